@@ -1,0 +1,72 @@
+#include "safeopen.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tdplatform {
+
+namespace {
+bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// A host name of letters, digits, hyphens and dots, with at least one dot,
+// optionally followed by a port.
+bool isWebHost(std::string_view host)
+{
+    const auto colon = host.find(':');
+    std::string_view name = host.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), isAsciiDigit))
+            return false;
+    }
+    if (name.empty() || name.find('.') == std::string_view::npos || name.front() == '.' || name.front() == '-' ||
+        name.back() == '.' || name.find("..") != std::string_view::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
+}
+} // namespace
+
+std::optional<std::string> safeOpenTarget(std::string_view target)
+{
+    if (target.empty())
+        return std::nullopt;
+    // Blanks, control characters and backslashes have no place in an address
+    // we hand to the system; refusing them also refuses Windows paths.
+    for (char c : target) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 32 || u == 127 || c == '\\' || c == '"')
+            return std::nullopt;
+    }
+    // A scheme is letters, digits, '+', '-' and '.' before the first ':', starting with a letter.
+    std::size_t i = 0;
+    while (i < target.size() && (isAsciiAlpha(target[i]) || (i > 0 && (isAsciiDigit(target[i]) || target[i] == '+' ||
+                                                                     target[i] == '-' || target[i] == '.'))))
+        ++i;
+    if (i > 0 && i < target.size() && target[i] == ':') {
+        const std::string scheme = lower(target.substr(0, i));
+        const std::string_view rest = target.substr(i + 1);
+        if (scheme == "http" || scheme == "https")
+            return rest.substr(0, 2) == "//" && rest.size() > 2 ? std::optional<std::string>(target) : std::nullopt;
+        if (scheme == "mailto")
+            return rest.empty() ? std::nullopt : std::optional<std::string>(target);
+        // A bare host with a port ("example.com:8080/x") reads like a scheme only when the
+        // part before ':' has a dot, which no real scheme we accept has.
+        if (scheme.find('.') == std::string::npos)
+            return std::nullopt;
+    }
+    const std::size_t hostEnd = target.find_first_of("/?#");
+    if (!isWebHost(target.substr(0, hostEnd)))
+        return std::nullopt;
+    return "http://" + std::string(target);
+}
+
+} // namespace tdplatform

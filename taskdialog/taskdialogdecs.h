@@ -1,0 +1,157 @@
+// Types shared by the task dialog component, its native bridge and the
+// emulated dialog: option and button sets, button records, the common-button
+// tables. Standard library only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#if defined(_WIN32) && !defined(_WIN64)
+#define TD_STDCALL __stdcall
+#else
+#define TD_STDCALL
+#endif
+
+// A window of the platform (HWND on Windows, an opaque id elsewhere). 0 is none.
+using TWindowHandle = std::uintptr_t;
+
+// Root of the class tree, so that event senders can be checked with dynamic_cast.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// A small bit set over an enum whose ordinals are the bit numbers.
+template <class E, class Bits>
+class TSet {
+public:
+    constexpr TSet() = default;
+    constexpr TSet(std::initializer_list<E> members)
+    {
+        for (E m : members)
+            bits_ |= bit(m);
+    }
+    static constexpr TSet fromBits(Bits raw)
+    {
+        TSet s;
+        s.bits_ = raw;
+        return s;
+    }
+    constexpr Bits bits() const { return bits_; }
+    constexpr bool contains(E m) const { return (bits_ & bit(m)) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr void include(E m) { bits_ = static_cast<Bits>(bits_ | bit(m)); }
+    constexpr void exclude(E m) { bits_ = static_cast<Bits>(bits_ & ~bit(m)); }
+    constexpr TSet &operator+=(E m)
+    {
+        include(m);
+        return *this;
+    }
+    constexpr TSet &operator-=(E m)
+    {
+        exclude(m);
+        return *this;
+    }
+    friend constexpr bool operator==(TSet a, TSet b) { return a.bits_ == b.bits_; }
+
+private:
+    static constexpr Bits bit(E m) { return static_cast<Bits>(Bits{1} << static_cast<unsigned>(m)); }
+    Bits bits_ = 0;
+};
+
+enum class TOption : std::uint8_t {
+    doCommandLinks,
+    doProgressBar,
+    doHyperlinks,
+    doPositionRelativeToWindow,
+    doCanBeMinimized,
+    doAllowEscape,
+    doOpenExpanded,
+};
+using TOptions = TSet<TOption, std::uint8_t>;
+inline constexpr int OptionCount = 7;
+
+enum class TMsgDlgBtn : std::uint8_t {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+};
+using TMsgDlgButtons = TSet<TMsgDlgBtn, std::uint16_t>;
+inline constexpr int MsgDlgBtnCount = 11;
+
+// The classic message dialog's kinds, in the platform's order.
+enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum class TTaskDialogProgressState : std::uint8_t { psNormal, psErrors, psPaused };
+
+// The progress event: Sender, position by reference, state by reference.
+using TUserCallback = std::function<void(TObject *Sender, std::int32_t &Pos, TTaskDialogProgressState &State)>;
+
+// The service's TASKDIALOG_BUTTON: the platform packs task dialog records to one byte.
+#pragma pack(push, 1)
+struct TTASKDIALOG_BUTTON {
+    std::int32_t nButtonID;
+    const char16_t *pszButtonText;
+};
+#pragma pack(pop)
+static_assert(sizeof(TTASKDIALOG_BUTTON) == 4 + sizeof(void *), "TASKDIALOG_BUTTON is packed");
+using TTASKDIALOG_BUTTONS = std::vector<TTASKDIALOG_BUTTON>;
+
+// A button handed to the emulated form: number and a NUL-terminated 8-bit caption.
+inline constexpr std::size_t EmulCaptionBytes = 1000;
+struct TEmulDialog_Button {
+    std::int32_t id = 0;
+    char caption[EmulCaptionBytes] = {};
+};
+static_assert(sizeof(TEmulDialog_Button) == 1004);
+using TEmulDialog_Buttons = std::vector<TEmulDialog_Button>;
+
+// A caption slot of the component's caption stores: 1000 UTF-16 units and the terminating zero.
+inline constexpr std::size_t CaptionSlotUnits = 1001;
+using TCaptionSlot = std::array<char16_t, CaptionSlotUnits>;
+
+// Number and caption of each common button, indexed by TMsgDlgBtn.
+inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10};
+inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptions = {
+    "&Yes", "&No", "&OK", "&Cancel", "Stop", "&Retry", "&Ignore", "&All", "N&o to all", "&All Yes", "&Help",
+};
+static_assert(CommonButtonIds.size() == static_cast<std::size_t>(TMsgDlgBtn::mbHelp) + 1);
+static_assert(CommonButtonCaptions.size() == CommonButtonIds.size());
+
+// Standard icon numbers.
+inline constexpr std::int32_t IconNone = 0;
+inline constexpr std::int32_t IconApplication = 32512;
+inline constexpr std::int32_t IconError = 32513;
+inline constexpr std::int32_t IconQuestion = 32514;
+inline constexpr std::int32_t IconWarning = 32515;
+inline constexpr std::int32_t IconInformation = 32516;
+inline constexpr std::int32_t IconWinLogo = 32517;
+inline constexpr std::int32_t IconShield = 32518;
+
+// OSVERSIONINFOA as GetVersionExA fills it.
+struct TOSVersionInfoA {
+    std::uint32_t dwOSVersionInfoSize = 0;
+    std::uint32_t dwMajorVersion = 0;
+    std::uint32_t dwMinorVersion = 0;
+    std::uint32_t dwBuildNumber = 0;
+    std::uint32_t dwPlatformId = 0;
+    char szCSDVersion[128] = {};
+};
+static_assert(sizeof(TOSVersionInfoA) == 148);
+
+// The callback handed to the task dialog service (PFTASKDIALOGCALLBACK).
+using TTaskDialogCallback = std::int32_t(TD_STDCALL *)(TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam,
+                                                       std::intptr_t lParam, std::intptr_t refData);
