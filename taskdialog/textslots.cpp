@@ -6,6 +6,7 @@
 #include <cstring>
 
 namespace {
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 } // namespace
 
@@ -15,7 +16,7 @@ std::size_t FitUtf16Units(std::u16string_view text, std::size_t maxUnits)
         return text.size();
     std::size_t n = maxUnits;
     // Cutting before a low surrogate would leave its high half alone.
-    if (n > 0 && isLowSurrogate(text[n]) && !isLowSurrogate(text[n - 1]))
+    if (n > 0 && isHighSurrogate(text[n - 1]) && isLowSurrogate(text[n]))
         --n;
     return n;
 }
