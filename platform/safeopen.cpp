@@ -33,6 +33,31 @@ bool isWebHost(std::string_view host)
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
 }
+// The part of a web address after "//": a host must be there ("http:///etc/passwd" has none).
+bool hasWebAuthority(std::string_view rest)
+{
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const auto at = authority.rfind('@');
+    if (at != std::string_view::npos)
+        authority = authority.substr(at + 1);
+    if (authority.empty())
+        return false;
+    const std::string_view host = authority.front() == '[' ? authority : authority.substr(0, authority.find(':'));
+    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+               return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '[' || c == ']' || c == ':' ||
+                      static_cast<unsigned char>(c) >= 0x80;
+           });
+}
+
+// A mail address may not ask the mail program to attach files: several honour
+// "attach=" with a local path, which would send the user's files away.
+bool isSafeMailAddress(std::string_view rest)
+{
+    if (rest.empty())
+        return false;
+    const auto query = rest.find('?');
+    return query == std::string_view::npos || lower(rest.substr(query)).find("attach") == std::string::npos;
+}
 } // namespace
 
 std::optional<std::string> safeOpenTarget(std::string_view target)
@@ -55,9 +80,10 @@ std::optional<std::string> safeOpenTarget(std::string_view target)
         const std::string scheme = lower(target.substr(0, i));
         const std::string_view rest = target.substr(i + 1);
         if (scheme == "http" || scheme == "https")
-            return rest.substr(0, 2) == "//" && rest.size() > 2 ? std::optional<std::string>(target) : std::nullopt;
+            return rest.substr(0, 2) == "//" && hasWebAuthority(rest.substr(2)) ? std::optional<std::string>(target)
+                                                                                : std::nullopt;
         if (scheme == "mailto")
-            return rest.empty() ? std::nullopt : std::optional<std::string>(target);
+            return isSafeMailAddress(rest) ? std::optional<std::string>(target) : std::nullopt;
         // A bare host with a port ("example.com:8080/x") reads like a scheme only when the
         // part before ':' has a dot, which no real scheme we accept has.
         if (scheme.find('.') == std::string::npos)

@@ -1,0 +1,76 @@
+// Which hyperlink targets may be opened, and as what.
+#include "platform/safeopen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char *name;
+    const char *target;
+    const char *opened; // null: refused
+};
+
+const Case cases[] = {
+    // Web and mail addresses pass unchanged.
+    {"https", "https://example.com/path?q=1#top", "https://example.com/path?q=1#top"},
+    {"http with port", "http://example.com:8080/", "http://example.com:8080/"},
+    {"upper-case scheme", "HTTPS://Example.com", "HTTPS://Example.com"},
+    {"http with user", "http://user@example.com/", "http://user@example.com/"},
+    {"http to a single-label host", "http://localhost/x", "http://localhost/x"},
+    {"http to an IPv6 host", "http://[::1]:80/", "http://[::1]:80/"},
+    {"mailto", "mailto:someone@example.com", "mailto:someone@example.com"},
+    {"mailto with subject", "mailto:a@example.com?subject=Hi", "mailto:a@example.com?subject=Hi"},
+    // A bare host and path is a web address.
+    {"bare host and path", "www.example.com/vennaby", "http://www.example.com/vennaby"},
+    {"bare host", "example.com", "http://example.com"},
+    {"bare host with port", "example.com:8080/x", "http://example.com:8080/x"},
+    {"bare IPv4 address", "192.0.2.1/index.html", "http://192.0.2.1/index.html"},
+    // Everything else is refused.
+    {"empty", "", nullptr},
+    {"http without host", "http:///etc/passwd", nullptr},
+    {"http with empty authority", "http://", nullptr},
+    {"http with user but no host", "http://user@/x", nullptr},
+    {"http with one slash", "http:/example.com", nullptr},
+    {"http with backslashes", "http:\\\\example.com", nullptr},
+    {"empty mailto", "mailto:", nullptr},
+    {"mailto attaching a file", "mailto:a@example.com?Attach=/home/user/.ssh/id_rsa", nullptr},
+    {"mailto attachment", "mailto:a@example.com?subject=x&attachment=C:/secret.txt", nullptr},
+    {"file scheme", "file:///etc/passwd", nullptr},
+    {"javascript", "javascript:alert(1)", nullptr},
+    {"other scheme", "ms-settings:privacy", nullptr},
+    {"ftp", "ftp://example.com/", nullptr},
+    {"absolute Unix path", "/bin/sh", nullptr},
+    {"Windows drive path", "C:\\Windows\\System32\\calc.exe", nullptr},
+    {"Windows drive path with slashes", "C:/Windows/System32/calc.exe", nullptr},
+    {"UNC path", "\\\\server\\share\\run.exe", nullptr},
+    {"network path with slashes", "//server/share/run.exe", nullptr},
+    {"program name", "calc", nullptr},
+    {"relative path", "../secret.txt", nullptr},
+    {"blank inside", "www.example.com/a b", nullptr},
+    {"leading blank", " https://example.com", nullptr},
+    {"control character", "https://example.com/\n", nullptr},
+    {"quote", "https://example.com/\"x", nullptr},
+    {"option-like", "-e.com/x", nullptr},
+    {"host starting with a dot", ".example.com", nullptr},
+    {"double dot in host", "www..example.com", nullptr},
+    {"port too long", "example.com:123456", nullptr},
+    {"port not numeric", "example.com:abc", nullptr},
+    {"user in bare host", "user@example.com", nullptr},
+};
+
+TEST(SafeOpenTarget, Table)
+{
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = tdplatform::safeOpenTarget(c.target);
+        if (c.opened) {
+            ASSERT_TRUE(result.has_value());
+            EXPECT_EQ(*result, c.opened);
+        } else {
+            EXPECT_FALSE(result.has_value()) << *result;
+        }
+    }
+}
+
+} // namespace
