@@ -1,0 +1,23 @@
+// The program's icon resources: the pictures that the emulated dialog shows (main and footer
+// icons, the command-link arrow, the expand/collapse buttons) and the window icon. They are
+// scalable drawings, rendered on demand at whatever size and pixel density a caller asks for.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace emulicons {
+
+// True when the program has an icon resource of this name; names compare without regard to case.
+bool hasIconResource(const QString &name);
+
+// The resource's natural size in logical pixels, invalid when unknown.
+QSize iconResourceSize(const QString &name);
+
+// The resource rendered at size (logical pixels) for the device pixel ratio; null when unknown.
+// Also null for an empty size or one too large to render; a device pixel ratio that is not a
+// positive finite number counts as 1. The pixmap carries the ratio, so it paints at size.
+QPixmap iconResource(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+
+} // namespace emulicons
