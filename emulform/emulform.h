@@ -1,11 +1,253 @@
-// Placeholder: the emulated dialog form. Its real implementation replaces this file.
+// Temulatedform: the task dialog built from ordinary widgets, shown wherever
+// the operating system's own task dialog is not used. The component creates
+// one per dialog, hands its description over, runs it and reads two results
+// back.
 #pragma once
 
 #include "taskdialog/emulatedlink.h"
 
-#include <memory>
+#include <QColor>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QTextCharFormat>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
 class TTaskDialog;
 
-// Creates an emulated form owned by dialog, as the component's platform runner needs it.
+// A panel whose surface the dialog draws on (command links, the footer icon).
+class TPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+    std::function<void(QPainter &)> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label that reports a click (press and release on it with the left button).
+class TClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// One command link's geometry and drawing state.
+struct tcmdbtn {
+    std::int32_t top = 0;
+    std::int32_t height = 0;
+    std::int32_t captionlen = 0;
+    std::int32_t captionlines = 0;
+    std::int32_t notelines = 0;
+    std::uint8_t state = 0; // 0 normal, 1 hot, 2 focused, 3 pressed
+};
+
+// State shared by every emulated form; one emulated dialog runs at a time.
+namespace emulform {
+inline constexpr int MaxCommandLinks = 50;
+// The dialog shows a main icon, so the text column is indented.
+extern bool hasicon;
+// One record per command link; entry i belongs to buttons entry i.
+extern std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns; // 1-based; entry 0 unused
+// The left mouse button is held on the white panel.
+extern bool mousedown;
+// The target of the footer link.
+extern std::string footerurl;
+} // namespace emulform
+
+class Temulatedform : public QDialog, public TEmulatedFormLink {
+public:
+    // owner may be null: the program's designed instance is never configured or shown.
+    explicit Temulatedform(TTaskDialog *owner = nullptr);
+    ~Temulatedform() override;
+
+    // What the component drives.
+    TWindowHandle buttonPanelWindow() override;
+    void handOver(const TEmulatedHandOver &fields) override;
+    std::int32_t rundialog() override;
+    bool verifyResult() const override { return VerifyResult; }
+    std::int32_t radioButtonResult() const override { return RadioButtonResult; }
+    void emulclickbutton(std::int32_t number) override;
+    void emulenablebutton(std::int32_t number, bool enable) override;
+
+    // --- Hand-over fields. ---
+    std::string Title;
+    std::string Instruction;
+    std::string Content;
+    std::string Expandedtext;
+    std::string Footer;
+    std::string Verificationtext;
+    std::string ExpandControlText;
+    std::string CollapseControlText;
+    std::int32_t Icon = -1;
+    std::int32_t Footericon = -1;
+    TMsgDlgButtons CommonButtons;
+    std::int32_t DefaultButton = -1;
+    TEmulDialog_Buttons custombuttons;
+    std::int32_t customcount = 0;
+    TEmulDialog_Buttons radiobuttons;
+    std::int32_t radiocount = 0;
+    std::int32_t DefaultRadioButton = -1;
+    TOptions Options{TOption::doHyperlinks};
+    TUserCallback OnDialogProgress;
+    std::int32_t MinProgressBar = 0;
+    std::int32_t MaxProgressBar = 100;
+    TTaskDialog *dialog = nullptr;
+
+    // --- Results. ---
+    bool VerifyResult = false;
+    std::int32_t RadioButtonResult = 0;
+
+    // --- Own fields. ---
+    TEmulDialog_Buttons buttons;
+    std::int32_t buttoncount = 0;
+    bool collapsed = true;
+    std::int32_t linktop = 90;
+    std::int32_t linkleft = 0;
+    std::int32_t linkright = 0;
+    std::int32_t focusedlink = -1;
+    std::int32_t panel2height = 78;
+    QPushButton *defbutton = nullptr;
+    QCheckBox *verifybox = nullptr;
+    QProgressBar *progressbar = nullptr;
+    std::int32_t radiotop = 0;
+    std::array<QRadioButton *, 51> radios{}; // 1-based; entry 0 unused
+    std::int32_t expanddelta = 24;
+    std::int32_t extraheight = 0;
+    std::int32_t footericontop = 53;
+    // Link table of the rich edit: target and the position where its text begins.
+    struct TLink {
+        std::string target;
+        int position = 0;
+    };
+    std::vector<TLink> links;
+    QColor linkcolor{60, 110, 210};
+
+    // --- Designed controls. ---
+    TPanel *Panel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QTextEdit *redit = nullptr;
+    TPanel *Panel2 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *footerlabel = nullptr;
+    TClickLabel *URLlabel = nullptr;
+    TClickLabel *image2 = nullptr;
+    TClickLabel *lesslabel = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    // --- Window geometry. Width and Height are outer sizes under the nominal frame. ---
+    int Width() const;
+    int Height() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void setWidth(int width);
+    void setHeight(int height);
+    // Outer top-left, as placed by the layout.
+    int Left() const;
+    int Top() const;
+
+    // The modal result: 0 while the dialog runs; any other value ends the run.
+    int ModalResult() const { return result(); }
+    void setModalResult(int value);
+
+    // --- Routines. ---
+    void setupwin();
+    void filltext();
+    // Appends text at the insertion point of the rich edit, plain or styled as a link.
+    void addtext(const std::string &text, bool link);
+    // Appends text whose anchors become links.
+    void addmarkup(const std::string &text);
+    // The command-link layout, from the next free y of the white panel.
+    void layoutcmdlinks(int nextFreeY);
+    // Splits the footer into its plain part and its link.
+    void setupfooterlink();
+
+    void ShowIcon(std::int32_t value);
+    void showlessicon();
+    void showfootericon(std::int32_t value);
+    void FormPaint();
+
+    // The expand control's click (the sender is never examined).
+    void image2Click();
+    void lesslabelClick();
+    void resizeexpand(int steps, bool grow);
+    void pausems(std::uint32_t ms);
+    QPushButton *findbutton(std::int32_t number);
+    void progresstick();
+
+    void onbuttonClick(QPushButton *Sender);
+    void onradioClick(QRadioButton *Sender);
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    void Timer1Timer();
+    void Timer2Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    void done(int r) override;
+
+private:
+    void setClientSize(int width, int height);
+    // Places the top panel at the top and the lower panel at the bottom, full width.
+    void realign();
+    void setReditBorder(bool single);
+    int reditInsertionY() const;
+    void scrollReditHome();
+    QTextCharFormat reditFormat(const QColor &colour, int pixelSize) const;
+    void paintFooterIcon(QPainter &painter);
+    void applyWindowFlags();
+    void placeWindow();
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    // Insertion format of the rich edit.
+    QTextCharFormat insertFormat_;
+    // What the main icon and the footer icon show, so that repeated paints change nothing.
+    std::int32_t shownIcon_ = -1;
+    qreal shownIconRatio_ = 0;
+    QString footerIconName_;
+    int shownLessIcon_ = -1;
+    // Frame buttons chosen by the layout.
+    bool systemMenu_ = true;
+    bool minimizeBox_ = false;
+    // Routines that pump messages while the modal result is set keep the window open until they end.
+    int pausing_ = 0;
+    // Key preview: the event already given to FormKeyDown while it travels to the parents.
+    const QEvent *previewedKey_ = nullptr;
+    QPointer<QWidget> previewedTarget_;
+};
+
+// Creates an emulated form for dialog, as the component's platform runner needs it.
 std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog);

@@ -1,0 +1,173 @@
+#include "emullayout.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace emulcore {
+
+namespace {
+
+bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+TEmulDialog_Button makeButton(std::int32_t id, std::string_view caption)
+{
+    TEmulDialog_Button b;
+    b.id = id;
+    const std::size_t n = std::min(caption.size(), EmulCaptionBytes - 1);
+    std::memcpy(b.caption, caption.data(), n);
+    b.caption[n] = '\0';
+    return b;
+}
+
+std::string withoutAmpersands(std::string_view caption)
+{
+    std::string s;
+    for (char c : caption)
+        if (c != '&')
+            s += c;
+    return s;
+}
+
+} // namespace
+
+bool isblank(std::string_view text) { return std::all_of(text.begin(), text.end(), isTrimmed); }
+
+std::string trimmed(std::string_view text)
+{
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && isTrimmed(text[from]))
+        ++from;
+    while (to > from && isTrimmed(text[to - 1]))
+        --to;
+    return std::string(text.substr(from, to - from));
+}
+
+bool isCancelLike(std::int32_t id, std::string_view caption)
+{
+    return id == 2 || caption.find("Cancel") != std::string_view::npos;
+}
+
+std::string_view captionOf(const TEmulDialog_Button &button)
+{
+    return std::string_view(button.caption, strnlen(button.caption, EmulCaptionBytes));
+}
+
+TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
+                                     const TEmulDialog_Buttons &custombuttons, std::int32_t customcount)
+{
+    const int customs = std::clamp<std::int64_t>(customcount, 0, static_cast<std::int64_t>(custombuttons.size()));
+    if (customs == 0 && commonButtons.empty())
+        commonButtons = TMsgDlgButtons{TMsgDlgBtn::mbOK};
+
+    int commons = 0;
+    for (int n = 0; n < MsgDlgBtnCount; ++n)
+        commons += commonButtons.contains(static_cast<TMsgDlgBtn>(n)) ? 1 : 0;
+
+    TEmulDialog_Buttons buttons;
+    auto addCommon = [&](int n) {
+        if (!commonButtons.contains(static_cast<TMsgDlgBtn>(n)))
+            return;
+        const std::string_view caption = CommonButtonCaptions[static_cast<std::size_t>(n)];
+        const std::int32_t id = CommonButtonIds[static_cast<std::size_t>(n)];
+        buttons.push_back(commandLinks ? makeButton(id, withoutAmpersands(caption)) : makeButton(id, caption));
+    };
+
+    if (commandLinks) {
+        for (int n = 0; n < MsgDlgBtnCount; ++n)
+            addCommon(n);
+        for (int i = 0; i < customs && static_cast<int>(buttons.size()) < MaxButtons; ++i)
+            buttons.push_back(custombuttons[static_cast<std::size_t>(i)]);
+    } else {
+        // The row keeps room for every common button: the custom buttons
+        // added last give way.
+        const int kept = std::min(customs, MaxButtons - commons);
+        for (int i = kept - 1; i >= 0; --i)
+            buttons.push_back(custombuttons[static_cast<std::size_t>(i)]);
+        for (int n = MsgDlgBtnCount - 1; n >= 0; --n)
+            addCommon(n);
+    }
+    return buttons;
+}
+
+int initialWindowWidth(std::size_t mainTextLength, bool commandLinks, int buttoncount, bool hasVerification)
+{
+    if (mainTextLength > LongTextLength)
+        return WideWindowWidth;
+    if (!commandLinks && buttoncount > 3)
+        return WideWindowWidth;
+    if (!commandLinks && hasVerification && buttoncount > 1)
+        return WideWindowWidth;
+    return NarrowWindowWidth;
+}
+
+int rowButtonWidth(int captionWidth)
+{
+    return captionWidth < ButtonMinCaption ? ButtonMinWidth : captionWidth + ButtonCaptionPadding;
+}
+
+bool rowNeedsWideWindow(const std::vector<int> &widths)
+{
+    std::int64_t total = static_cast<std::int64_t>(widths.size()) * ButtonGap;
+    for (int w : widths)
+        total += w;
+    return total > NarrowRowLimit;
+}
+
+std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths)
+{
+    std::vector<int> lefts;
+    int row = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        row += widths[i];
+        lefts.push_back(clientWidth - (static_cast<int>(i + 1) * ButtonGap + row));
+    }
+    return lefts;
+}
+
+bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton)
+{
+    if (defaultRadioButton < 200)
+        return index == 1;
+    return id == defaultRadioButton;
+}
+
+LowerArea lowerArea(bool hasFooter, bool compact)
+{
+    LowerArea a;
+    if (hasFooter) {
+        if (compact) {
+            a.panel2height = FooterRowHeight;
+            a.bevelVisible = false;
+            a.footerTop = CompactFooterTop;
+            a.footericontop = CompactFooterIconTop;
+            a.heightChange = -ButtonRowHeight;
+        }
+    } else {
+        a.bevelVisible = false;
+        a.panel2height = ButtonRowHeight;
+        a.heightChange = -FooterRowHeight;
+        if (compact) {
+            a.panel2height = 0;
+            a.heightChange -= ButtonRowHeight;
+        }
+    }
+    return a;
+}
+
+Point centredOn(int left, int top, int right, int bottom, int width, int height)
+{
+    // Integer division truncates toward zero, as the placement rule asks.
+    return {left + (right - left - width) / 2, top + (bottom - top - height) / 2};
+}
+
+std::int32_t clampProgress(std::int32_t pos, std::int32_t min, std::int32_t max)
+{
+    if (pos > max)
+        return max;
+    if (pos < min)
+        return min;
+    return pos;
+}
+
+} // namespace emulcore

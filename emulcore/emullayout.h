@@ -1,0 +1,164 @@
+// Layout arithmetic of the emulated task dialog: the button table, window
+// widths, the push-button row, the lower area and the window position. Pure
+// functions over numbers and texts; the form measures and applies.
+#pragma once
+
+#include "taskdialog/taskdialogdecs.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace emulcore {
+
+// --- Window frame. ---
+// Sizes of the dialog are given as outer sizes, frame included, while the
+// toolkit sizes a window by its client area and the window manager adds a
+// frame it reports only after showing. The dialog therefore assumes one fixed
+// nominal frame everywhere: a 4-pixel border on every side and a 26-pixel
+// caption bar. Client = outer - (8, 34); the client's top-left lies at the
+// outer top-left + (4, 30).
+inline constexpr int NominalFrameBorder = 4;
+inline constexpr int NominalCaptionHeight = 26;
+inline constexpr int NominalFrameWidth = 2 * NominalFrameBorder;                          // 8
+inline constexpr int NominalFrameHeight = NominalCaptionHeight + 2 * NominalFrameBorder; // 34
+inline constexpr int NominalClientLeft = NominalFrameBorder;                              // 4
+inline constexpr int NominalClientTop = NominalCaptionHeight + NominalFrameBorder;        // 30
+
+// --- Window sizes (outer). ---
+inline constexpr int NarrowWindowWidth = 380;
+inline constexpr int WideWindowWidth = 530;
+inline constexpr int CreatedWindowHeight = 230;
+// Main texts longer than this together ask for the wide window.
+inline constexpr std::size_t LongTextLength = 1000;
+
+// --- Button table. ---
+inline constexpr int MaxButtons = 50;
+inline constexpr int MaxRadios = 50;
+
+// --- Push-button row (in the lower panel). ---
+inline constexpr int ButtonTop = 11;
+inline constexpr int ButtonGap = 12;          // between buttons and to the right edge
+inline constexpr int ButtonMinCaption = 54;   // captions narrower than this get the minimum width
+inline constexpr int ButtonMinWidth = 68;
+inline constexpr int ButtonCaptionPadding = 14;
+inline constexpr int DefaultButtonWidth = 75; // the toolkit's default push button
+inline constexpr int DefaultButtonHeight = 25;
+// A narrow window widens when the row (gaps included) would exceed this.
+inline constexpr int NarrowRowLimit = 290;
+
+// --- Main texts (in the white panel). ---
+inline constexpr int TextLeftWithIcon = 57;
+inline constexpr int TextLeftWithoutIcon = 7;
+inline constexpr int TextRightMargin = 7;
+inline constexpr int TextTop = 14;            // the icon's top (11) + 3
+inline constexpr int TextHeightCut = 10;      // the text box ends this far above the text bottom
+inline constexpr int WindowHeightOverText = 122; // outer height over the text bottom, lower area of 78 included
+inline constexpr int ContentGap = 22;         // from the text bottom to the next element
+
+// --- Progress bar. ---
+inline constexpr int ProgressLeftWithIcon = 60;
+inline constexpr int ProgressLeftWithoutIcon = 10;
+inline constexpr int ProgressRightMargin = 12;
+inline constexpr int ProgressWindowGrowth = 25;
+inline constexpr int ProgressAdvance = 28;
+inline constexpr int ProgressInterval = 200; // ms between progress polls
+
+// --- Radio buttons. ---
+inline constexpr int RadioLeftWithIcon = 72;
+inline constexpr int RadioLeftWithoutIcon = 22;
+inline constexpr int RadioWidth = 300;
+inline constexpr int RadioDefaultHeight = 17;
+inline constexpr int RadioPitch = 24;
+inline constexpr int RadioBlockMargin = 10;
+inline constexpr int RadioGrowthWithProgress = 14;
+
+// --- Lower area (in the grey panel). ---
+inline constexpr int LowerAreaHeight = 78;
+inline constexpr int FooterRowHeight = 34;        // the footer row below the separator
+inline constexpr int ButtonRowHeight = LowerAreaHeight - FooterRowHeight; // 44
+inline constexpr int FooterTop = 53;
+inline constexpr int CompactFooterTop = 9;
+inline constexpr int FooterIconTop = 53;
+inline constexpr int CompactFooterIconTop = 8;
+inline constexpr int FooterIconLeft = 9;
+inline constexpr int FooterIconSize = 17;
+inline constexpr int FooterIconShift = 20;        // the footer text moves right of the icon
+inline constexpr int ExpandCaptionTop = 13;
+inline constexpr int VerifyTop = 15;
+inline constexpr int VerifyLeftWithExpand = 36;
+inline constexpr int VerifyLeftAlone = 12;
+inline constexpr int VerifyCaptionPadding = 50;   // room for the box and its margins
+inline constexpr int VerifyRowGap = 5;            // between the check box and the leftmost button
+inline constexpr int DefaultCheckBoxWidth = 97;
+inline constexpr int DefaultCheckBoxHeight = 17;
+
+// --- Icons. ---
+inline constexpr int MainIconLeft = 12;
+inline constexpr int MainIconTop = 11;
+inline constexpr int MainIconBox = 36;    // the picture
+inline constexpr int MainIconDrawn = 31;  // the icon inside it
+inline constexpr int ExpandIconBox = 24;
+
+// --- Timers. ---
+inline constexpr int FinishDisplayDelay = 5; // ms from showing to the first tick
+inline constexpr int EnterPressedPause = 100;
+inline constexpr int InitialExpandDelta = 24;
+
+// True when nothing is left of text after the codes 0 to 32 are removed from both ends.
+bool isblank(std::string_view text);
+// text without the codes 0 to 32 at both ends.
+std::string trimmed(std::string_view text);
+
+// A push button counts as a cancel: number 2, or "Cancel" (case-sensitive) anywhere in its caption.
+bool isCancelLike(std::int32_t id, std::string_view caption);
+
+// The caption stored in a button record, up to its NUL.
+std::string_view captionOf(const TEmulDialog_Button &button);
+
+// Builds the dialog's button table from the common and custom buttons. Sets
+// commonButtons to [mbOK] when the dialog has no buttons at all. Never more
+// than MaxButtons entries: in button-row mode the custom buttons added last
+// give way to the common ones; in command-link mode the custom buttons beyond
+// the cap are skipped.
+TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
+                                     const TEmulDialog_Buttons &custombuttons, std::int32_t customcount);
+
+// The window width before the push buttons are measured.
+int initialWindowWidth(std::size_t mainTextLength, bool commandLinks, int buttoncount, bool hasVerification);
+
+// The room a push button takes in the row for its measured caption width.
+int rowButtonWidth(int captionWidth);
+// True when a row of these widths (each from rowButtonWidth, 0 when unmeasured) needs the wide window.
+bool rowNeedsWideWindow(const std::vector<int> &widths);
+// Lefts of the push buttons, entry 1 rightmost, for their widths and the client width.
+std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths);
+
+// Whether radio button index (1-based) with number id starts checked.
+bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton);
+
+// The lower area's arrangement.
+struct LowerArea {
+    int panel2height = LowerAreaHeight;
+    bool bevelVisible = true;
+    int footerTop = FooterTop;
+    int footericontop = FooterIconTop;
+    int heightChange = 0; // added to the outer window height
+};
+// compact: command-link mode without extra text and without a verification box.
+LowerArea lowerArea(bool hasFooter, bool compact);
+
+// Top-left of a window of size width x height centred on the rectangle.
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+Point centredOn(int left, int top, int right, int bottom, int width, int height);
+
+// The progress position after the event: clamped to max, then to min.
+std::int32_t clampProgress(std::int32_t pos, std::int32_t min, std::int32_t max);
+
+} // namespace emulcore
