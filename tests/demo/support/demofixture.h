@@ -1,0 +1,87 @@
+// A settings window on screen (offscreen) with a platform that records what
+// reaches it instead of showing dialogs: the old-style message box goes to a
+// handler, and emulated dialogs to a fake form that answers as told.
+#pragma once
+
+#include "demo/Unit1.h"
+#include "platform/qt/qtplatform.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the fake emulated form answers.
+struct FakeAnswer {
+    std::int32_t result = 1;
+    bool verify = false;
+    std::int32_t radio = -1;
+    // Raise the progress event like the form's timer until a button is clicked.
+    bool driveProgress = false;
+};
+
+// One emulated run as the fake form saw it.
+struct EmulatedRun {
+    TEmulatedHandOver fields;
+    // The component's settings when the form was created.
+    bool testNonVista = false;
+    bool emulateVistaOnNonVista = false;
+    bool useOldDialogStyle = false;
+    TWindowHandle parentWindow = 0;
+    // What the progress handler did to the form.
+    int progressCalls = 0;
+    std::vector<std::pair<std::int32_t, bool>> enables;
+    std::vector<std::int32_t> clicks;
+    std::vector<std::int32_t> positions;
+};
+
+// One old-style message box.
+struct MessageBoxCall {
+    std::string text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+    std::int32_t helpContext;
+};
+
+class DemoFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the window (after a test has changed the platform).
+    void openForm();
+
+    // Finds a designed control by name.
+    template <class W = QWidget>
+    W *control(const char *name)
+    {
+        auto *w = form->findChild<W *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Clicks a check box, radio button or push button where a user would.
+    static void click(QAbstractButton *button);
+    void click(const char *name) { click(control<QAbstractButton>(name)); }
+    // Ticks or unticks a check box by clicking it when needed.
+    void setTicked(const char *name, bool ticked);
+    // Replaces an edit's text by typing.
+    void type(const char *name, const QString &text);
+
+    // Presses Show and returns the result label's text.
+    QString show();
+
+    tdplatform::QtPlatform platform;
+    FakeAnswer answer;
+    // Set to make emulated forms fail as the unfinished form does.
+    bool failEmulation = false;
+    std::vector<EmulatedRun> runs;
+    std::vector<MessageBoxCall> boxes;
+    std::int32_t boxAnswer = 1;
+    std::unique_ptr<TForm1> form;
+};
