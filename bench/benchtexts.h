@@ -1,0 +1,13 @@
+// Generated dialog texts for the benchmarks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tdbench {
+// About `bytes` characters of content carrying `anchors` well-formed anchors
+// spread evenly, with a paragraph break after every tenth anchor.
+std::string contentWithAnchors(std::size_t bytes, std::size_t anchors);
+// `bytes` characters of unfinished anchors ("<a=" again and again, no '>').
+std::string unfinishedAnchors(std::size_t bytes);
+} // namespace tdbench
