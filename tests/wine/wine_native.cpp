@@ -1,0 +1,458 @@
+// Real task dialogs through Execute, driven from OnDialogProgress, on
+// Windows or Wine. A plain program: one line per check ("PASS name" or
+// "FAIL name: detail"), a closing "done" line, and a non-zero exit status
+// when anything failed.
+#include "platform/win32/win32platform.h"
+#include "taskdialog/nativerecords.h"
+#include "taskdialog/taskdialog.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char *name, const std::string &detail = {})
+{
+    if (ok) {
+        std::printf("PASS %s\n", name);
+    } else {
+        ++failures;
+        std::printf("FAIL %s: %s\n", name, detail.c_str());
+    }
+    std::fflush(stdout);
+}
+
+template <class T>
+std::string got(const T &value)
+{
+    return "got " + std::to_string(value);
+}
+
+std::string list(const std::vector<std::int32_t> &values)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + std::to_string(values[i]);
+    return out + "]";
+}
+
+// Win32Platform that also keeps every message sent to a dialog and the answer.
+class RecordingPlatform : public tdplatform::Win32Platform {
+public:
+    struct Sent {
+        std::uint32_t msg;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+        std::u16string text;
+        std::intptr_t answer;
+    };
+    std::vector<Sent> sent;
+
+    std::intptr_t sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
+                              std::intptr_t lParam) override
+    {
+        Sent s{msg, wParam, lParam, {}, 0};
+        if (msg == TDM_SET_ELEMENT_TEXT && lParam != 0)
+            s.text = reinterpret_cast<const char16_t *>(lParam);
+        s.answer = Win32Platform::sendMessage(window, msg, wParam, lParam);
+        sent.push_back(s);
+        return s.answer;
+    }
+    std::vector<Sent> of(std::uint32_t msg) const
+    {
+        std::vector<Sent> out;
+        for (const auto &s : sent)
+            if (s.msg == msg)
+                out.push_back(s);
+        return out;
+    }
+};
+RecordingPlatform platform;
+
+// A control of the dialog by its identifier, wherever it sits among the children.
+HWND findControl(HWND dialog, int id)
+{
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(data);
+            if (GetDlgCtrlID(child) == s->id) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Ticks after which a dialog that its test failed to close is closed anyway,
+// so that a fault shows as a failed check and not as a hang.
+constexpr int GiveUpTicks = 40;
+
+// Runs the dialog with a handler that gets the tick number (from 1) and the dialog.
+std::int32_t runDriven(TTaskDialog &dialog, std::int32_t escapeButton,
+                       std::function<void(int tick, TTaskDialog &d, std::int32_t &pos,
+                                          TTaskDialogProgressState &state)> step,
+                       bool *gaveUp = nullptr)
+{
+    int tick = 0;
+    if (gaveUp)
+        *gaveUp = false;
+    dialog.Options += TOption::doProgressBar;
+    dialog.OnDialogProgress = [&](TObject *sender, std::int32_t &pos, TTaskDialogProgressState &state) {
+        auto &d = *dynamic_cast<TTaskDialog *>(sender);
+        ++tick;
+        if (tick > GiveUpTicks) {
+            if (gaveUp)
+                *gaveUp = true;
+            d.ClickButton(escapeButton);
+            return;
+        }
+        step(tick, d, pos, state);
+    };
+    const std::int32_t result = dialog.Execute();
+    dialog.OnDialogProgress = nullptr;
+    return result;
+}
+
+void serviceIsFound()
+{
+    check(IsVista(), "windows version is vista or later");
+    const auto module = platform.loadLibrary("comctl32.dll");
+    check(module >= tdplatform::FirstValidModule, "comctl32 loads");
+    check(platform.getProcAddress(module, "TaskDialogIndirect") != nullptr, "comctl32 offers the task dialog service");
+
+    // The program carries the manifest that asks for version 6 of the common controls.
+    const HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    std::string manifest;
+    if (resource) {
+        const HGLOBAL data = LoadResource(nullptr, resource);
+        manifest.assign(static_cast<const char *>(LockResource(data)), SizeofResource(nullptr, resource));
+    }
+    check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string::npos,
+          "manifest resource 1 asks for common controls 6");
+
+    // comctl32 reports the version that the manifest selected.
+    struct DllVersionInfo {
+        DWORD cbSize, dwMajorVersion, dwMinorVersion, dwBuildNumber, dwPlatformID;
+    } version{sizeof(DllVersionInfo), 0, 0, 0, 0};
+    using DllGetVersionProc = HRESULT(WINAPI *)(DllVersionInfo *);
+    const auto getVersion = reinterpret_cast<DllGetVersionProc>(
+        reinterpret_cast<void *>(GetProcAddress(reinterpret_cast<HMODULE>(module), "DllGetVersion")));
+    if (getVersion)
+        getVersion(&version);
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(reinterpret_cast<HMODULE>(module), path, MAX_PATH);
+    std::string where = path;
+    for (char &c : where)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Windows' comctl32 6 says so; Wine's says 5.81 from either copy, so the
+    // side-by-side assembly it was loaded from tells instead.
+    const bool fromVersion6Assembly =
+        where.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos;
+    check(version.dwMajorVersion == 6 || fromVersion6Assembly, "the manifest selects common controls 6",
+          std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) + " from " + path);
+}
+
+void cancelDisabledEnabledThenClicked()
+{
+    TTaskDialog dialog;
+    dialog.Title = "Cancel test";
+    dialog.Instruction = "Disable, enable, click";
+    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    int disabledSeen = -1, enabledSeen = -1;
+    bool gaveUp;
+    const auto result = runDriven(
+        dialog, 1,
+        [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+            const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
+            const HWND cancel = findControl(window, IDCANCEL);
+            if (tick == 2) {
+                d.EnableButton(IDCANCEL, false);
+                disabledSeen = cancel ? !IsWindowEnabled(cancel) : -1;
+            } else if (tick == 3) {
+                d.EnableButton(IDCANCEL, true);
+                enabledSeen = cancel ? IsWindowEnabled(cancel) != 0 : -1;
+            } else if (tick == 4) {
+                d.ClickButton(IDCANCEL);
+            }
+        },
+        &gaveUp);
+    check(!gaveUp, "cancel dialog closed by its handler");
+    check(result == 2, "ClickButton(2) gives 2", got(result));
+    check(disabledSeen == 1, "EnableButton(2, false) disables Cancel", got(disabledSeen));
+    check(enabledSeen == 1, "EnableButton(2, true) enables Cancel again", got(enabledSeen));
+    check(dialog.CommonButtons.empty() && dialog.CustomButtonCount == 0, "Execute empties the button selections");
+}
+
+void customButtonClicked(bool commandLinks)
+{
+    TTaskDialog dialog;
+    dialog.Instruction = commandLinks ? "Command links" : "Custom buttons";
+    if (commandLinks)
+        dialog.Options += TOption::doCommandLinks;
+    dialog.AddCustombutton("First\\nwith a note");
+    dialog.AddCustombutton("Second\\nwith a note");
+    dialog.CommonButtons = {TMsgDlgBtn::mbCancel};
+    bool buttonOnScreen = false;
+    const auto result = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                        TTaskDialogProgressState &) {
+        if (tick == 2) {
+            buttonOnScreen = findControl(reinterpret_cast<HWND>(d.DialogWindow), 101) != nullptr;
+            d.ClickButton(101);
+        }
+    });
+    check(result == 101, commandLinks ? "command link closed with ClickButton(101) gives 101"
+                                      : "custom button closed with ClickButton(101) gives 101",
+          got(result));
+    check(buttonOnScreen, commandLinks ? "command link 101 is on screen" : "custom button 101 is on screen");
+}
+
+void defaultRadioButtonComesBack()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Radio buttons";
+    dialog.AddRadiobutton("Zero");
+    dialog.AddRadiobutton("One");
+    dialog.AddRadiobutton("Two");
+    dialog.DefaultRadioButton = 201;
+    dialog.Verificationtext = "Tick me";
+    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                    TTaskDialogProgressState &) {
+        if (tick == 2) {
+            // The component has no verification click of its own: send it as a host could.
+            SendMessageA(reinterpret_cast<HWND>(d.DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
+            d.ClickButton(IDOK);
+        }
+    });
+    check(result == 1, "service's own OK closes with 1", got(result));
+    check(dialog.RadioButtonResult() == 201, "default radio button comes back in RadioButtonResult",
+          got(dialog.RadioButtonResult()));
+    check(dialog.VerifyResult(), "ticked verification comes back in VerifyResult");
+}
+
+void helpButtonGivesMinusOne()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Help";
+    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp};
+    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                    TTaskDialogProgressState &) {
+        if (tick == 2)
+            d.ClickButton(10);
+    });
+    check(result == -1, "Help button pressed with ClickButton(10) gives -1", got(result));
+}
+
+void progressFollowsTheHandler()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Progress";
+    dialog.Content = "Starting";
+    dialog.CommonButtons = {TMsgDlgBtn::mbCancel};
+    std::vector<std::int32_t> positions;
+    platform.sent.clear();
+    const auto result = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &pos,
+                                                        TTaskDialogProgressState &state) {
+        positions.push_back(pos);
+        pos += 4;
+        if (tick == 3)
+            state = TTaskDialogProgressState::psPaused;
+        if (tick == 5)
+            d.ClickButton(IDCANCEL);
+    });
+    check(result == 2, "progress dialog closed with Cancel", got(result));
+    check(positions == std::vector<std::int32_t>{0, 4, 8, 12, 16}, "handler sees positions 0, 4, 8, 12, 16",
+          list(positions));
+
+    const auto ranges = platform.of(TDM_SET_PROGRESS_BAR_RANGE);
+    check(ranges.size() == 1 && ranges[0].lParam == (100 << 16), "range 0..100 sent once at construction",
+          got(ranges.size()));
+    std::vector<std::u16string> texts;
+    for (const auto &s : platform.of(TDM_SET_ELEMENT_TEXT))
+        texts.push_back(s.text);
+    check(texts == std::vector<std::u16string>{u"4% done", u"8% done", u"12% done", u"16% done", u"20% done"},
+          "content shows 4% done ... 20% done", got(texts.size()));
+    std::vector<std::int32_t> previous;
+    for (const auto &s : platform.of(TDM_SET_PROGRESS_BAR_POS))
+        previous.push_back(static_cast<std::int32_t>(s.answer));
+    // The bar answers each new position with the one it had.
+    check(previous == std::vector<std::int32_t>{0, 4, 8, 12, 16}, "the bar holds the positions sent",
+          list(previous));
+    check(platform.of(TDM_SET_PROGRESS_BAR_STATE).size() == 1, "one state message for one change",
+          got(platform.of(TDM_SET_PROGRESS_BAR_STATE).size()));
+}
+
+void longTextsAreCut()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = std::string(3000, 'I');
+    dialog.Content = std::string(5000, 'c');
+    dialog.ExpandControlText = std::string(500, 'e');
+    dialog.CollapseControlText = std::string(500, 'c');
+    dialog.Expandedtext = "More";
+    dialog.AddCustombutton(std::string(2000, 'b'));
+    const auto result = runDriven(dialog, 100, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                   TTaskDialogProgressState &) {
+        if (tick == 2)
+            d.ClickButton(100);
+    });
+    check(result == 100, "over-long texts are shown cut", got(result));
+}
+
+void progressHandlerThrows()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Throwing handler";
+    dialog.CommonButtons = {TMsgDlgBtn::mbOK};
+    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                    TTaskDialogProgressState &) {
+        if (tick == 3)
+            d.ClickButton(IDOK);
+        else
+            throw std::runtime_error("handler failed");
+    });
+    check(result == 1, "exceptions from the progress handler are swallowed", got(result));
+}
+
+// --- The old-style message box, driven by a thread timer inside its modal loop.
+
+struct BoxDriver {
+    std::vector<int> presses; // button identifiers, one per tick once the box is there
+    std::size_t next = 0;
+    bool stillOpenAfterHelp = false;
+    std::u16string text;
+};
+BoxDriver *driver = nullptr;
+
+HWND findMessageBox()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            char cls[16] = {};
+            GetClassNameA(window, cls, sizeof cls);
+            if (std::string(cls) == "#32770" && IsWindowVisible(window)) {
+                *reinterpret_cast<HWND *>(data) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void CALLBACK pressNext(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND box = findMessageBox();
+    if (!box || driver->next >= driver->presses.size())
+        return;
+    if (driver->next > 0 && driver->presses[driver->next - 1] == IDHELP)
+        driver->stillOpenAfterHelp = true;
+    if (driver->next == 0) {
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM) -> BOOL {
+                wchar_t text[512] = {};
+                GetWindowTextW(child, text, 511);
+                std::u16string t(reinterpret_cast<const char16_t *>(text));
+                if (t.find(u"Content") != std::u16string::npos)
+                    driver->text = t;
+                return TRUE;
+            },
+            0);
+    }
+    const int id = driver->presses[driver->next++];
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
+std::int32_t runBox(TTaskDialog &dialog, BoxDriver &d)
+{
+    driver = &d;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 150, pressNext);
+    const auto result = dialog.Execute();
+    KillTimer(nullptr, timer);
+    driver = nullptr;
+    return result;
+}
+
+void oldStyleBox()
+{
+    TTaskDialog dialog;
+    dialog.UseOldDialogStyle = true;
+    dialog.Instruction = "Instruction";
+    dialog.Content = "Content";
+    dialog.Icon = IconQuestion;
+    dialog.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    BoxDriver d;
+    d.presses = {IDNO};
+    const auto result = runBox(dialog, d);
+    check(result == 7, "old-style box answers No with 7", got(result));
+    check(d.text == u"Instruction\r\n\r\nContent" || d.text == u"Instruction\n\nContent",
+          "old-style box shows instruction, empty line, content");
+
+    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp};
+    dialog.Helpcontext = 12;
+    BoxDriver help;
+    help.presses = {IDHELP, IDOK};
+    const auto helpResult = runBox(dialog, help);
+    check(help.stillOpenAfterHelp, "old-style Help does not close the box");
+    check(helpResult == 1, "old-style box answers OK with 1 after Help", got(helpResult));
+}
+
+void emulationIsNotBuilt()
+{
+    TTaskDialog dialog;
+    dialog.setTestNonVista(true);
+    dialog.EmulateVistaOnNonVista = true;
+    const auto result = dialog.Execute();
+    dialog.setTestNonVista(false);
+    check(result == 0, "emulated path without a form answers 0", got(result));
+}
+
+void codePageConversion()
+{
+    const std::string ascii = "Plain text 123";
+    check(platform.fromUtf16(platform.toUtf16(ascii)) == ascii, "code page round trip");
+    check(platform.toUtf16("").empty() && platform.fromUtf16(u"").empty(), "empty text converts to empty text");
+    if (GetACP() == 1252)
+        check(platform.toUtf16("caf\xE9") == u"caf\u00E9", "windows-1252 text becomes UTF-16");
+}
+
+} // namespace
+
+int main()
+{
+    tdplatform::install(&platform);
+    serviceIsFound();
+    codePageConversion();
+    cancelDisabledEnabledThenClicked();
+    customButtonClicked(false);
+    customButtonClicked(true);
+    defaultRadioButtonComesBack();
+    helpButtonGivesMinusOne();
+    progressFollowsTheHandler();
+    progressHandlerThrows();
+    longTextsAreCut();
+    oldStyleBox();
+    emulationIsNotBuilt();
+    tdplatform::install(nullptr);
+    std::printf("done\n");
+    return failures == 0 ? 0 : 1;
+}
