@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "designstyle.h"
+
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
@@ -159,6 +161,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFont(designFont);
 
     createControls();
+    style_ = std::make_unique<DesignStyle>();
+    setStyle(style_.get());
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setStyle(style_.get());
     applyTabOrder();
     FormCreate();
 }
@@ -168,6 +174,8 @@ TForm1::~TForm1()
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;
+    // The controls go before the style they are drawn with.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::createControls()

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class DesignStyle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -140,5 +143,7 @@ private:
     void createControls();
     void applyTabOrder();
 
+    // The look the fixed layout was drawn for; every control uses it.
+    std::unique_ptr<DesignStyle> style_;
     bool centred_ = false;
 };

@@ -3,9 +3,11 @@
 #include "Unit1.h"
 
 #include "emulform/emulform.h"
+#include "emulform/icons/iconresources.h"
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,10 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     tdplatform::applyFontSubstitutions();
+    QIcon mainIcon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
+    QApplication::setWindowIcon(mainIcon);
 
     static tdplatform::QtPlatform platform;
     platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };

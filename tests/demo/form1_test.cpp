@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +151,16 @@ TEST_F(Form1Window, OpensWithTheDesignedLayout)
             EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(captionOf(w))) << "caption cut";
         }
         EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.hint));
+        if (auto *toggle = qobject_cast<QAbstractButton *>(w); toggle && !qobject_cast<QPushButton *>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(toggle);
+            option.text = toggle->text();
+            const auto element = qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_CheckBoxContents;
+            EXPECT_GE(w->style()->subElementRect(element, &option, w).width(),
+                      w->fontMetrics().horizontalAdvance(toggle->text()))
+                << "caption cut";
+        }
         if (c.start != Start::None) {
             EXPECT_EQ(qobject_cast<QAbstractButton *>(w)->isChecked(), c.start == Start::On);
         }

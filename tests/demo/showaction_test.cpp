@@ -2,8 +2,12 @@
 // path it takes, the result label, and the progress handler.
 #include "demo/support/demofixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <typeinfo>
 
@@ -269,6 +273,29 @@ TEST_F(ShowAction, OldDialogStyleShowsTheMessageBox)
     EXPECT_EQ(boxes[0].buttons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
     EXPECT_EQ(boxes[0].helpContext, 0);
     EXPECT_TRUE(demodialog->UseOldDialogStyle);
+}
+
+TEST_F(ShowAction, OldDialogStyleShowsARealMessageBox)
+{
+    platform.messageDialogHandler = nullptr;
+    setTicked("oldstylecheckbox", true);
+    setTicked("CheckBox2", true);
+    QString seen;
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            seen = box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (++polls > 500) {
+            poll.stop(); // the box never came; the label check below fails
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(show(), QStringLiteral("6"));
+    poll.stop();
+    EXPECT_EQ(seen.toStdString(), "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
 }
 
 TEST_F(ShowAction, OldDialogStyleGetsTheChosenButtonsAndType)
