@@ -1,0 +1,74 @@
+// Rendering a dialog's content into the text view's document: 1 MB with
+// 10,000 anchors against 2 MB with 20,000, inserted alone and then laid out
+// at the text view's width.
+#include "bench/benchtexts.h"
+#include "emulform/richtext.h"
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr std::size_t MB = 1024 * 1024;
+constexpr int TextViewWidth = 297; // the designed width of the dialog's text view
+
+QTextCharFormat plainFormat()
+{
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setPixelSize(11);
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    format.setForeground(QColor(0, 0, 0));
+    return format;
+}
+
+enum class Layout { no, yes };
+
+void render(benchmark::State &state, Layout layout)
+{
+    const std::string text = tdbench::contentWithAnchors(static_cast<std::size_t>(state.range(0)) * MB, state.range(1));
+    const QTextCharFormat plain = plainFormat();
+    std::size_t links = 0;
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setUndoRedoEnabled(false);
+        document.setTextWidth(TextViewWidth);
+        QTextCursor cursor(&document);
+        links = 0;
+        richtext::insertmarkup(cursor, text, richtext::TMarkupMode::anchors, plain, QColor(60, 110, 210),
+            [&links](std::string_view, int) { ++links; });
+        if (layout == Layout::yes)
+            benchmark::DoNotOptimize(document.size());
+    }
+    state.counters["links"] = static_cast<double>(links);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_RenderAnchors(benchmark::State &state)
+{
+    render(state, Layout::no);
+}
+BENCHMARK(BM_RenderAnchors)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+
+void BM_RenderAndLayOutAnchors(benchmark::State &state)
+{
+    render(state, Layout::yes);
+}
+BENCHMARK(BM_RenderAndLayOutAnchors)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

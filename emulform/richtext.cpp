@@ -1,0 +1,196 @@
+#include "richtext.h"
+
+#include "emulcore/markup.h"
+#include "platform/platform.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace richtext {
+
+namespace {
+
+    // The footer link label stands this far right of the plain footer text.
+    constexpr int FooterLinkGap = 2;
+
+    QString fromCodePage(std::string_view text)
+    {
+        return QString::fromStdU16String(tdplatform::current().toUtf16(text));
+    }
+
+    // The format of a paragraph's line break. Qt keeps it as the character format
+    // of the paragraph that follows.
+    QTextCharFormat breakformat(const QTextBlock &block)
+    {
+        const QTextBlock next = block.next();
+        return next.isValid() ? next.charFormat() : QTextCharFormat();
+    }
+
+    int breakindex(const QTextBlock &block)
+    {
+        return block.position() + block.length() - 1;
+    }
+
+    // Where the link text that ends with block's line break starts, within the block.
+    int trailingrunstart(const QTextBlock &block)
+    {
+        int runStart = -1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!islinkformat(fragment.charFormat()))
+                runStart = -1;
+            else if (runStart < 0)
+                runStart = fragment.position();
+        }
+        return runStart >= 0 ? runStart : breakindex(block);
+    }
+
+} // namespace
+
+QTextCharFormat linkformat(const QTextCharFormat &plain, const QColor &linkcolor)
+{
+    QTextCharFormat format = plain;
+    format.setForeground(linkcolor);
+    format.setFontUnderline(true);
+    return format;
+}
+
+void inserttext(
+    QTextCursor &cursor, std::string_view text, TTextKind kind, const QTextCharFormat &plain, const QColor &linkcolor)
+{
+    const QString qtext = fromCodePage(text);
+    cursor.insertText(qtext, kind == TTextKind::link ? linkformat(plain, linkcolor) : plain);
+}
+
+void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, const QTextCharFormat &plain,
+    const QColor &linkcolor, const TAddLink &addLink)
+{
+    if (mode == TMarkupMode::literal) {
+        inserttext(cursor, text, TTextKind::plain, plain, linkcolor);
+        return;
+    }
+    const QTextCharFormat link = linkformat(plain, linkcolor);
+    for (const emulcore::TMarkupRun &run : emulcore::scanmarkup(text)) {
+        if (run.kind == emulcore::TMarkupRun::Kind::plain) {
+            cursor.insertText(fromCodePage(run.text), plain);
+        } else {
+            if (addLink)
+                addLink(run.target, cursor.position());
+            cursor.insertText(fromCodePage(run.text), link);
+        }
+    }
+}
+
+bool islinkformat(const QTextCharFormat &format)
+{
+    return format.fontUnderline() && format.fontWeight() <= QFont::Normal && !format.fontItalic()
+        && !format.fontStrikeOut() && !format.fontOverline();
+}
+
+QTextCharFormat formatofchar(const QTextDocument &document, int index)
+{
+    const QTextBlock block = document.findBlock(index);
+    if (!block.isValid())
+        return {};
+    if (index == breakindex(block))
+        return breakformat(block);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(index))
+            return fragment.charFormat();
+    }
+    return {};
+}
+
+int charfrompos(const QTextDocument &document, QPointF point)
+{
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    if (!layout)
+        return -1;
+    const int nearest = layout->hitTest(point, Qt::FuzzyHit);
+    const QTextBlock block = document.findBlock(std::max(nearest, 0));
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return -1;
+
+    // The line is the one at the point's height; the nearest cursor position
+    // alone cannot tell the end of a wrapped line from the start of the next.
+    const QTextLayout &textLayout = *block.layout();
+    const QPointF local = point - layout->blockBoundingRect(block).topLeft();
+    QTextLine line = textLayout.lineAt(textLayout.lineCount() - 1);
+    for (int i = 0; i < textLayout.lineCount(); ++i) {
+        const QTextLine candidate = textLayout.lineAt(i);
+        if (local.y() < candidate.y() + candidate.height()) {
+            line = candidate;
+            break;
+        }
+    }
+
+    const bool lastLine = line.lineNumber() == textLayout.lineCount() - 1;
+    if (local.x() >= line.x() + line.naturalTextWidth() || line.textLength() == 0)
+        return lastLine ? breakindex(block) : block.position() + line.textStart() + line.textLength() - 1;
+    return block.position() + line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+}
+
+int linkrunstart(const QTextDocument &document, int index)
+{
+    QTextBlock block = document.findBlock(index);
+    if (!block.isValid())
+        return -1;
+
+    int start = -1;
+    if (index == breakindex(block)) {
+        if (!islinkformat(breakformat(block)))
+            return -1;
+        start = trailingrunstart(block);
+    } else {
+        int runStart = -1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!islinkformat(fragment.charFormat()))
+                runStart = -1;
+            else if (runStart < 0)
+                runStart = fragment.position();
+            if (fragment.contains(index)) {
+                start = runStart;
+                break;
+            }
+        }
+        if (start < 0)
+            return -1;
+    }
+
+    // Link text may go on across line breaks: the run goes back as long as
+    // the break before it is link text too.
+    while (start == block.position() && block.previous().isValid() && islinkformat(block.charFormat())) {
+        block = block.previous();
+        start = trailingrunstart(block);
+    }
+    return start;
+}
+
+bool setupfooterlabels(std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl)
+{
+    const std::optional<emulcore::TFooterLink> split = emulcore::splitfooterlink(footer);
+    if (!split)
+        return false;
+
+    const QString plain = fromCodePage(split->plain);
+    footerlabel.setTextFormat(Qt::PlainText);
+    footerlabel.setText(plain);
+    footerlabel.adjustSize();
+    footerurl = std::string(split->url);
+    URLlabel.setTextFormat(Qt::PlainText);
+    URLlabel.setText(fromCodePage(split->linkText));
+    URLlabel.adjustSize();
+
+    const int width = QFontMetrics(footerlabel.font()).horizontalAdvance(plain);
+    URLlabel.move(footerlabel.x() + width + FooterLinkGap, URLlabel.y());
+    return true;
+}
+
+} // namespace richtext

@@ -1,0 +1,289 @@
+#include "emulform/richtext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace richtext;
+
+namespace {
+
+const QColor LinkColour(60, 110, 210);
+
+struct Link {
+    std::string target;
+    int position;
+    bool operator==(const Link &) const = default;
+};
+
+// A text document filled as the dialog fills its text view, with the links
+// it recorded.
+struct Rendered {
+    QTextDocument document;
+    std::vector<Link> links;
+    QTextCharFormat plain;
+
+    Rendered()
+    {
+        QFont font(QStringLiteral("Microsoft Sans Serif"));
+        font.setPixelSize(11);
+        plain.setFont(font, QTextCharFormat::FontPropertiesAll);
+        plain.setForeground(QColor(0, 0, 0));
+        document.setDocumentMargin(1);
+        document.setTextWidth(300);
+    }
+
+    void add(const std::string &text, TMarkupMode mode = TMarkupMode::anchors)
+    {
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        insertmarkup(cursor, text, mode, plain, LinkColour, [this](std::string_view target, int position) {
+            links.push_back({ std::string(target), position });
+        });
+    }
+
+    std::string text() const { return document.toPlainText().toStdString(); }
+
+    // Which characters are link text, as a string of '_' (link) and '.' (not).
+    std::string linkMap() const
+    {
+        std::string map;
+        for (int i = 0; i < document.characterCount() - 1; ++i)
+            map += islinkformat(formatofchar(document, i)) ? '_' : '.';
+        return map;
+    }
+
+    // The target a press on character index opens: the first link whose
+    // position is the start of the link run there.
+    std::string targetAt(int index) const
+    {
+        const int start = linkrunstart(document, index);
+        if (start < 0)
+            return "-";
+        for (const Link &link : links)
+            if (link.position == start)
+                return link.target;
+        return "-";
+    }
+};
+
+TEST(RichText, LinksAreUnderlinedInTheLinkColourAndRecorded)
+{
+    Rendered r;
+    r.add("see <a href=\"http://x.org\">here</a> now");
+    EXPECT_EQ(r.text(), "see here now");
+    EXPECT_EQ(r.linkMap(), "....____....");
+    EXPECT_EQ(r.links, (std::vector<Link> { { "http://x.org", 4 } }));
+
+    const QTextCharFormat link = formatofchar(r.document, 4);
+    EXPECT_EQ(link.foreground().color(), LinkColour);
+    EXPECT_TRUE(link.fontUnderline());
+    EXPECT_EQ(link.font().pixelSize(), 11); // the size stays that of the text
+    const QTextCharFormat plain = formatofchar(r.document, 0);
+    EXPECT_EQ(plain.foreground().color(), QColor(0, 0, 0));
+    EXPECT_FALSE(plain.fontUnderline());
+}
+
+TEST(RichText, LiteralModeShowsAnchorsAsTheyStand)
+{
+    Rendered r;
+    r.add("see <a href=\"u\">here</a>", TMarkupMode::literal);
+    EXPECT_EQ(r.text(), "see <a href=\"u\">here</a>");
+    EXPECT_TRUE(r.links.empty());
+    EXPECT_EQ(r.linkMap().find('_'), std::string::npos);
+}
+
+TEST(RichText, MarkupLikeTextIsNeverInterpretedAsHtml)
+{
+    Rendered r;
+    r.add("<b>bold</b> &amp; <i>x</i> <a href=u>l<br>k</a>");
+    EXPECT_EQ(r.text(), "<b>bold</b> &amp; <i>x</i> <a href=u>l<br>k</a>");
+    EXPECT_TRUE(r.links.empty());
+}
+
+TEST(RichText, PositionsCountALineBreakAsOneCharacter)
+{
+    Rendered r;
+    r.add("Title\r\n");
+    r.add("a\r\nb <a href=u>x</a>\r\n\r\n");
+    // "Title", break, "a", break, "b", " " come before the link text.
+    EXPECT_EQ(r.links, (std::vector<Link> { { "u", 10 } }));
+    EXPECT_EQ(r.document.characterAt(10), QChar('x'));
+}
+
+TEST(RichText, TextOfTheSystemCodePageIsConverted)
+{
+    Rendered r;
+    r.add("\xc3\xa9t\xc3\xa9 <a href=u>\xc3\xa0</a>");
+    EXPECT_EQ(r.document.toPlainText(), QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xc3\xa0"));
+    EXPECT_EQ(r.links, (std::vector<Link> { { "u", 4 } }));
+}
+
+struct ClickCase {
+    const char *name;
+    std::string text;
+    std::string links; // expected link map
+    std::string targets; // the target a press on each character opens, one character per target ('-' none)
+};
+
+class LinkClicks : public ::testing::TestWithParam<ClickCase> { };
+
+TEST_P(LinkClicks, PressOpensTheFirstTargetOfTheRun)
+{
+    const ClickCase &c = GetParam();
+    Rendered r;
+    r.add(c.text);
+    EXPECT_EQ(r.linkMap(), c.links);
+    std::string targets;
+    for (int i = 0; i < r.document.characterCount() - 1; ++i)
+        targets += r.targetAt(i);
+    EXPECT_EQ(targets, c.targets);
+}
+
+const ClickCase clickCases[] = {
+    { "one link", "a <a href=u>bc</a> d", "..__..", "--uu--" },
+    { "two separate links", "<a href=u>b</a> <a href=v>c</a>", "_._", "u-v" },
+    { "adjacent links form one run", "<a href=u>b</a><a href=v>c</a>.", "__.", "uu-" },
+    { "empty shown text cannot be clicked", "a<a href=u></a>b", "..", "--" },
+    { "empty link before a link", "<a href=u></a><a href=v>c</a>", "_", "u" },
+    { "link text across a line break", "<a href=u>one\r\ntwo</a>.", "_______.", "uuuuuuu-" },
+    { "line break after a link is plain", "<a href=u>x</a>\r\n<a href=v>y</a>", "_._", "u-v" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkClicks, ::testing::ValuesIn(clickCases), [](const auto &info) {
+    std::string name;
+    for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
+
+TEST(RichText, LinkRunsNeverReachIntoTheInstruction)
+{
+    Rendered r;
+    QTextCharFormat instruction = r.plain;
+    instruction.setForeground(QColor(85, 90, 143));
+    QTextCursor cursor(&r.document);
+    inserttext(cursor, "Instruction <a href=u>x</a>\r\n", TTextKind::plain, instruction, LinkColour);
+    r.add("<a href=v>y</a>");
+    EXPECT_EQ(r.text(), "Instruction <a href=u>x</a>\ny");
+    EXPECT_EQ(r.targetAt(static_cast<int>(r.text().size()) - 1), "v");
+    EXPECT_EQ(r.targetAt(0), "-");
+}
+
+// The middle of character index as laid out, in document coordinates.
+QPointF middleOf(const QTextDocument &document, int index)
+{
+    document.size(); // lays the text out
+    const QTextBlock block = document.findBlock(index);
+    const QTextLayout *layout = block.layout();
+    const int local = index - block.position();
+    const QTextLine line = layout->lineForTextPosition(local);
+    const qreal x = (line.cursorToX(local) + line.cursorToX(local + 1)) / 2;
+    const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+    return origin + QPointF(x, line.y() + line.height() / 2);
+}
+
+TEST(RichText, CharacterUnderThePoint)
+{
+    Rendered r;
+    std::string words;
+    for (int i = 0; i < 30; ++i)
+        words += "word" + std::to_string(i) + " ";
+    r.add(words + "<a href=u>link</a>\r\nsecond paragraph\r\n");
+    r.document.setTextWidth(120); // several wrapped lines
+    r.document.size(); // lays the text out
+    ASSERT_GT(r.document.firstBlock().layout()->lineCount(), 2);
+
+    const int length = r.document.characterCount() - 1;
+    for (int i = 0; i < length; ++i) {
+        if (r.document.characterAt(i) == QChar::ParagraphSeparator)
+            continue;
+        EXPECT_EQ(charfrompos(r.document, middleOf(r.document, i)), i) << "character " << i;
+    }
+
+    // Right of a paragraph's last line: its line break.
+    const QTextBlock second = r.document.firstBlock().next();
+    const QPointF secondRight(115, r.document.documentLayout()->blockBoundingRect(second).center().y());
+    EXPECT_EQ(charfrompos(r.document, secondRight), second.position() + second.length() - 1);
+    // Below all text: nothing is there.
+    EXPECT_GE(charfrompos(r.document, QPointF(110, 10000)), length);
+}
+
+TEST(RichText, HoverOverLinkTextFindsLinkFormat)
+{
+    Rendered r;
+    r.add("plain <a href=u>link</a>");
+    EXPECT_TRUE(islinkformat(formatofchar(r.document, charfrompos(r.document, middleOf(r.document, 7)))));
+    EXPECT_FALSE(islinkformat(formatofchar(r.document, charfrompos(r.document, middleOf(r.document, 2)))));
+}
+
+TEST(RichText, ExactlyUnderlineCountsAsLink)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(true);
+    EXPECT_TRUE(islinkformat(format));
+    format.setFontWeight(QFont::Bold);
+    EXPECT_FALSE(islinkformat(format));
+    EXPECT_FALSE(islinkformat(QTextCharFormat()));
+}
+
+struct FooterLabels {
+    QLabel footerlabel;
+    QLabel URLlabel;
+    std::string footerurl = "unchanged";
+
+    FooterLabels()
+    {
+        QFont font(QStringLiteral("Microsoft Sans Serif"));
+        font.setPixelSize(12);
+        footerlabel.setFont(font);
+        URLlabel.setFont(font);
+        footerlabel.move(11, 53);
+        URLlabel.move(280, 53);
+        footerlabel.setText(QStringLiteral("before"));
+    }
+};
+
+TEST(FooterLabels, TextAndLinkTwoPixelsApart)
+{
+    FooterLabels f;
+    ASSERT_TRUE(setupfooterlabels(
+        "This is footer text - <a href=\"http://x.org\">the link</a>", f.footerlabel, f.URLlabel, f.footerurl));
+    EXPECT_EQ(f.footerlabel.text(), QStringLiteral("This is footer text - "));
+    EXPECT_EQ(f.URLlabel.text(), QStringLiteral("the link"));
+    EXPECT_EQ(f.footerurl, "http://x.org");
+    const int width = QFontMetrics(f.footerlabel.font()).horizontalAdvance(f.footerlabel.text());
+    EXPECT_EQ(f.URLlabel.x(), 11 + width + 2);
+    EXPECT_EQ(f.URLlabel.y(), 53);
+    EXPECT_EQ(f.footerlabel.textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.URLlabel.textFormat(), Qt::PlainText);
+}
+
+TEST(FooterLabels, FooterWithoutLinkIsLeftAlone)
+{
+    FooterLabels f;
+    EXPECT_FALSE(setupfooterlabels("a < b: <a href=u>x</a>", f.footerlabel, f.URLlabel, f.footerurl));
+    EXPECT_EQ(f.footerlabel.text(), QStringLiteral("before"));
+    EXPECT_EQ(f.URLlabel.x(), 280);
+    EXPECT_EQ(f.footerurl, "unchanged");
+}
+
+TEST(FooterLabels, LabelsShowWhatIsLeftOfTagsLiterally)
+{
+    FooterLabels f;
+    ASSERT_TRUE(setupfooterlabels("x &amp; <a href=u>z &lt; 1 <", f.footerlabel, f.URLlabel, f.footerurl));
+    EXPECT_EQ(f.footerlabel.text(), QStringLiteral("x &amp; "));
+    EXPECT_EQ(f.URLlabel.text(), QStringLiteral("z &lt; 1 <"));
+    EXPECT_EQ(f.footerurl, "u");
+}
+
+} // namespace
