@@ -696,7 +696,14 @@ int Temulatedform::reditInsertionY() const
     return redit->cursorRect(end).top();
 }
 
-void Temulatedform::scrollReditHome() { redit->verticalScrollBar()->setValue(0); }
+void Temulatedform::scrollReditHome()
+{
+    // The text box's own cursor rode along with the insertions; bring it back
+    // to the start too, or showing the box would scroll to the end again.
+    QTextCursor start(redit->document());
+    redit->setTextCursor(start);
+    redit->verticalScrollBar()->setValue(0);
+}
 
 QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) const
 {
@@ -968,9 +975,9 @@ void Temulatedform::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // A push button's accelerator letter works without Alt, as in a dialog box.
+    // A push button's accelerator letter works with or without Alt, as in a dialog box.
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (mods == 0 && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) {
+    if ((mods == 0 || mods == Qt::AltModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) {
         const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(event->key())));
         for (QObject *child : Panel2->children()) {
             auto *button = qobject_cast<QPushButton *>(child);
