@@ -142,6 +142,12 @@ protected:
         return out;
     }
     const Seen &seen() const { return *fake.seen; }
+    // The record is packed: its fields are read by value, never bound to references.
+    template <class T>
+    static T value(T field)
+    {
+        return field;
+    }
 
     // A script: the dialog is constructed, then ticks the timer n times.
     static std::function<void(TTaskDialogCallback)> ticks(int n)
@@ -184,7 +190,7 @@ TEST_F(NativeTest, OptionsBecomeFlags)
         SCOPED_TRACE(c.name);
         dialog->Options = c.options;
         dialog->Execute();
-        EXPECT_EQ(seen().config.dwFlags, c.flags);
+        EXPECT_EQ(value(seen().config.dwFlags), c.flags);
     }
 }
 
@@ -205,16 +211,16 @@ TEST_F(NativeTest, RecordCarriesTheDescription)
     dialog->Execute();
 
     const auto &c = seen().config;
-    EXPECT_EQ(c.cbSize, sizeof(TTASKDIALOGCONFIG));
-    EXPECT_EQ(c.hwndParent, 0x1234u);
-    EXPECT_EQ(c.hInstance, 0u);
-    EXPECT_EQ(c.dwCommonButtons, 0);
+    EXPECT_EQ(value(c.cbSize), sizeof(TTASKDIALOGCONFIG));
+    EXPECT_EQ(value(c.hwndParent), 0x1234u);
+    EXPECT_EQ(value(c.hInstance), 0u);
+    EXPECT_EQ(value(c.dwCommonButtons), 0);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c.pszMainIcon), 32515u);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c.pszFooterIcon), 32518u);
-    EXPECT_EQ(c.pfCallback, &DialogCallback);
-    EXPECT_EQ(c.lpCallbackData, 0);
-    EXPECT_EQ(c.cxWidth, 0u);
-    EXPECT_EQ(c.cButtons, 0u);
+    EXPECT_EQ(value(c.pfCallback), &DialogCallback);
+    EXPECT_EQ(value(c.lpCallbackData), 0);
+    EXPECT_EQ(value(c.cxWidth), 0u);
+    EXPECT_EQ(value(c.cButtons), 0u);
     EXPECT_EQ(seen().title, u"Title");
     EXPECT_EQ(seen().instruction, u"Main\r\nline");
     EXPECT_EQ(seen().content, u"Gr\u00FC\u00DFe");
@@ -230,8 +236,8 @@ TEST_F(NativeTest, EmptyTextsAreEmptyStringsAndNoIconIsNull)
     dialog->Execute();
     EXPECT_FALSE(seen().anyTextNull);
     EXPECT_EQ(seen().content, u"");
-    EXPECT_EQ(seen().config.pszMainIcon, nullptr);
-    EXPECT_EQ(seen().config.pszFooterIcon, nullptr);
+    EXPECT_EQ(value(seen().config.pszMainIcon), nullptr);
+    EXPECT_EQ(value(seen().config.pszFooterIcon), nullptr);
 }
 
 TEST_F(NativeTest, LongTextsAreCutAtACharacterBoundary)
@@ -305,10 +311,10 @@ TEST_F(NativeTest, DefaultsArePassedOnlyWhenChosen)
         for (int i = 0; i < c.radios; ++i)
             dialog->AddRadiobutton("Radio " + std::to_string(i));
         dialog->Execute();
-        EXPECT_EQ(seen().config.nDefaultButton, c.nDefaultButton);
-        EXPECT_EQ(seen().config.cRadioButtons, c.cRadioButtons);
+        EXPECT_EQ(value(seen().config.nDefaultButton), c.nDefaultButton);
+        EXPECT_EQ(value(seen().config.cRadioButtons), c.cRadioButtons);
         EXPECT_EQ(seen().config.pRadioButtons == nullptr, c.cRadioButtons == 0);
-        EXPECT_EQ(seen().config.nDefaultRadioButton, c.nDefaultRadioButton);
+        EXPECT_EQ(value(seen().config.nDefaultRadioButton), c.nDefaultRadioButton);
         if (c.radios > 0) {
             const std::vector<RecordedButton> expected = {{200, u"Radio 0"}, {201, u"Radio 1"}};
             EXPECT_EQ(seen().radioButtons, expected);
