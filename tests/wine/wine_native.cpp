@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ public:
         sent.push_back(s);
         return s.answer;
     }
+    // Links are recorded, not opened: nothing may start a browser here.
+    std::vector<std::string> targets;
+    void openTarget(const std::string &target) override { targets.push_back(target); }
+
     std::vector<Sent> of(std::uint32_t msg) const
     {
         std::vector<Sent> out;
@@ -298,6 +303,65 @@ void progressFollowsTheHandler()
           got(platform.of(TDM_SET_PROGRESS_BAR_STATE).size()));
 }
 
+// The visible control of a class among the dialog's children whose text holds a word.
+HWND findControlWithText(HWND dialog, const char *className, const char *word)
+{
+    struct Search {
+        const char *name;
+        const char *word;
+        HWND found;
+    } search{className, word, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(data);
+            char cls[64] = {};
+            char text[1024] = {};
+            GetClassNameA(child, cls, sizeof cls);
+            GetWindowTextA(child, text, sizeof text - 1);
+            if (lstrcmpiA(cls, s->name) == 0 && IsWindowVisible(child) && std::strstr(text, s->word)) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void hyperlinkClickReachesTheOpener()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Links";
+    // In the footer: the progress text replaces the content.
+    dialog.Footer = "<a href=\"www.example.com/vennaby\">Link</a> at the start";
+    dialog.CommonButtons = {TMsgDlgBtn::mbOK};
+    platform.targets.clear();
+    bool linkFound = false;
+    int ticksAfterClick = 0;
+    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
+                                                    TTaskDialogProgressState &) {
+        const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
+        if (tick == 2) {
+            // A click on the link's first letters, as a user would make it.
+            const HWND link = findControlWithText(window, "SysLink", "Link");
+            linkFound = link != nullptr;
+            if (link) {
+                const LPARAM at = MAKELPARAM(4, 6);
+                PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                PostMessageA(link, WM_LBUTTONUP, 0, at);
+            }
+        } else if (tick > 2 && (!platform.targets.empty() || tick > 8)) {
+            ++ticksAfterClick;
+            d.ClickButton(IDOK);
+        }
+    });
+    check(linkFound, "link control is on screen");
+    check(platform.targets == std::vector<std::string>{"www.example.com/vennaby"},
+          "clicking a link hands its target to the opener", got(platform.targets.size()));
+    check(result == 1 && ticksAfterClick == 1, "the dialog stays open after a link click", got(result));
+}
+
 void longTextsAreCut()
 {
     TTaskDialog dialog;
@@ -449,6 +513,7 @@ int main()
     helpButtonGivesMinusOne();
     progressFollowsTheHandler();
     progressHandlerThrows();
+    hyperlinkClickReachesTheOpener();
     longTextsAreCut();
     oldStyleBox();
     emulationIsNotBuilt();
