@@ -64,7 +64,10 @@ constexpr auto DefaultExpandedText = "This is additional text. <a href=\"" TD_MA
 constexpr auto DefaultFooter = "This is footer text - <a href=\"" TD_MAKER_PAGE "\">Vennaby Software</a>";
 #undef TD_MAKER_PAGE
 
-QString qs(const char *text) { return QString::fromUtf8(text); }
+QString qs(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 QPushButton *pushButton(QWidget *parent, const char *name, const char *caption, QRect geometry, const char *hint)
 {
@@ -86,13 +89,16 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, QRec
     return box;
 }
 
+// Whether a check box or radio button is ticked when the window opens.
+enum class Start { Off, On };
+
 template <class Toggle>
-Toggle *toggle(QWidget *parent, const char *name, const char *caption, int left, int top, int width, bool on)
+Toggle *toggle(QWidget *parent, const char *name, const char *caption, int left, int top, int width, Start start)
 {
     auto *button = new Toggle(qs(caption), parent);
     button->setObjectName(qs(name));
     button->setGeometry(left, top, width, ToggleHeight);
-    button->setChecked(on);
+    button->setChecked(start == Start::On);
     return button;
 }
 
@@ -118,7 +124,10 @@ QLineEdit *edit(QWidget *parent, const char *name, const char *text, int left, i
 }
 
 // The 8-bit text of an edit, in the system code page (UTF-8 here).
-std::string textOf(const QLineEdit *edit) { return edit->text().toStdString(); }
+std::string textOf(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
 
 // Removes blanks and control characters (codes 0 to 32) from both ends.
 // Bytes of multi-byte characters are all above 127, so none is cut.
@@ -135,8 +144,8 @@ std::string trimmed(const std::string &text)
 }
 
 // The number of the first selected radio button, or fallback when none is.
-std::int32_t selectedIcon(std::initializer_list<std::pair<const QRadioButton *, std::int32_t>> choices,
-                          std::int32_t fallback)
+std::int32_t selectedIcon(
+    std::initializer_list<std::pair<const QRadioButton *, std::int32_t>> choices, std::int32_t fallback)
 {
     for (const auto &[button, icon] : choices)
         if (button->isChecked())
@@ -146,14 +155,15 @@ std::int32_t selectedIcon(std::initializer_list<std::pair<const QRadioButton *, 
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
 {
     if (!Form1)
         Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     // A single fixed border: the window can be moved, minimised and closed, not resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setWindowTitle(QStringLiteral("TTaskDialog"));
     QFont designFont(qs(DesignFontName));
@@ -180,57 +190,61 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    showbutton = pushButton(this, "showbutton", "&Show", {464, 352, 153, 41},
-                            "Show a dialog using the settings on this form");
+    showbutton = pushButton(
+        this, "showbutton", "&Show", { 464, 352, 153, 41 }, "Show a dialog using the settings on this form");
     showbutton->setAutoDefault(false);
     showbutton->setDefault(true);
-    Button1 = pushButton(this, "Button1", "&Demo", {320, 408, 137, 41}, "See some of the dialogs that can be produced");
-    Button2 = pushButton(this, "Button2", "&Quick msg functions", {464, 408, 153, 41}, "A few handy functions");
-    Button4 = pushButton(this, "Button4", "&About", {320, 464, 137, 41}, "About Vennaby's TaskDialog");
-    Button3 = pushButton(this, "Button3", "&Quit", {464, 464, 153, 41}, "Bye");
+    Button1
+        = pushButton(this, "Button1", "&Demo", { 320, 408, 137, 41 }, "See some of the dialogs that can be produced");
+    Button2 = pushButton(this, "Button2", "&Quick msg functions", { 464, 408, 153, 41 }, "A few handy functions");
+    Button4 = pushButton(this, "Button4", "&About", { 320, 464, 137, 41 }, "About Vennaby's TaskDialog");
+    Button3 = pushButton(this, "Button3", "&Quit", { 464, 464, 153, 41 }, "Bye");
 
-    OSGroupbox = groupBox(this, "OSGroupbox", "Operating System Emulation", {8, 8, 297, 65});
-    nonvistacb = toggle<QCheckBox>(OSGroupbox, "nonvistacb", "Emulate OS less than Windows Vista", 24, 19, 257, false);
-    vistaonnonvistacb = toggle<QCheckBox>(OSGroupbox, "vistaonnonvistacb", "Emulate Vista dialogs on it", 88, 39, 201, true);
+    OSGroupbox = groupBox(this, "OSGroupbox", "Operating System Emulation", { 8, 8, 297, 65 });
+    nonvistacb
+        = toggle<QCheckBox>(OSGroupbox, "nonvistacb", "Emulate OS less than Windows Vista", 24, 19, 257, Start::Off);
+    vistaonnonvistacb
+        = toggle<QCheckBox>(OSGroupbox, "vistaonnonvistacb", "Emulate Vista dialogs on it", 88, 39, 201, Start::On);
 
-    GroupBox1 = groupBox(this, "GroupBox1", "Icon", {8, 81, 297, 69});
-    RadioButton1 = toggle<QRadioButton>(GroupBox1, "RadioButton1", "None", 32, 13, 113, false);
-    RadioButton3 = toggle<QRadioButton>(GroupBox1, "RadioButton3", "Warning", 32, 29, 113, false);
-    RadioButton4 = toggle<QRadioButton>(GroupBox1, "RadioButton4", "Question", 32, 45, 113, false);
-    RadioButton5 = toggle<QRadioButton>(GroupBox1, "RadioButton5", "Error", 176, 13, 113, false);
-    RadioButton6 = toggle<QRadioButton>(GroupBox1, "RadioButton6", "Information", 176, 29, 113, true);
-    RadioButton7 = toggle<QRadioButton>(GroupBox1, "RadioButton7", "Shield", 176, 45, 113, false);
+    GroupBox1 = groupBox(this, "GroupBox1", "Icon", { 8, 81, 297, 69 });
+    RadioButton1 = toggle<QRadioButton>(GroupBox1, "RadioButton1", "None", 32, 13, 113, Start::Off);
+    RadioButton3 = toggle<QRadioButton>(GroupBox1, "RadioButton3", "Warning", 32, 29, 113, Start::Off);
+    RadioButton4 = toggle<QRadioButton>(GroupBox1, "RadioButton4", "Question", 32, 45, 113, Start::Off);
+    RadioButton5 = toggle<QRadioButton>(GroupBox1, "RadioButton5", "Error", 176, 13, 113, Start::Off);
+    RadioButton6 = toggle<QRadioButton>(GroupBox1, "RadioButton6", "Information", 176, 29, 113, Start::On);
+    RadioButton7 = toggle<QRadioButton>(GroupBox1, "RadioButton7", "Shield", 176, 45, 113, Start::Off);
 
-    GroupBox2 = groupBox(this, "GroupBox2", "Common buttons", {8, 235, 297, 109});
-    CheckBox1 = toggle<QCheckBox>(GroupBox2, "CheckBox1", "Ok", 32, 19, 97, true);
-    CheckBox2 = toggle<QCheckBox>(GroupBox2, "CheckBox2", "Yes", 32, 35, 97, false);
-    CheckBox3 = toggle<QCheckBox>(GroupBox2, "CheckBox3", "No", 32, 51, 97, false);
-    CheckBox4 = toggle<QCheckBox>(GroupBox2, "CheckBox4", "Cancel", 32, 67, 97, false);
-    CheckBox9 = toggle<QCheckBox>(GroupBox2, "CheckBox9", "Retry", 32, 83, 97, false);
-    CheckBox7 = toggle<QCheckBox>(GroupBox2, "CheckBox7", "Abort", 192, 19, 97, false);
-    CheckBox5 = toggle<QCheckBox>(GroupBox2, "CheckBox5", "Ignore", 192, 35, 97, false);
-    CheckBox6 = toggle<QCheckBox>(GroupBox2, "CheckBox6", "Yes to All", 192, 51, 97, false);
-    CheckBox8 = toggle<QCheckBox>(GroupBox2, "CheckBox8", "Help", 192, 67, 97, false);
+    GroupBox2 = groupBox(this, "GroupBox2", "Common buttons", { 8, 235, 297, 109 });
+    CheckBox1 = toggle<QCheckBox>(GroupBox2, "CheckBox1", "Ok", 32, 19, 97, Start::On);
+    CheckBox2 = toggle<QCheckBox>(GroupBox2, "CheckBox2", "Yes", 32, 35, 97, Start::Off);
+    CheckBox3 = toggle<QCheckBox>(GroupBox2, "CheckBox3", "No", 32, 51, 97, Start::Off);
+    CheckBox4 = toggle<QCheckBox>(GroupBox2, "CheckBox4", "Cancel", 32, 67, 97, Start::Off);
+    CheckBox9 = toggle<QCheckBox>(GroupBox2, "CheckBox9", "Retry", 32, 83, 97, Start::Off);
+    CheckBox7 = toggle<QCheckBox>(GroupBox2, "CheckBox7", "Abort", 192, 19, 97, Start::Off);
+    CheckBox5 = toggle<QCheckBox>(GroupBox2, "CheckBox5", "Ignore", 192, 35, 97, Start::Off);
+    CheckBox6 = toggle<QCheckBox>(GroupBox2, "CheckBox6", "Yes to All", 192, 51, 97, Start::Off);
+    CheckBox8 = toggle<QCheckBox>(GroupBox2, "CheckBox8", "Help", 192, 67, 97, Start::Off);
 
-    GroupBox5 = groupBox(this, "GroupBox5", "Custom button", {8, 351, 297, 49});
-    custcb = toggle<QCheckBox>(GroupBox5, "custcb", "Custom button", 16, 19, 113, false);
+    GroupBox5 = groupBox(this, "GroupBox5", "Custom button", { 8, 351, 297, 49 });
+    custcb = toggle<QCheckBox>(GroupBox5, "custcb", "Custom button", 16, 19, 113, Start::Off);
     Label6 = label(GroupBox5, "Label6", "Title:", 130, 20);
     Edit6 = edit(GroupBox5, "Edit6", "Custom btn", 160, 17, 121);
 
-    GroupBox4 = groupBox(this, "GroupBox4", "Options", {8, 408, 297, 97});
-    CheckBox10 = toggle<QCheckBox>(GroupBox4, "CheckBox10", "Command links", 16, 17, 145, false);
-    CheckBox11 = toggle<QCheckBox>(GroupBox4, "CheckBox11", "Progress bar", 16, 36, 145, false);
-    CheckBox14 = toggle<QCheckBox>(GroupBox4, "CheckBox14", "Position rel to window", 16, 55, 147, false);
-    CheckBox16 = toggle<QCheckBox>(GroupBox4, "CheckBox16", "Allow Escape ", 16, 74, 113, false);
-    CheckBox12 = toggle<QCheckBox>(GroupBox4, "CheckBox12", "Hyperlinks", 168, 17, 113, true);
-    CheckBox13 = toggle<QCheckBox>(GroupBox4, "CheckBox13", "Radio buttons", 168, 36, 113, false);
-    CheckBox15 = toggle<QCheckBox>(GroupBox4, "CheckBox15", "Can be minimized", 168, 55, 113, false);
-    CheckBox17 = toggle<QCheckBox>(GroupBox4, "CheckBox17", "Open expanded", 168, 74, 113, false);
+    GroupBox4 = groupBox(this, "GroupBox4", "Options", { 8, 408, 297, 97 });
+    CheckBox10 = toggle<QCheckBox>(GroupBox4, "CheckBox10", "Command links", 16, 17, 145, Start::Off);
+    CheckBox11 = toggle<QCheckBox>(GroupBox4, "CheckBox11", "Progress bar", 16, 36, 145, Start::Off);
+    CheckBox14 = toggle<QCheckBox>(GroupBox4, "CheckBox14", "Position rel to window", 16, 55, 147, Start::Off);
+    CheckBox16 = toggle<QCheckBox>(GroupBox4, "CheckBox16", "Allow Escape ", 16, 74, 113, Start::Off);
+    CheckBox12 = toggle<QCheckBox>(GroupBox4, "CheckBox12", "Hyperlinks", 168, 17, 113, Start::On);
+    CheckBox13 = toggle<QCheckBox>(GroupBox4, "CheckBox13", "Radio buttons", 168, 36, 113, Start::Off);
+    CheckBox15 = toggle<QCheckBox>(GroupBox4, "CheckBox15", "Can be minimized", 168, 55, 113, Start::Off);
+    CheckBox17 = toggle<QCheckBox>(GroupBox4, "CheckBox17", "Open expanded", 168, 74, 113, Start::Off);
 
-    GroupBox8 = groupBox(this, "GroupBox8", "Style", {320, 8, 289, 41});
-    oldstylecheckbox = toggle<QCheckBox>(GroupBox8, "oldstylecheckbox", "Use old dialog style", 72, 16, 169, false);
+    GroupBox8 = groupBox(this, "GroupBox8", "Style", { 320, 8, 289, 41 });
+    oldstylecheckbox
+        = toggle<QCheckBox>(GroupBox8, "oldstylecheckbox", "Use old dialog style", 72, 16, 169, Start::Off);
 
-    GroupBox3 = groupBox(this, "GroupBox3", "Texts", {320, 56, 297, 289});
+    GroupBox3 = groupBox(this, "GroupBox3", "Texts", { 320, 56, 297, 289 });
     Label1 = label(GroupBox3, "Label1", "Title:", 16, 23);
     Edit1 = edit(GroupBox3, "Edit1", "This is the title", 80, 19, 201);
     Label2 = label(GroupBox3, "Label2", "Instruction:", 16, 55);
@@ -249,32 +263,33 @@ void TForm1::createControls()
     Label9 = label(GroupBox3, "Label9", "Checkbox text:", 16, 251);
     Edit9 = edit(GroupBox3, "Edit9", "", 104, 247, 177);
 
-    GroupBox7 = groupBox(this, "GroupBox7", "Dialog result", {320, 352, 137, 41});
+    GroupBox7 = groupBox(this, "GroupBox7", "Dialog result", { 320, 352, 137, 41 });
     resultlabel = label(GroupBox7, "resultlabel", "Result:", 8, 18);
     resultlabel->resize(121, ResultLabelHeight);
     resultlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultlabel->setToolTip(QStringLiteral("The result of the dialog function (usually a button number)"));
 
-    GroupBox9 = groupBox(this, "GroupBox9", "Footer icon", {8, 157, 297, 70});
-    RadioButton13 = toggle<QRadioButton>(GroupBox9, "RadioButton13", "None", 32, 13, 113, true);
-    RadioButton14 = toggle<QRadioButton>(GroupBox9, "RadioButton14", "Warning", 32, 29, 113, false);
-    RadioButton15 = toggle<QRadioButton>(GroupBox9, "RadioButton15", "Question", 32, 45, 113, false);
-    RadioButton16 = toggle<QRadioButton>(GroupBox9, "RadioButton16", "Error", 176, 13, 113, false);
-    RadioButton17 = toggle<QRadioButton>(GroupBox9, "RadioButton17", "Information", 176, 29, 113, false);
-    RadioButton18 = toggle<QRadioButton>(GroupBox9, "RadioButton18", "Shield", 176, 45, 113, false);
+    GroupBox9 = groupBox(this, "GroupBox9", "Footer icon", { 8, 157, 297, 70 });
+    RadioButton13 = toggle<QRadioButton>(GroupBox9, "RadioButton13", "None", 32, 13, 113, Start::On);
+    RadioButton14 = toggle<QRadioButton>(GroupBox9, "RadioButton14", "Warning", 32, 29, 113, Start::Off);
+    RadioButton15 = toggle<QRadioButton>(GroupBox9, "RadioButton15", "Question", 32, 45, 113, Start::Off);
+    RadioButton16 = toggle<QRadioButton>(GroupBox9, "RadioButton16", "Error", 176, 13, 113, Start::Off);
+    RadioButton17 = toggle<QRadioButton>(GroupBox9, "RadioButton17", "Information", 176, 29, 113, Start::Off);
+    RadioButton18 = toggle<QRadioButton>(GroupBox9, "RadioButton18", "Shield", 176, 45, 113, Start::Off);
 
     // Handlers run inside Qt's event loop: an exception that escapes one goes
     // to the application's exception handler, as the platform's would.
     using Signal = void (QAbstractButton::*)(bool);
-    const auto wire = [this](QAbstractButton *button, void (TForm1::*handler)(), Signal signal = &QAbstractButton::clicked) {
-        connect(button, signal, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                tdplatform::current().handleException(std::current_exception());
-            }
-        });
-    };
+    const auto wire
+        = [this](QAbstractButton *button, void (TForm1::*handler)(), Signal signal = &QAbstractButton::clicked) {
+              connect(button, signal, this, [this, handler] {
+                  try {
+                      (this->*handler)();
+                  } catch (...) {
+                      tdplatform::current().handleException(std::current_exception());
+                  }
+              });
+          };
     wire(showbutton, &TForm1::showbuttonClick);
     wire(Button1, &TForm1::Button1Click);
     wire(Button2, &TForm1::Button2Click);
@@ -290,15 +305,53 @@ void TForm1::createControls()
 void TForm1::applyTabOrder()
 {
     const std::vector<QWidget *> order = {
-        showbutton, Button1, Button2, Button4, Button3,
-        nonvistacb, vistaonnonvistacb,
-        RadioButton1, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
-        CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox9, CheckBox7, CheckBox5, CheckBox6, CheckBox8,
-        custcb, Edit6,
-        CheckBox10, CheckBox11, CheckBox14, CheckBox16, CheckBox12, CheckBox13, CheckBox15, CheckBox17,
+        showbutton,
+        Button1,
+        Button2,
+        Button4,
+        Button3,
+        nonvistacb,
+        vistaonnonvistacb,
+        RadioButton1,
+        RadioButton3,
+        RadioButton4,
+        RadioButton5,
+        RadioButton6,
+        RadioButton7,
+        CheckBox1,
+        CheckBox2,
+        CheckBox3,
+        CheckBox4,
+        CheckBox9,
+        CheckBox7,
+        CheckBox5,
+        CheckBox6,
+        CheckBox8,
+        custcb,
+        Edit6,
+        CheckBox10,
+        CheckBox11,
+        CheckBox14,
+        CheckBox16,
+        CheckBox12,
+        CheckBox13,
+        CheckBox15,
+        CheckBox17,
         oldstylecheckbox,
-        Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9,
-        RadioButton13, RadioButton14, RadioButton15, RadioButton16, RadioButton17, RadioButton18,
+        Edit1,
+        Edit2,
+        Edit3,
+        Edit4,
+        Edit5,
+        Edit7,
+        Edit8,
+        Edit9,
+        RadioButton13,
+        RadioButton14,
+        RadioButton15,
+        RadioButton16,
+        RadioButton17,
+        RadioButton18,
     };
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -317,7 +370,7 @@ void TForm1::FormCreate()
         setFont(larger);
     }
     // Labels size themselves to their text in the font just chosen.
-    for (QLabel *l : {Label6, Label1, Label2, Label3, Label4, Label5, Label7, Label8, Label9})
+    for (QLabel *l : { Label6, Label1, Label2, Label3, Label4, Label5, Label7, Label8, Label9 })
         l->resize(l->fontMetrics().horizontalAdvance(l->text()), LabelHeight);
 
     tdplatform::current().setApplicationTitle(AppTitle);
@@ -356,26 +409,26 @@ void TForm1::showbuttonClick()
     dialog.Options = {};
     dialog.ParentWindow = tdplatform::handleForWidget(this);
 
-    dialog.Icon = selectedIcon({{RadioButton1, IconNone},
-                                {RadioButton3, IconWarning},
-                                {RadioButton4, IconQuestion},
-                                {RadioButton5, IconError},
-                                {RadioButton6, IconInformation},
-                                {RadioButton7, IconShield}},
-                               dialog.Icon);
-    dialog.Footericon = selectedIcon({{RadioButton13, IconNone},
-                                      {RadioButton14, IconWarning},
-                                      {RadioButton15, IconQuestion},
-                                      {RadioButton16, IconError},
-                                      {RadioButton17, IconInformation},
-                                      {RadioButton18, IconShield}},
-                                     dialog.Footericon);
+    dialog.Icon = selectedIcon(
+        { { RadioButton1, IconNone }, { RadioButton3, IconWarning }, { RadioButton4, IconQuestion },
+            { RadioButton5, IconError }, { RadioButton6, IconInformation }, { RadioButton7, IconShield } },
+        dialog.Icon);
+    dialog.Footericon = selectedIcon(
+        { { RadioButton13, IconNone }, { RadioButton14, IconWarning }, { RadioButton15, IconQuestion },
+            { RadioButton16, IconError }, { RadioButton17, IconInformation }, { RadioButton18, IconShield } },
+        dialog.Footericon);
 
     // "Yes to All" gives mbAll: the window offers no way to choose mbYesToAll.
     const std::pair<const QCheckBox *, TMsgDlgBtn> commonButtons[] = {
-        {CheckBox1, TMsgDlgBtn::mbOK},     {CheckBox2, TMsgDlgBtn::mbYes},    {CheckBox3, TMsgDlgBtn::mbNo},
-        {CheckBox4, TMsgDlgBtn::mbCancel}, {CheckBox9, TMsgDlgBtn::mbRetry},  {CheckBox7, TMsgDlgBtn::mbAbort},
-        {CheckBox5, TMsgDlgBtn::mbIgnore}, {CheckBox6, TMsgDlgBtn::mbAll},    {CheckBox8, TMsgDlgBtn::mbHelp},
+        { CheckBox1, TMsgDlgBtn::mbOK },
+        { CheckBox2, TMsgDlgBtn::mbYes },
+        { CheckBox3, TMsgDlgBtn::mbNo },
+        { CheckBox4, TMsgDlgBtn::mbCancel },
+        { CheckBox9, TMsgDlgBtn::mbRetry },
+        { CheckBox7, TMsgDlgBtn::mbAbort },
+        { CheckBox5, TMsgDlgBtn::mbIgnore },
+        { CheckBox6, TMsgDlgBtn::mbAll },
+        { CheckBox8, TMsgDlgBtn::mbHelp },
     };
     for (const auto &[box, member] : commonButtons)
         if (box->isChecked())
@@ -454,7 +507,10 @@ void TForm1::nonvistacbClick()
     vistaonnonvistacb->setEnabled(nonvistacb->isChecked());
 }
 
-void TForm1::vistaonnonvistacbClick() { demodialog->EmulateVistaOnNonVista = vistaonnonvistacb->isChecked(); }
+void TForm1::vistaonnonvistacbClick()
+{
+    demodialog->EmulateVistaOnNonVista = vistaonnonvistacb->isChecked();
+}
 
 void TForm1::oldstylecheckboxClick()
 {
@@ -462,13 +518,19 @@ void TForm1::oldstylecheckboxClick()
     vistaonnonvistacb->setEnabled(nonvistacb->isChecked() && !oldstylecheckbox->isChecked());
 }
 
-void TForm1::Button3Click() { QApplication::quit(); }
+void TForm1::Button3Click()
+{
+    QApplication::quit();
+}
 
 // The guided demo, the quick-message tour and the About box come later.
-void TForm1::Button1Click() { DoDemo(); }
-void TForm1::DoDemo() {}
-void TForm1::Button2Click() {}
-void TForm1::Button4Click() {}
+void TForm1::Button1Click()
+{
+    DoDemo();
+}
+void TForm1::DoDemo() { }
+void TForm1::Button2Click() { }
+void TForm1::Button4Click() { }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {

@@ -1,9 +1,9 @@
 #include "designstyle.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -19,7 +19,10 @@ constexpr int GroupFrameWidth = 2;
 
 } // namespace
 
-DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+DesignStyle::DesignStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
 
 int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
@@ -37,8 +40,8 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     }
 }
 
-QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
-                                  const QWidget *widget) const
+QRect DesignStyle::subControlRect(
+    ComplexControl control, const QStyleOptionComplex *option, SubControl subControl, const QWidget *widget) const
 {
     if (control == CC_GroupBox) {
         if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
@@ -47,8 +50,8 @@ QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComp
             case SC_GroupBoxLabel:
                 if (box->text.isEmpty())
                     return {};
-                return {box->rect.left() + CaptionIndent, box->rect.top(),
-                        box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding, textHeight};
+                return { box->rect.left() + CaptionIndent, box->rect.top(),
+                    box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding, textHeight };
             case SC_GroupBoxFrame:
                 return box->rect.adjusted(0, textHeight / 2, 0, 0);
             case SC_GroupBoxContents:
@@ -63,8 +66,8 @@ QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
-void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                                     const QWidget *widget) const
+void DesignStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *box = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox *>(option) : nullptr;
     if (!box) {
@@ -83,6 +86,6 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
     if (!label.isEmpty())
         proxy()->drawItemText(painter, label.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
-                              box->state & State_Enabled, box->text, QPalette::WindowText);
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette, box->state & State_Enabled,
+            box->text, QPalette::WindowText);
 }

@@ -23,7 +23,10 @@ bool isSet(const char *name)
 
 // Without any display Qt would abort with a message about platform plugins;
 // say plainly what is missing instead.
-bool displayAvailable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"); }
+bool displayAvailable()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
 
 } // namespace
 
@@ -31,15 +34,16 @@ int main(int argc, char **argv)
 {
     if (!displayAvailable()) {
         const char *self = argc > 0 && argv[0] ? argv[0] : "vennabytaskdialog";
-        std::fprintf(stderr, "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %s\n",
-                     self, self);
+        std::fprintf(stderr,
+            "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %s\n", self,
+            self);
         return 2;
     }
 
     QApplication app(argc, argv);
     tdplatform::applyFontSubstitutions();
     QIcon mainIcon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
+    for (int side : { 16, 24, 32, 48, 64, 128, 256 })
         mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
     QApplication::setWindowIcon(mainIcon);
 

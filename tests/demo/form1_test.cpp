@@ -37,80 +37,81 @@ constexpr int E = 21; // edits
 constexpr int L = 13; // labels
 
 const DesignedControl designed[] = {
-    {"showbutton", "Form1", "&Show", {464, 352, 153, 41}, Start::None, "Show a dialog using the settings on this form"},
-    {"Button1", "Form1", "&Demo", {320, 408, 137, 41}, Start::None, "See some of the dialogs that can be produced"},
-    {"Button2", "Form1", "&Quick msg functions", {464, 408, 153, 41}, Start::None, "A few handy functions"},
-    {"Button4", "Form1", "&About", {320, 464, 137, 41}, Start::None, "About Vennaby's TaskDialog"},
-    {"Button3", "Form1", "&Quit", {464, 464, 153, 41}, Start::None, "Bye"},
-    {"OSGroupbox", "Form1", "Operating System Emulation", {8, 8, 297, 65}},
-    {"GroupBox1", "Form1", "Icon", {8, 81, 297, 69}},
-    {"GroupBox2", "Form1", "Common buttons", {8, 235, 297, 109}},
-    {"GroupBox5", "Form1", "Custom button", {8, 351, 297, 49}},
-    {"GroupBox4", "Form1", "Options", {8, 408, 297, 97}},
-    {"GroupBox8", "Form1", "Style", {320, 8, 289, 41}},
-    {"GroupBox3", "Form1", "Texts", {320, 56, 297, 289}},
-    {"GroupBox7", "Form1", "Dialog result", {320, 352, 137, 41}},
-    {"GroupBox9", "Form1", "Footer icon", {8, 157, 297, 70}},
-    {"nonvistacb", "OSGroupbox", "Emulate OS less than Windows Vista", {24, 19, 257, T}, Start::Off},
-    {"vistaonnonvistacb", "OSGroupbox", "Emulate Vista dialogs on it", {88, 39, 201, T}, Start::On},
-    {"oldstylecheckbox", "GroupBox8", "Use old dialog style", {72, 16, 169, T}, Start::Off},
-    {"RadioButton1", "GroupBox1", "None", {32, 13, 113, T}, Start::Off},
-    {"RadioButton3", "GroupBox1", "Warning", {32, 29, 113, T}, Start::Off},
-    {"RadioButton4", "GroupBox1", "Question", {32, 45, 113, T}, Start::Off},
-    {"RadioButton5", "GroupBox1", "Error", {176, 13, 113, T}, Start::Off},
-    {"RadioButton6", "GroupBox1", "Information", {176, 29, 113, T}, Start::On},
-    {"RadioButton7", "GroupBox1", "Shield", {176, 45, 113, T}, Start::Off},
-    {"RadioButton13", "GroupBox9", "None", {32, 13, 113, T}, Start::On},
-    {"RadioButton14", "GroupBox9", "Warning", {32, 29, 113, T}, Start::Off},
-    {"RadioButton15", "GroupBox9", "Question", {32, 45, 113, T}, Start::Off},
-    {"RadioButton16", "GroupBox9", "Error", {176, 13, 113, T}, Start::Off},
-    {"RadioButton17", "GroupBox9", "Information", {176, 29, 113, T}, Start::Off},
-    {"RadioButton18", "GroupBox9", "Shield", {176, 45, 113, T}, Start::Off},
-    {"CheckBox1", "GroupBox2", "Ok", {32, 19, 97, T}, Start::On},
-    {"CheckBox2", "GroupBox2", "Yes", {32, 35, 97, T}, Start::Off},
-    {"CheckBox3", "GroupBox2", "No", {32, 51, 97, T}, Start::Off},
-    {"CheckBox4", "GroupBox2", "Cancel", {32, 67, 97, T}, Start::Off},
-    {"CheckBox9", "GroupBox2", "Retry", {32, 83, 97, T}, Start::Off},
-    {"CheckBox7", "GroupBox2", "Abort", {192, 19, 97, T}, Start::Off},
-    {"CheckBox5", "GroupBox2", "Ignore", {192, 35, 97, T}, Start::Off},
-    {"CheckBox6", "GroupBox2", "Yes to All", {192, 51, 97, T}, Start::Off},
-    {"CheckBox8", "GroupBox2", "Help", {192, 67, 97, T}, Start::Off},
-    {"custcb", "GroupBox5", "Custom button", {16, 19, 113, T}, Start::Off},
-    {"Label6", "GroupBox5", "Title:", {130, 20, 0, L}},
-    {"Edit6", "GroupBox5", "Custom btn", {160, 17, 121, E}},
-    {"CheckBox10", "GroupBox4", "Command links", {16, 17, 145, T}, Start::Off},
-    {"CheckBox11", "GroupBox4", "Progress bar", {16, 36, 145, T}, Start::Off},
-    {"CheckBox14", "GroupBox4", "Position rel to window", {16, 55, 147, T}, Start::Off},
-    {"CheckBox16", "GroupBox4", "Allow Escape ", {16, 74, 113, T}, Start::Off},
-    {"CheckBox12", "GroupBox4", "Hyperlinks", {168, 17, 113, T}, Start::On},
-    {"CheckBox13", "GroupBox4", "Radio buttons", {168, 36, 113, T}, Start::Off},
-    {"CheckBox15", "GroupBox4", "Can be minimized", {168, 55, 113, T}, Start::Off},
-    {"CheckBox17", "GroupBox4", "Open expanded", {168, 74, 113, T}, Start::Off},
-    {"Label1", "GroupBox3", "Title:", {16, 23, 0, L}},
-    {"Edit1", "GroupBox3", "This is the title", {80, 19, 201, E}},
-    {"Label2", "GroupBox3", "Instruction:", {16, 55, 0, L}},
-    {"Edit2", "GroupBox3", "This is the main instruction or message. ", {80, 52, 201, E}},
-    {"Label3", "GroupBox3", "Content:", {16, 88, 0, L}},
-    {"Edit3", "GroupBox3",
-     "This is the secondary message or content. with a <a href=\"www.example.com/vennaby\">URL</a> and a forced "
-     "line break. \\nright here.",
-     {80, 85, 201, E}},
-    {"Label4", "GroupBox3", "Extra text:", {16, 123, 0, L}},
-    {"Edit4", "GroupBox3",
-     "This is additional text. <a href=\"www.example.com/vennaby\">A URL</a>. And more ordinary text. And this is "
-     "yet more additional text. You can fit a lot of extra text here.",
-     {80, 120, 201, E}},
-    {"Label5", "GroupBox3", "Footer:", {16, 154, 0, L}},
-    {"Edit5", "GroupBox3", "This is footer text - <a href=\"www.example.com/vennaby\">Vennaby Software</a>",
-     {80, 152, 201, E}},
-    {"Label7", "GroupBox3", "Expand text:", {16, 189, 0, L}},
-    {"Edit7", "GroupBox3", "See less", {104, 185, 177, E}},
-    {"Label8", "GroupBox3", "Collapse text:", {16, 220, 0, L}},
-    {"Edit8", "GroupBox3", "See more", {104, 216, 177, E}},
-    {"Label9", "GroupBox3", "Checkbox text:", {16, 251, 0, L}},
-    {"Edit9", "GroupBox3", "", {104, 247, 177, E}},
-    {"resultlabel", "GroupBox7", "", {8, 18, 121, 19}, Start::None,
-     "The result of the dialog function (usually a button number)"},
+    { "showbutton", "Form1", "&Show", { 464, 352, 153, 41 }, Start::None,
+        "Show a dialog using the settings on this form" },
+    { "Button1", "Form1", "&Demo", { 320, 408, 137, 41 }, Start::None, "See some of the dialogs that can be produced" },
+    { "Button2", "Form1", "&Quick msg functions", { 464, 408, 153, 41 }, Start::None, "A few handy functions" },
+    { "Button4", "Form1", "&About", { 320, 464, 137, 41 }, Start::None, "About Vennaby's TaskDialog" },
+    { "Button3", "Form1", "&Quit", { 464, 464, 153, 41 }, Start::None, "Bye" },
+    { "OSGroupbox", "Form1", "Operating System Emulation", { 8, 8, 297, 65 } },
+    { "GroupBox1", "Form1", "Icon", { 8, 81, 297, 69 } },
+    { "GroupBox2", "Form1", "Common buttons", { 8, 235, 297, 109 } },
+    { "GroupBox5", "Form1", "Custom button", { 8, 351, 297, 49 } },
+    { "GroupBox4", "Form1", "Options", { 8, 408, 297, 97 } },
+    { "GroupBox8", "Form1", "Style", { 320, 8, 289, 41 } },
+    { "GroupBox3", "Form1", "Texts", { 320, 56, 297, 289 } },
+    { "GroupBox7", "Form1", "Dialog result", { 320, 352, 137, 41 } },
+    { "GroupBox9", "Form1", "Footer icon", { 8, 157, 297, 70 } },
+    { "nonvistacb", "OSGroupbox", "Emulate OS less than Windows Vista", { 24, 19, 257, T }, Start::Off },
+    { "vistaonnonvistacb", "OSGroupbox", "Emulate Vista dialogs on it", { 88, 39, 201, T }, Start::On },
+    { "oldstylecheckbox", "GroupBox8", "Use old dialog style", { 72, 16, 169, T }, Start::Off },
+    { "RadioButton1", "GroupBox1", "None", { 32, 13, 113, T }, Start::Off },
+    { "RadioButton3", "GroupBox1", "Warning", { 32, 29, 113, T }, Start::Off },
+    { "RadioButton4", "GroupBox1", "Question", { 32, 45, 113, T }, Start::Off },
+    { "RadioButton5", "GroupBox1", "Error", { 176, 13, 113, T }, Start::Off },
+    { "RadioButton6", "GroupBox1", "Information", { 176, 29, 113, T }, Start::On },
+    { "RadioButton7", "GroupBox1", "Shield", { 176, 45, 113, T }, Start::Off },
+    { "RadioButton13", "GroupBox9", "None", { 32, 13, 113, T }, Start::On },
+    { "RadioButton14", "GroupBox9", "Warning", { 32, 29, 113, T }, Start::Off },
+    { "RadioButton15", "GroupBox9", "Question", { 32, 45, 113, T }, Start::Off },
+    { "RadioButton16", "GroupBox9", "Error", { 176, 13, 113, T }, Start::Off },
+    { "RadioButton17", "GroupBox9", "Information", { 176, 29, 113, T }, Start::Off },
+    { "RadioButton18", "GroupBox9", "Shield", { 176, 45, 113, T }, Start::Off },
+    { "CheckBox1", "GroupBox2", "Ok", { 32, 19, 97, T }, Start::On },
+    { "CheckBox2", "GroupBox2", "Yes", { 32, 35, 97, T }, Start::Off },
+    { "CheckBox3", "GroupBox2", "No", { 32, 51, 97, T }, Start::Off },
+    { "CheckBox4", "GroupBox2", "Cancel", { 32, 67, 97, T }, Start::Off },
+    { "CheckBox9", "GroupBox2", "Retry", { 32, 83, 97, T }, Start::Off },
+    { "CheckBox7", "GroupBox2", "Abort", { 192, 19, 97, T }, Start::Off },
+    { "CheckBox5", "GroupBox2", "Ignore", { 192, 35, 97, T }, Start::Off },
+    { "CheckBox6", "GroupBox2", "Yes to All", { 192, 51, 97, T }, Start::Off },
+    { "CheckBox8", "GroupBox2", "Help", { 192, 67, 97, T }, Start::Off },
+    { "custcb", "GroupBox5", "Custom button", { 16, 19, 113, T }, Start::Off },
+    { "Label6", "GroupBox5", "Title:", { 130, 20, 0, L } },
+    { "Edit6", "GroupBox5", "Custom btn", { 160, 17, 121, E } },
+    { "CheckBox10", "GroupBox4", "Command links", { 16, 17, 145, T }, Start::Off },
+    { "CheckBox11", "GroupBox4", "Progress bar", { 16, 36, 145, T }, Start::Off },
+    { "CheckBox14", "GroupBox4", "Position rel to window", { 16, 55, 147, T }, Start::Off },
+    { "CheckBox16", "GroupBox4", "Allow Escape ", { 16, 74, 113, T }, Start::Off },
+    { "CheckBox12", "GroupBox4", "Hyperlinks", { 168, 17, 113, T }, Start::On },
+    { "CheckBox13", "GroupBox4", "Radio buttons", { 168, 36, 113, T }, Start::Off },
+    { "CheckBox15", "GroupBox4", "Can be minimized", { 168, 55, 113, T }, Start::Off },
+    { "CheckBox17", "GroupBox4", "Open expanded", { 168, 74, 113, T }, Start::Off },
+    { "Label1", "GroupBox3", "Title:", { 16, 23, 0, L } },
+    { "Edit1", "GroupBox3", "This is the title", { 80, 19, 201, E } },
+    { "Label2", "GroupBox3", "Instruction:", { 16, 55, 0, L } },
+    { "Edit2", "GroupBox3", "This is the main instruction or message. ", { 80, 52, 201, E } },
+    { "Label3", "GroupBox3", "Content:", { 16, 88, 0, L } },
+    { "Edit3", "GroupBox3",
+        "This is the secondary message or content. with a <a href=\"www.example.com/vennaby\">URL</a> and a forced "
+        "line break. \\nright here.",
+        { 80, 85, 201, E } },
+    { "Label4", "GroupBox3", "Extra text:", { 16, 123, 0, L } },
+    { "Edit4", "GroupBox3",
+        "This is additional text. <a href=\"www.example.com/vennaby\">A URL</a>. And more ordinary text. And this is "
+        "yet more additional text. You can fit a lot of extra text here.",
+        { 80, 120, 201, E } },
+    { "Label5", "GroupBox3", "Footer:", { 16, 154, 0, L } },
+    { "Edit5", "GroupBox3", "This is footer text - <a href=\"www.example.com/vennaby\">Vennaby Software</a>",
+        { 80, 152, 201, E } },
+    { "Label7", "GroupBox3", "Expand text:", { 16, 189, 0, L } },
+    { "Edit7", "GroupBox3", "See less", { 104, 185, 177, E } },
+    { "Label8", "GroupBox3", "Collapse text:", { 16, 220, 0, L } },
+    { "Edit8", "GroupBox3", "See more", { 104, 216, 177, E } },
+    { "Label9", "GroupBox3", "Checkbox text:", { 16, 251, 0, L } },
+    { "Edit9", "GroupBox3", "", { 104, 247, 177, E } },
+    { "resultlabel", "GroupBox7", "", { 8, 18, 121, 19 }, Start::None,
+        "The result of the dialog function (usually a button number)" },
 };
 
 QString captionOf(QWidget *w)
@@ -155,10 +156,10 @@ TEST_F(Form1Window, OpensWithTheDesignedLayout)
             QStyleOptionButton option;
             option.initFrom(toggle);
             option.text = toggle->text();
-            const auto element = qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
-                                                                 : QStyle::SE_CheckBoxContents;
+            const auto element
+                = qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
             EXPECT_GE(w->style()->subElementRect(element, &option, w).width(),
-                      w->fontMetrics().horizontalAdvance(toggle->text()))
+                w->fontMetrics().horizontalAdvance(toggle->text()))
                 << "caption cut";
         }
         if (c.start != Start::None) {
@@ -216,17 +217,53 @@ TEST_F(Form1Window, TabOrderFollowsTheDesign)
 {
     openForm();
     const QStringList expected = {
-        "showbutton", "Button1", "Button2", "Button4", "Button3",
-        "nonvistacb", "vistaonnonvistacb",
-        "RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
-        "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox9", "CheckBox7", "CheckBox5", "CheckBox6",
+        "showbutton",
+        "Button1",
+        "Button2",
+        "Button4",
+        "Button3",
+        "nonvistacb",
+        "vistaonnonvistacb",
+        "RadioButton1",
+        "RadioButton3",
+        "RadioButton4",
+        "RadioButton5",
+        "RadioButton6",
+        "RadioButton7",
+        "CheckBox1",
+        "CheckBox2",
+        "CheckBox3",
+        "CheckBox4",
+        "CheckBox9",
+        "CheckBox7",
+        "CheckBox5",
+        "CheckBox6",
         "CheckBox8",
-        "custcb", "Edit6",
-        "CheckBox10", "CheckBox11", "CheckBox14", "CheckBox16", "CheckBox12", "CheckBox13", "CheckBox15",
+        "custcb",
+        "Edit6",
+        "CheckBox10",
+        "CheckBox11",
+        "CheckBox14",
+        "CheckBox16",
+        "CheckBox12",
+        "CheckBox13",
+        "CheckBox15",
         "CheckBox17",
         "oldstylecheckbox",
-        "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit7", "Edit8", "Edit9",
-        "RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18",
+        "Edit1",
+        "Edit2",
+        "Edit3",
+        "Edit4",
+        "Edit5",
+        "Edit7",
+        "Edit8",
+        "Edit9",
+        "RadioButton13",
+        "RadioButton14",
+        "RadioButton15",
+        "RadioButton16",
+        "RadioButton17",
+        "RadioButton18",
     };
     QStringList chain;
     QWidget *w = control("showbutton");
@@ -260,7 +297,12 @@ struct ClickSequence {
     bool emulateVistaOnNonVista;
 };
 
-class EmulationCheckBoxes : public DemoFixture, public ::testing::WithParamInterface<ClickSequence> {};
+void PrintTo(const ClickSequence &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
+class EmulationCheckBoxes : public DemoFixture, public ::testing::WithParamInterface<ClickSequence> { };
 
 TEST_P(EmulationCheckBoxes, EnabledStatesAndComponentFlags)
 {
@@ -276,21 +318,20 @@ TEST_P(EmulationCheckBoxes, EnabledStatesAndComponentFlags)
     EXPECT_FALSE(demodialog->UseOldDialogStyle) << "the style box reaches the component only through Show";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, EmulationCheckBoxes,
-    ::testing::Values(
-        ClickSequence{"Start", {}, true, false, false, true},
-        ClickSequence{"NonVistaOn", {"nonvistacb"}, true, true, true, true},
-        ClickSequence{"NonVistaOnOff", {"nonvistacb", "nonvistacb"}, true, false, false, true},
-        ClickSequence{"NonVistaThenVistaOnNonVistaOff", {"nonvistacb", "vistaonnonvistacb"}, true, true, true, false},
-        ClickSequence{"OldStyle", {"oldstylecheckbox"}, false, false, false, true},
-        ClickSequence{"OldStyleOnOff", {"oldstylecheckbox", "oldstylecheckbox"}, true, false, false, true},
-        ClickSequence{"NonVistaThenOldStyle", {"nonvistacb", "oldstylecheckbox"}, false, false, true, true},
-        ClickSequence{"NonVistaThenOldStyleOnOff", {"nonvistacb", "oldstylecheckbox", "oldstylecheckbox"}, true, true,
-                      true, true},
+INSTANTIATE_TEST_SUITE_P(DemoClicks, EmulationCheckBoxes,
+    ::testing::Values(ClickSequence { "Start", {}, true, false, false, true },
+        ClickSequence { "NonVistaOn", { "nonvistacb" }, true, true, true, true },
+        ClickSequence { "NonVistaOnOff", { "nonvistacb", "nonvistacb" }, true, false, false, true },
+        ClickSequence {
+            "NonVistaThenVistaOnNonVistaOff", { "nonvistacb", "vistaonnonvistacb" }, true, true, true, false },
+        ClickSequence { "OldStyle", { "oldstylecheckbox" }, false, false, false, true },
+        ClickSequence { "OldStyleOnOff", { "oldstylecheckbox", "oldstylecheckbox" }, true, false, false, true },
+        ClickSequence { "NonVistaThenOldStyle", { "nonvistacb", "oldstylecheckbox" }, false, false, true, true },
+        ClickSequence { "NonVistaThenOldStyleOnOff", { "nonvistacb", "oldstylecheckbox", "oldstylecheckbox" }, true,
+            true, true, true },
         // Disabled boxes ignore the user's clicks.
-        ClickSequence{"OldStyleThenNonVista", {"oldstylecheckbox", "nonvistacb"}, false, false, false, true},
-        ClickSequence{"VistaOnNonVistaWhileDisabled", {"vistaonnonvistacb"}, true, false, false, true}),
+        ClickSequence { "OldStyleThenNonVista", { "oldstylecheckbox", "nonvistacb" }, false, false, false, true },
+        ClickSequence { "VistaOnNonVistaWhileDisabled", { "vistaonnonvistacb" }, true, false, false, true }),
     [](const ::testing::TestParamInfo<ClickSequence> &info) { return std::string(info.param.name); });
 
 TEST_F(Form1Window, EnterPressesShowFromEditsAndCheckBoxes)
@@ -331,7 +372,7 @@ TEST_F(Form1Window, QuitEndsTheEventLoop)
 TEST_F(Form1Window, UnfinishedButtonsDoNothing)
 {
     openForm();
-    for (const char *name : {"Button1", "Button2", "Button4"})
+    for (const char *name : { "Button1", "Button2", "Button4" })
         click(name);
     EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(boxes.empty());

@@ -11,7 +11,7 @@ TEST(Program, WithoutADisplaySaysHowToRunItUnderXvfb)
     ASSERT_TRUE(QFileInfo::exists(program)) << "build the program first: " << program.toStdString();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(env);

@@ -31,11 +31,14 @@ protected:
     }
 };
 
-std::string captionOf(const TEmulDialog_Button &b) { return b.caption; }
+std::string captionOf(const TEmulDialog_Button &b)
+{
+    return b.caption;
+}
 
-const std::string DefaultContentConverted =
-    "This is the secondary message or content. with a <a href=\"www.example.com/vennaby\">URL</a> and a forced line "
-    "break. \r\nright here.";
+const std::string DefaultContentConverted
+    = "This is the secondary message or content. with a <a href=\"www.example.com/vennaby\">URL</a> and a forced line "
+      "break. \r\nright here.";
 
 } // namespace
 
@@ -49,21 +52,22 @@ TEST_F(ShowAction, DefaultSettingsReachTheEmulatedForm)
     EXPECT_EQ(f.Title, "This is the title");
     EXPECT_EQ(f.Instruction, "This is the main instruction or message. ") << "texts are copied as typed";
     EXPECT_EQ(f.Content, DefaultContentConverted);
-    EXPECT_EQ(f.Expandedtext, "This is additional text. <a href=\"www.example.com/vennaby\">A URL</a>. And more "
-                              "ordinary text. And this is yet more additional text. You can fit a lot of extra text "
-                              "here.");
+    EXPECT_EQ(f.Expandedtext,
+        "This is additional text. <a href=\"www.example.com/vennaby\">A URL</a>. And more "
+        "ordinary text. And this is yet more additional text. You can fit a lot of extra text "
+        "here.");
     EXPECT_EQ(f.Footer, "This is footer text - <a href=\"www.example.com/vennaby\">Vennaby Software</a>");
     EXPECT_EQ(f.ExpandControlText, "See less");
     EXPECT_EQ(f.CollapseControlText, "See more");
     EXPECT_EQ(f.Verificationtext, "");
     EXPECT_EQ(f.Icon, IconInformation);
     EXPECT_EQ(f.Footericon, IconNone);
-    EXPECT_EQ(f.CommonButtons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+    EXPECT_EQ(f.CommonButtons, TMsgDlgButtons { TMsgDlgBtn::mbOK });
     EXPECT_EQ(f.DefaultButton, -1);
     EXPECT_EQ(f.DefaultRadioButton, -1);
     EXPECT_EQ(f.customcount, 0);
     EXPECT_EQ(f.radiocount, 0);
-    EXPECT_EQ(f.Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(f.Options, TOptions { TOption::doHyperlinks });
     EXPECT_FALSE(f.OnDialogProgress);
     EXPECT_FALSE(run.testNonVista);
     EXPECT_TRUE(run.emulateVistaOnNonVista);
@@ -81,7 +85,12 @@ struct IconCase {
     std::int32_t icon;
 };
 
-class IconChoice : public ShowAction, public ::testing::WithParamInterface<IconCase> {};
+void PrintTo(const IconCase &c, std::ostream *os)
+{
+    *os << c.radio;
+}
+
+class IconChoice : public ShowAction, public ::testing::WithParamInterface<IconCase> { };
 
 TEST_P(IconChoice, SelectedRadioButtonGivesTheIconNumber)
 {
@@ -93,20 +102,14 @@ TEST_P(IconChoice, SelectedRadioButtonGivesTheIconNumber)
     EXPECT_EQ(c.footer ? f.Icon : f.Footericon, c.footer ? IconInformation : IconNone) << "the other group is its own";
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, IconChoice,
-                         ::testing::Values(IconCase{"RadioButton1", false, IconNone},
-                                           IconCase{"RadioButton3", false, IconWarning},
-                                           IconCase{"RadioButton4", false, IconQuestion},
-                                           IconCase{"RadioButton5", false, IconError},
-                                           IconCase{"RadioButton6", false, IconInformation},
-                                           IconCase{"RadioButton7", false, IconShield},
-                                           IconCase{"RadioButton13", true, IconNone},
-                                           IconCase{"RadioButton14", true, IconWarning},
-                                           IconCase{"RadioButton15", true, IconQuestion},
-                                           IconCase{"RadioButton16", true, IconError},
-                                           IconCase{"RadioButton17", true, IconInformation},
-                                           IconCase{"RadioButton18", true, IconShield}),
-                         [](const auto &info) { return std::string(info.param.radio); });
+INSTANTIATE_TEST_SUITE_P(DemoIcons, IconChoice,
+    ::testing::Values(IconCase { "RadioButton1", false, IconNone }, IconCase { "RadioButton3", false, IconWarning },
+        IconCase { "RadioButton4", false, IconQuestion }, IconCase { "RadioButton5", false, IconError },
+        IconCase { "RadioButton6", false, IconInformation }, IconCase { "RadioButton7", false, IconShield },
+        IconCase { "RadioButton13", true, IconNone }, IconCase { "RadioButton14", true, IconWarning },
+        IconCase { "RadioButton15", true, IconQuestion }, IconCase { "RadioButton16", true, IconError },
+        IconCase { "RadioButton17", true, IconInformation }, IconCase { "RadioButton18", true, IconShield }),
+    [](const auto &info) { return std::string(info.param.radio); });
 
 struct CommonButtonCase {
     const char *name;
@@ -114,7 +117,12 @@ struct CommonButtonCase {
     TMsgDlgButtons expected;
 };
 
-class CommonButtonChoice : public ShowAction, public ::testing::WithParamInterface<CommonButtonCase> {};
+void PrintTo(const CommonButtonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CommonButtonChoice : public ShowAction, public ::testing::WithParamInterface<CommonButtonCase> { };
 
 TEST_P(CommonButtonChoice, TickedBoxesGiveTheirMembers)
 {
@@ -127,24 +135,20 @@ TEST_P(CommonButtonChoice, TickedBoxesGiveTheirMembers)
 }
 
 using B = TMsgDlgBtn;
-INSTANTIATE_TEST_SUITE_P(
-    CommonButtons, CommonButtonChoice,
-    ::testing::Values(
-        CommonButtonCase{"None", {}, {}},
-        CommonButtonCase{"Ok", {"CheckBox1"}, {B::mbOK}},
-        CommonButtonCase{"Yes", {"CheckBox2"}, {B::mbYes}},
-        CommonButtonCase{"No", {"CheckBox3"}, {B::mbNo}},
-        CommonButtonCase{"Cancel", {"CheckBox4"}, {B::mbCancel}},
-        CommonButtonCase{"Retry", {"CheckBox9"}, {B::mbRetry}},
-        CommonButtonCase{"Abort", {"CheckBox7"}, {B::mbAbort}},
-        CommonButtonCase{"Ignore", {"CheckBox5"}, {B::mbIgnore}},
-        CommonButtonCase{"YesToAllGivesAll", {"CheckBox6"}, {B::mbAll}},
-        CommonButtonCase{"Help", {"CheckBox8"}, {B::mbHelp}},
-        CommonButtonCase{"Every",
-                         {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox9", "CheckBox7", "CheckBox5",
-                          "CheckBox6", "CheckBox8"},
-                         {B::mbOK, B::mbYes, B::mbNo, B::mbCancel, B::mbRetry, B::mbAbort, B::mbIgnore, B::mbAll,
-                          B::mbHelp}}),
+INSTANTIATE_TEST_SUITE_P(DemoCommonButtons, CommonButtonChoice,
+    ::testing::Values(CommonButtonCase { "None", {}, {} }, CommonButtonCase { "Ok", { "CheckBox1" }, { B::mbOK } },
+        CommonButtonCase { "Yes", { "CheckBox2" }, { B::mbYes } },
+        CommonButtonCase { "No", { "CheckBox3" }, { B::mbNo } },
+        CommonButtonCase { "Cancel", { "CheckBox4" }, { B::mbCancel } },
+        CommonButtonCase { "Retry", { "CheckBox9" }, { B::mbRetry } },
+        CommonButtonCase { "Abort", { "CheckBox7" }, { B::mbAbort } },
+        CommonButtonCase { "Ignore", { "CheckBox5" }, { B::mbIgnore } },
+        CommonButtonCase { "YesToAllGivesAll", { "CheckBox6" }, { B::mbAll } },
+        CommonButtonCase { "Help", { "CheckBox8" }, { B::mbHelp } },
+        CommonButtonCase { "Every",
+            { "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox9", "CheckBox7", "CheckBox5", "CheckBox6",
+                "CheckBox8" },
+            { B::mbOK, B::mbYes, B::mbNo, B::mbCancel, B::mbRetry, B::mbAbort, B::mbIgnore, B::mbAll, B::mbHelp } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct OptionCase {
@@ -152,7 +156,12 @@ struct OptionCase {
     TOptions expected;
 };
 
-class OptionChoice : public ShowAction, public ::testing::WithParamInterface<OptionCase> {};
+void PrintTo(const OptionCase &c, std::ostream *os)
+{
+    *os << (*c.box ? c.box : "nothing");
+}
+
+class OptionChoice : public ShowAction, public ::testing::WithParamInterface<OptionCase> { };
 
 TEST_P(OptionChoice, TickedBoxGivesExactlyItsOption)
 {
@@ -165,17 +174,14 @@ TEST_P(OptionChoice, TickedBoxGivesExactlyItsOption)
 }
 
 using O = TOption;
-INSTANTIATE_TEST_SUITE_P(Options, OptionChoice,
-                         ::testing::Values(OptionCase{"", {}}, // Hyperlinks unticked: not even ClearAll's default
-                                           OptionCase{"CheckBox10", {O::doCommandLinks}},
-                                           OptionCase{"CheckBox11", {O::doProgressBar}},
-                                           OptionCase{"CheckBox12", {O::doHyperlinks}},
-                                           OptionCase{"CheckBox13", {}},
-                                           OptionCase{"CheckBox14", {O::doPositionRelativeToWindow}},
-                                           OptionCase{"CheckBox15", {O::doCanBeMinimized}},
-                                           OptionCase{"CheckBox16", {O::doAllowEscape}},
-                                           OptionCase{"CheckBox17", {O::doOpenExpanded}}),
-                         [](const auto &info) { return *info.param.box ? std::string(info.param.box) : "Nothing"; });
+INSTANTIATE_TEST_SUITE_P(DemoOptions, OptionChoice,
+    ::testing::Values(OptionCase { "", {} }, // Hyperlinks unticked: not even ClearAll's default
+        OptionCase { "CheckBox10", { O::doCommandLinks } }, OptionCase { "CheckBox11", { O::doProgressBar } },
+        OptionCase { "CheckBox12", { O::doHyperlinks } }, OptionCase { "CheckBox13", {} },
+        OptionCase { "CheckBox14", { O::doPositionRelativeToWindow } },
+        OptionCase { "CheckBox15", { O::doCanBeMinimized } }, OptionCase { "CheckBox16", { O::doAllowEscape } },
+        OptionCase { "CheckBox17", { O::doOpenExpanded } }),
+    [](const auto &info) { return *info.param.box ? std::string(info.param.box) : "Nothing"; });
 
 TEST_F(ShowAction, CustomButtonCaptionIsTrimmed)
 {
@@ -257,7 +263,7 @@ TEST_F(ShowAction, EveryShowStartsAfresh)
     EXPECT_EQ(runs[1].fields.customcount, 0);
     EXPECT_EQ(runs[1].fields.radiocount, 0);
     EXPECT_FALSE(runs[1].fields.OnDialogProgress);
-    EXPECT_EQ(runs[1].fields.Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(runs[1].fields.Options, TOptions { TOption::doHyperlinks });
 }
 
 // Which path the check boxes lead to.
@@ -270,7 +276,7 @@ TEST_F(ShowAction, OldDialogStyleShowsTheMessageBox)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
     EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
-    EXPECT_EQ(boxes[0].buttons, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+    EXPECT_EQ(boxes[0].buttons, TMsgDlgButtons { TMsgDlgBtn::mbOK });
     EXPECT_EQ(boxes[0].helpContext, 0);
     EXPECT_TRUE(demodialog->UseOldDialogStyle);
 }
@@ -309,7 +315,7 @@ TEST_F(ShowAction, OldDialogStyleGetsTheChosenButtonsAndType)
     EXPECT_EQ(show(), QStringLiteral("7"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].type, TMsgDlgType::mtConfirmation);
-    EXPECT_EQ(boxes[0].buttons, (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+    EXPECT_EQ(boxes[0].buttons, (TMsgDlgButtons { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }));
 }
 
 TEST_F(ShowAction, OlderSystemWithoutEmulationShowsTheMessageBox)
@@ -348,7 +354,12 @@ struct ResultCase {
     const char *label;
 };
 
-class ResultLabel : public ShowAction, public ::testing::WithParamInterface<ResultCase> {};
+void PrintTo(const ResultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ResultLabel : public ShowAction, public ::testing::WithParamInterface<ResultCase> { };
 
 TEST_P(ResultLabel, ShowsWhatTheWindowAsksFor)
 {
@@ -356,26 +367,25 @@ TEST_P(ResultLabel, ShowsWhatTheWindowAsksFor)
     type("Edit9", QString::fromLatin1(c.checkboxText));
     setTicked("CheckBox13", c.radioButtons);
     setTicked("CheckBox10", c.commandLinks);
-    answer = {c.number, c.verify, c.radio};
+    answer = { c.number, c.verify, c.radio };
     EXPECT_EQ(show(), QString::fromLatin1(c.label));
     EXPECT_EQ(onlyRun().fields.Verificationtext, c.checkboxText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, ResultLabel,
-    ::testing::Values(ResultCase{"NumberOnly", 100, "", false, false, false, -1, "100"},
-                      ResultCase{"NotVerified", 100, "Check me", false, false, false, -1, "100, FALSE"},
-                      ResultCase{"Verified", 1, "Check me", true, false, false, -1, "1, TRUE"},
-                      ResultCase{"VerifiedAndRadio", 100, "Check me", false, true, false, 201, "100, FALSE, 201"},
-                      ResultCase{"RadioOnly", 2, "", false, true, false, 200, "2, 200"},
-                      ResultCase{"Failure", -1, "", false, false, false, -1, "-1"},
-                      ResultCase{"BlankCheckboxText", 100, "   ", true, false, false, -1, "100"},
-                      ResultCase{"RadioWithCommandLinks", 100, "", false, true, true, 201, "100"}),
+INSTANTIATE_TEST_SUITE_P(DemoResults, ResultLabel,
+    ::testing::Values(ResultCase { "NumberOnly", 100, "", false, false, false, -1, "100" },
+        ResultCase { "NotVerified", 100, "Check me", false, false, false, -1, "100, FALSE" },
+        ResultCase { "Verified", 1, "Check me", true, false, false, -1, "1, TRUE" },
+        ResultCase { "VerifiedAndRadio", 100, "Check me", false, true, false, 201, "100, FALSE, 201" },
+        ResultCase { "RadioOnly", 2, "", false, true, false, 200, "2, 200" },
+        ResultCase { "Failure", -1, "", false, false, false, -1, "-1" },
+        ResultCase { "BlankCheckboxText", 100, "   ", true, false, false, -1, "100" },
+        ResultCase { "RadioWithCommandLinks", 100, "", false, true, true, 201, "100" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShowAction, ResultLabelReadsTheWindowAtTheTimeOfTheCall)
 {
-    answer = {5, true, 201};
+    answer = { 5, true, 201 };
     show();
     EXPECT_EQ(control<QLabel>("resultlabel")->text(), QStringLiteral("5"));
     type("Edit9", QStringLiteral("x"));
@@ -393,7 +403,7 @@ TEST_F(ShowAction, ProgressBarRunsUntilTheHandlerClicksCancel)
     EXPECT_EQ(show(), QStringLiteral("2"));
     const EmulatedRun &run = onlyRun();
     EXPECT_EQ(run.progressCalls, 26);
-    EXPECT_EQ(run.clicks, std::vector<std::int32_t>{2});
+    EXPECT_EQ(run.clicks, std::vector<std::int32_t> { 2 });
     ASSERT_EQ(run.enables.size(), 26u);
     for (std::size_t i = 0; i < 25; ++i)
         EXPECT_EQ(run.enables[i], std::make_pair(2, false)) << i;
@@ -415,7 +425,7 @@ namespace {
 class RecordingForm : public TEmulatedFormLink {
 public:
     TWindowHandle buttonPanelWindow() override { return 0; }
-    void handOver(const TEmulatedHandOver &) override {}
+    void handOver(const TEmulatedHandOver &) override { }
     std::int32_t rundialog() override { return 0; }
     bool verifyResult() const override { return false; }
     std::int32_t radioButtonResult() const override { return -1; }
@@ -434,9 +444,14 @@ struct ProgressCase {
     bool closes;
 };
 
+void PrintTo(const ProgressCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 } // namespace
 
-class DialogProgressStep : public ShowAction, public ::testing::WithParamInterface<ProgressCase> {};
+class DialogProgressStep : public ShowAction, public ::testing::WithParamInterface<ProgressCase> { };
 
 TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
 {
@@ -452,18 +467,18 @@ TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
     EXPECT_EQ(state, TTaskDialogProgressState::psNormal);
     ASSERT_EQ(recorder.enables.size(), 1u);
     EXPECT_EQ(recorder.enables[0], std::make_pair(2, c.closes));
-    EXPECT_EQ(recorder.clicks, c.closes ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{});
+    EXPECT_EQ(recorder.clicks, c.closes ? std::vector<std::int32_t> { 2 } : std::vector<std::int32_t> {});
 }
 
 using PS = TTaskDialogProgressState;
-INSTANTIATE_TEST_SUITE_P(Steps, DialogProgressStep,
-                         ::testing::Values(ProgressCase{"Start", 0, PS::psNormal, 4, false},
-                                           ProgressCase{"ErrorsBecomeNormal", 40, PS::psErrors, 44, false},
-                                           ProgressCase{"JustBelow", 99, PS::psPaused, 103, false},
-                                           ProgressCase{"Negative", -10, PS::psNormal, -6, false},
-                                           ProgressCase{"Hundred", 100, PS::psPaused, 100, true},
-                                           ProgressCase{"Beyond", 250, PS::psErrors, 250, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DemoProgress, DialogProgressStep,
+    ::testing::Values(ProgressCase { "Start", 0, PS::psNormal, 4, false },
+        ProgressCase { "ErrorsBecomeNormal", 40, PS::psErrors, 44, false },
+        ProgressCase { "JustBelow", 99, PS::psPaused, 103, false },
+        ProgressCase { "Negative", -10, PS::psNormal, -6, false },
+        ProgressCase { "Hundred", 100, PS::psPaused, 100, true },
+        ProgressCase { "Beyond", 250, PS::psErrors, 250, true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShowAction, DialogProgressRefusesAnotherSender)
 {

@@ -12,7 +12,8 @@ namespace {
 class FakeForm : public TEmulatedFormLink {
 public:
     FakeForm(TTaskDialog &dialog, const FakeAnswer &answer, std::vector<EmulatedRun> &runs)
-        : answer_(answer), runs_(runs)
+        : answer_(answer)
+        , runs_(runs)
     {
         run_.testNonVista = dialog.TestNonVista();
         run_.emulateVistaOnNonVista = dialog.EmulateVistaOnNonVista;
@@ -60,11 +61,11 @@ private:
 
 void DemoFixture::SetUp()
 {
-    platform.messageDialogHandler = [this](const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                           std::int32_t helpContext) {
-        boxes.push_back({text, type, buttons, helpContext});
-        return boxAnswer;
-    };
+    platform.messageDialogHandler
+        = [this](const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) {
+              boxes.push_back({ text, type, buttons, helpContext });
+              return boxAnswer;
+          };
     platform.emulatedFormFactory = [this](TTaskDialog &dialog) -> std::unique_ptr<TEmulatedFormLink> {
         if (failEmulation)
             throw std::runtime_error("no emulated form");
@@ -96,8 +97,8 @@ void DemoFixture::click(QAbstractButton *button)
     ASSERT_NE(button, nullptr);
     // Check boxes and radio buttons react on their box and caption only,
     // which start at the left edge.
-    const QPoint where = qobject_cast<QPushButton *>(button) ? button->rect().center()
-                                                            : QPoint(6, button->height() / 2);
+    const QPoint where
+        = qobject_cast<QPushButton *>(button) ? button->rect().center() : QPoint(6, button->height() / 2);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 

@@ -57,8 +57,7 @@ protected:
     void openForm();
 
     // Finds a designed control by name.
-    template <class W = QWidget>
-    W *control(const char *name)
+    template <class W = QWidget> W *control(const char *name)
     {
         auto *w = form->findChild<W *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
