@@ -6,58 +6,64 @@
 namespace tdplatform {
 
 namespace {
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-// A host name of letters, digits, hyphens and dots, with at least one dot,
-// optionally followed by a port.
-bool isWebHost(std::string_view host)
-{
-    const auto colon = host.find(':');
-    std::string_view name = host.substr(0, colon);
-    if (colon != std::string_view::npos) {
-        std::string_view port = host.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), isAsciiDigit))
-            return false;
+    bool isAsciiAlpha(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }
-    if (name.empty() || name.find('.') == std::string_view::npos || name.front() == '.' || name.front() == '-' ||
-        name.back() == '.' || name.find("..") != std::string_view::npos)
-        return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
-}
-// The part of a web address after "//": a host must be there ("http:///etc/passwd" has none).
-bool hasWebAuthority(std::string_view rest)
-{
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    const auto at = authority.rfind('@');
-    if (at != std::string_view::npos)
-        authority = authority.substr(at + 1);
-    if (authority.empty())
-        return false;
-    const std::string_view host = authority.front() == '[' ? authority : authority.substr(0, authority.find(':'));
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-               return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '[' || c == ']' || c == ':' ||
-                      static_cast<unsigned char>(c) >= 0x80;
-           });
-}
+    bool isAsciiDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
 
-// A mail address may not ask the mail program to attach files: several honour
-// "attach=" with a local path, which would send the user's files away.
-bool isSafeMailAddress(std::string_view rest)
-{
-    if (rest.empty())
-        return false;
-    const auto query = rest.find('?');
-    return query == std::string_view::npos || lower(rest.substr(query)).find("attach") == std::string::npos;
-}
+    std::string lower(std::string_view s)
+    {
+        std::string out(s);
+        std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+        return out;
+    }
+
+    // A host name of letters, digits, hyphens and dots, with at least one dot,
+    // optionally followed by a port.
+    bool isWebHost(std::string_view host)
+    {
+        const auto colon = host.find(':');
+        std::string_view name = host.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            std::string_view port = host.substr(colon + 1);
+            if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), isAsciiDigit))
+                return false;
+        }
+        if (name.empty() || name.find('.') == std::string_view::npos || name.front() == '.' || name.front() == '-'
+            || name.back() == '.' || name.find("..") != std::string_view::npos)
+            return false;
+        return std::all_of(name.begin(), name.end(),
+            [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
+    }
+    // The part of a web address after "//": a host must be there ("http:///etc/passwd" has none).
+    bool hasWebAuthority(std::string_view rest)
+    {
+        std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        const auto at = authority.rfind('@');
+        if (at != std::string_view::npos)
+            authority = authority.substr(at + 1);
+        if (authority.empty())
+            return false;
+        const std::string_view host = authority.front() == '[' ? authority : authority.substr(0, authority.find(':'));
+        return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+            return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '[' || c == ']' || c == ':'
+                || static_cast<unsigned char>(c) >= 0x80;
+        });
+    }
+
+    // A mail address may not ask the mail program to attach files: several honour
+    // "attach=" with a local path, which would send the user's files away.
+    bool isSafeMailAddress(std::string_view rest)
+    {
+        if (rest.empty())
+            return false;
+        const auto query = rest.find('?');
+        return query == std::string_view::npos || lower(rest.substr(query)).find("attach") == std::string::npos;
+    }
 } // namespace
 
 std::optional<std::string> safeOpenTarget(std::string_view target)
@@ -73,8 +79,9 @@ std::optional<std::string> safeOpenTarget(std::string_view target)
     }
     // A scheme is letters, digits, '+', '-' and '.' before the first ':', starting with a letter.
     std::size_t i = 0;
-    while (i < target.size() && (isAsciiAlpha(target[i]) || (i > 0 && (isAsciiDigit(target[i]) || target[i] == '+' ||
-                                                                     target[i] == '-' || target[i] == '.'))))
+    while (i < target.size()
+        && (isAsciiAlpha(target[i])
+            || (i > 0 && (isAsciiDigit(target[i]) || target[i] == '+' || target[i] == '-' || target[i] == '.'))))
         ++i;
     if (i > 0 && i < target.size() && target[i] == ':') {
         const std::string scheme = lower(target.substr(0, i));

@@ -36,15 +36,15 @@ struct TOptionFlag {
     TOption option;
     std::int32_t flags;
 };
-constexpr std::array<TOptionFlag, OptionCount> OptionFlags = {{
-    {TOption::doCommandLinks, TDF_USE_COMMAND_LINKS},
-    {TOption::doProgressBar, TDF_SHOW_PROGRESS_BAR | TDF_CALLBACK_TIMER},
-    {TOption::doHyperlinks, TDF_ENABLE_HYPERLINKS},
-    {TOption::doPositionRelativeToWindow, TDF_POSITION_RELATIVE_TO_WINDOW},
-    {TOption::doCanBeMinimized, TDF_CAN_BE_MINIMIZED},
-    {TOption::doAllowEscape, TDF_ALLOW_DIALOG_CANCELLATION},
-    {TOption::doOpenExpanded, TDF_EXPANDED_BY_DEFAULT},
-}};
+constexpr std::array<TOptionFlag, OptionCount> OptionFlags = { {
+    { TOption::doCommandLinks, TDF_USE_COMMAND_LINKS },
+    { TOption::doProgressBar, TDF_SHOW_PROGRESS_BAR | TDF_CALLBACK_TIMER },
+    { TOption::doHyperlinks, TDF_ENABLE_HYPERLINKS },
+    { TOption::doPositionRelativeToWindow, TDF_POSITION_RELATIVE_TO_WINDOW },
+    { TOption::doCanBeMinimized, TDF_CAN_BE_MINIMIZED },
+    { TOption::doAllowEscape, TDF_ALLOW_DIALOG_CANCELLATION },
+    { TOption::doOpenExpanded, TDF_EXPANDED_BY_DEFAULT },
+} };
 
 template <std::size_t N>
 const char16_t *fill(std::array<char16_t, N> &buffer, tdplatform::Platform &platform, const std::string &text)
@@ -169,18 +169,19 @@ std::int32_t TTaskDialog::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndi
         const auto index = static_cast<std::size_t>(b);
         TCaptionSlot &caption = commonCaptions[slot++];
         CopyToSlot(platform.toUtf16(CommonButtonCaptions[index]), caption.data(), caption.size());
-        buttons.push_back({CommonButtonIds[index], caption.data()});
+        buttons.push_back({ CommonButtonIds[index], caption.data() });
     }
-    const auto customCount =
-        std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
-    buttons.insert(buttons.end(), CustomButtons.begin(), CustomButtons.begin() + static_cast<std::ptrdiff_t>(customCount));
+    const auto customCount
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
+    buttons.insert(
+        buttons.end(), CustomButtons.begin(), CustomButtons.begin() + static_cast<std::ptrdiff_t>(customCount));
     config.cButtons = static_cast<std::uint32_t>(buttons.size());
     config.pButtons = buttons.empty() ? nullptr : buttons.data();
     if (DefaultButton != -1)
         config.nDefaultButton = DefaultButton;
 
-    const auto radioCount =
-        std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
+    const auto radioCount
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
     if (radioCount > 0) {
         config.cRadioButtons = static_cast<std::uint32_t>(radioCount);
         config.pRadioButtons = RadioButtons.data();
@@ -224,8 +225,8 @@ std::int32_t TTaskDialog::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndi
     return result;
 }
 
-std::int32_t TD_STDCALL DialogCallback(TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t, std::intptr_t lParam,
-                                       std::intptr_t)
+std::int32_t TD_STDCALL DialogCallback(
+    TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t, std::intptr_t lParam, std::intptr_t)
 {
     TTaskDialog *dialog = CurrentDialog;
     if (!dialog)

@@ -26,14 +26,14 @@ struct MessageBoxButtonSet {
     TMsgDlgButtons buttons;
 };
 
-inline constexpr std::array<MessageBoxButtonSet, 6> MessageBoxButtonSets = {{
-    {MessageBoxOk, {TMsgDlgBtn::mbOK}},
-    {MessageBoxOkCancel, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}},
-    {MessageBoxAbortRetryIgnore, {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbIgnore}},
-    {MessageBoxYesNoCancel, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}},
-    {MessageBoxYesNo, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}},
-    {MessageBoxRetryCancel, {TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel}},
-}};
+inline constexpr std::array<MessageBoxButtonSet, 6> MessageBoxButtonSets = { {
+    { MessageBoxOk, { TMsgDlgBtn::mbOK } },
+    { MessageBoxOkCancel, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel } },
+    { MessageBoxAbortRetryIgnore, { TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbIgnore } },
+    { MessageBoxYesNoCancel, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel } },
+    { MessageBoxYesNo, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo } },
+    { MessageBoxRetryCancel, { TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbCancel } },
+} };
 
 constexpr int countBits(std::uint32_t v)
 {

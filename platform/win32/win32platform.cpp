@@ -18,48 +18,48 @@
 namespace tdplatform {
 
 namespace {
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is shared with the system as it is");
-static_assert(sizeof(OSVERSIONINFOA) == sizeof(TOSVersionInfoA));
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is shared with the system as it is");
+    static_assert(sizeof(OSVERSIONINFOA) == sizeof(TOSVersionInfoA));
 
-// The classic dialog's captions, as the old-style box shows them per type.
-const char *captionFor(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return "Warning";
-    case TMsgDlgType::mtError:
-        return "Error";
-    case TMsgDlgType::mtInformation:
-        return "Information";
-    case TMsgDlgType::mtConfirmation:
-        return "Confirm";
-    case TMsgDlgType::mtCustom:
-        break;
+    // The classic dialog's captions, as the old-style box shows them per type.
+    const char *captionFor(TMsgDlgType type)
+    {
+        switch (type) {
+        case TMsgDlgType::mtWarning:
+            return "Warning";
+        case TMsgDlgType::mtError:
+            return "Error";
+        case TMsgDlgType::mtInformation:
+            return "Information";
+        case TMsgDlgType::mtConfirmation:
+            return "Confirm";
+        case TMsgDlgType::mtCustom:
+            break;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-UINT iconFor(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return MB_ICONWARNING;
-    case TMsgDlgType::mtError:
-        return MB_ICONERROR;
-    case TMsgDlgType::mtInformation:
-        return MB_ICONINFORMATION;
-    case TMsgDlgType::mtConfirmation:
-        return MB_ICONQUESTION;
-    case TMsgDlgType::mtCustom:
-        break;
+    UINT iconFor(TMsgDlgType type)
+    {
+        switch (type) {
+        case TMsgDlgType::mtWarning:
+            return MB_ICONWARNING;
+        case TMsgDlgType::mtError:
+            return MB_ICONERROR;
+        case TMsgDlgType::mtInformation:
+            return MB_ICONINFORMATION;
+        case TMsgDlgType::mtConfirmation:
+            return MB_ICONQUESTION;
+        case TMsgDlgType::mtCustom:
+            break;
+        }
+        return 0;
     }
-    return 0;
-}
 } // namespace
 
 bool Win32Platform::getVersionEx(TOSVersionInfoA &info)
 {
-    OSVERSIONINFOA system{};
+    OSVERSIONINFOA system {};
     system.dwOSVersionInfoSize = info.dwOSVersionInfoSize;
     if (!GetVersionExA(&system))
         return false;
@@ -81,13 +81,16 @@ void *Win32Platform::getProcAddress(std::uintptr_t module, const char *name)
     return reinterpret_cast<void *>(GetProcAddress(reinterpret_cast<HMODULE>(module), name));
 }
 
-std::intptr_t Win32Platform::sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                                         std::intptr_t lParam)
+std::intptr_t Win32Platform::sendMessage(
+    TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam)
 {
     return SendMessageA(reinterpret_cast<HWND>(window), msg, wParam, lParam);
 }
 
-std::uint32_t Win32Platform::tickCount() { return GetTickCount(); }
+std::uint32_t Win32Platform::tickCount()
+{
+    return GetTickCount();
+}
 
 std::u16string Win32Platform::toUtf16(std::string_view text)
 {
@@ -121,14 +124,23 @@ void Win32Platform::openTarget(const std::string &target)
     const auto address = safeOpenTarget(target);
     if (!address)
         return;
-    ShellExecuteA(reinterpret_cast<HWND>(applicationWindow()), nullptr, address->c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    ShellExecuteA(
+        reinterpret_cast<HWND>(applicationWindow()), nullptr, address->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-std::string Win32Platform::applicationTitle() { return title_; }
-void Win32Platform::setApplicationTitle(const std::string &newTitle) { title_ = newTitle; }
+std::string Win32Platform::applicationTitle()
+{
+    return title_;
+}
+void Win32Platform::setApplicationTitle(const std::string &newTitle)
+{
+    title_ = newTitle;
+}
 
-TWindowHandle Win32Platform::applicationWindow() { return reinterpret_cast<TWindowHandle>(GetActiveWindow()); }
+TWindowHandle Win32Platform::applicationWindow()
+{
+    return reinterpret_cast<TWindowHandle>(GetActiveWindow());
+}
 
 void Win32Platform::processMessages()
 {
@@ -158,11 +170,11 @@ void Win32Platform::handleException(std::exception_ptr error)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-std::int32_t Win32Platform::messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                          std::int32_t helpContext)
+std::int32_t Win32Platform::messageDialog(
+    const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
     const char *caption = captionFor(type);
-    MSGBOXPARAMSA params{};
+    MSGBOXPARAMSA params {};
     params.cbSize = sizeof params;
     params.hwndOwner = reinterpret_cast<HWND>(applicationWindow());
     params.lpszText = text.c_str();

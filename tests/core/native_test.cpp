@@ -66,12 +66,12 @@ std::vector<RecordedButton> copyButtons(const TTASKDIALOG_BUTTON *list, std::uin
 {
     std::vector<RecordedButton> out;
     for (std::uint32_t i = 0; i < count; ++i)
-        out.push_back({list[i].nButtonID, list[i].pszButtonText ? list[i].pszButtonText : u"<null>"});
+        out.push_back({ list[i].nButtonID, list[i].pszButtonText ? list[i].pszButtonText : u"<null>" });
     return out;
 }
 
-std::int32_t TD_STDCALL fakeTaskDialogIndirect(const void *config, std::int32_t *button, std::int32_t *radioButton,
-                                               std::int32_t *verificationChecked)
+std::int32_t TD_STDCALL fakeTaskDialogIndirect(
+    const void *config, std::int32_t *button, std::int32_t *radioButton, std::int32_t *verificationChecked)
 {
     FakeService &s = *service;
     ++s.calls;
@@ -107,13 +107,13 @@ protected:
         service = &fake;
         platform.taskDialogIndirect = reinterpret_cast<void *>(&fakeTaskDialogIndirect);
         platform.messageHandler = [this](TWindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            Message rec{w, m, wp, lp, {}};
+            Message rec { w, m, wp, lp, {} };
             if (m == TDM_SET_ELEMENT_TEXT)
                 rec.text = reinterpret_cast<const char16_t *>(lp);
             messages.push_back(rec);
             if (messageFails && m == TDM_SET_PROGRESS_BAR_RANGE)
                 throw std::runtime_error("message failed");
-            return std::intptr_t{0};
+            return std::intptr_t { 0 };
         };
         platform.urlOpener = [this](const std::string &address) { opened.push_back(address); };
         tdplatform::install(&platform);
@@ -143,11 +143,7 @@ protected:
     }
     const Seen &seen() const { return *fake.seen; }
     // The record is packed: its fields are read by value, never bound to references.
-    template <class T>
-    static T value(T field)
-    {
-        return field;
-    }
+    template <class T> static T value(T field) { return field; }
 
     // A script: the dialog is constructed, then ticks the timer n times.
     static std::function<void(TTaskDialogCallback)> ticks(int n)
@@ -176,15 +172,15 @@ TEST_F(NativeTest, OptionsBecomeFlags)
         TOptions options;
         std::int32_t flags;
     } cases[] = {
-        {"default", TOptions{TOption::doHyperlinks}, 0x0001},
-        {"none", TOptions{}, 0x0000},
-        {"progress bar", TOptions{TOption::doProgressBar}, 0x0A00},
-        {"command links", TOptions{TOption::doCommandLinks}, 0x0010},
-        {"all seven",
-         TOptions{TOption::doCommandLinks, TOption::doProgressBar, TOption::doHyperlinks,
-                  TOption::doPositionRelativeToWindow, TOption::doCanBeMinimized, TOption::doAllowEscape,
-                  TOption::doOpenExpanded},
-         0x9A99},
+        { "default", TOptions { TOption::doHyperlinks }, 0x0001 },
+        { "none", TOptions {}, 0x0000 },
+        { "progress bar", TOptions { TOption::doProgressBar }, 0x0A00 },
+        { "command links", TOptions { TOption::doCommandLinks }, 0x0010 },
+        { "all seven",
+            TOptions { TOption::doCommandLinks, TOption::doProgressBar, TOption::doHyperlinks,
+                TOption::doPositionRelativeToWindow, TOption::doCanBeMinimized, TOption::doAllowEscape,
+                TOption::doOpenExpanded },
+            0x9A99 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +195,8 @@ TEST_F(NativeTest, RecordCarriesTheDescription)
     dialog->ParentWindow = 0x1234;
     dialog->Title = "Title";
     dialog->Instruction = "Main\\nline";
-    dialog->Content = "Gr\xC3\xBC\xC3\x9F" "e";
+    dialog->Content = "Gr\xC3\xBC\xC3\x9F"
+                      "e";
     dialog->Verificationtext = "Don't ask";
     dialog->Expandedtext = "More";
     dialog->ExpandControlText = "Less";
@@ -256,12 +253,12 @@ TEST_F(NativeTest, LongTextsAreCutAtACharacterBoundary)
 
 TEST_F(NativeTest, CommonButtonsComeFirstThenCustomButtons)
 {
-    dialog->CommonButtons = {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbOK};
+    dialog->CommonButtons = { TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbOK };
     dialog->AddCustombutton("First");
     dialog->AddCustombutton("Second\\nnote");
     dialog->Execute();
-    const std::vector<RecordedButton> expected = {
-        {1, u"&OK"}, {2, u"&Cancel"}, {100, u"First"}, {101, u"Second\nnote"}};
+    const std::vector<RecordedButton> expected
+        = { { 1, u"&OK" }, { 2, u"&Cancel" }, { 100, u"First" }, { 101, u"Second\nnote" } };
     EXPECT_EQ(seen().buttons, expected);
 }
 
@@ -271,19 +268,28 @@ TEST_F(NativeTest, EveryCommonButtonInSetOrder)
         dialog->CommonButtons += static_cast<TMsgDlgBtn>(b);
     dialog->Execute();
     const std::vector<RecordedButton> expected = {
-        {6, u"&Yes"},   {7, u"&No"},         {1, u"&OK"},       {2, u"&Cancel"}, {3, u"Stop"}, {4, u"&Retry"},
-        {5, u"&Ignore"}, {8, u"&All"}, {9, u"N&o to all"}, {10, u"&All Yes"}, {10, u"&Help"},
+        { 6, u"&Yes" },
+        { 7, u"&No" },
+        { 1, u"&OK" },
+        { 2, u"&Cancel" },
+        { 3, u"Stop" },
+        { 4, u"&Retry" },
+        { 5, u"&Ignore" },
+        { 8, u"&All" },
+        { 9, u"N&o to all" },
+        { 10, u"&All Yes" },
+        { 10, u"&Help" },
     };
     EXPECT_EQ(seen().buttons, expected);
 }
 
 TEST_F(NativeTest, AssignedButtonsAreTakenUpToTheirCount)
 {
-    const TTASKDIALOG_BUTTONS assigned = {{100, u"Go"}, {101, u"Stop"}};
+    const TTASKDIALOG_BUTTONS assigned = { { 100, u"Go" }, { 101, u"Stop" } };
     dialog->AssignCustomButtons(assigned);
     dialog->CustomButtonCount = 5; // more than the list holds: never read past it
     dialog->Execute();
-    const std::vector<RecordedButton> expected = {{100, u"Go"}, {101, u"Stop"}};
+    const std::vector<RecordedButton> expected = { { 100, u"Go" }, { 101, u"Stop" } };
     EXPECT_EQ(seen().buttons, expected);
 }
 
@@ -298,11 +304,11 @@ TEST_F(NativeTest, DefaultsArePassedOnlyWhenChosen)
         std::uint32_t cRadioButtons;
         std::int32_t nDefaultRadioButton;
     } cases[] = {
-        {"nothing chosen", -1, 0, -1, 0, 0, 0},
-        {"default button", 101, 0, -1, 101, 0, 0},
-        {"default radio without radios", -1, 0, 201, 0, 0, 0},
-        {"radios without default", -1, 2, -1, 0, 2, 0},
-        {"radios with default", 2, 2, 201, 2, 2, 201},
+        { "nothing chosen", -1, 0, -1, 0, 0, 0 },
+        { "default button", 101, 0, -1, 101, 0, 0 },
+        { "default radio without radios", -1, 0, 201, 0, 0, 0 },
+        { "radios without default", -1, 2, -1, 0, 2, 0 },
+        { "radios with default", 2, 2, 201, 2, 2, 201 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +322,7 @@ TEST_F(NativeTest, DefaultsArePassedOnlyWhenChosen)
         EXPECT_EQ(seen().config.pRadioButtons == nullptr, c.cRadioButtons == 0);
         EXPECT_EQ(value(seen().config.nDefaultRadioButton), c.nDefaultRadioButton);
         if (c.radios > 0) {
-            const std::vector<RecordedButton> expected = {{200, u"Radio 0"}, {201, u"Radio 1"}};
+            const std::vector<RecordedButton> expected = { { 200, u"Radio 0" }, { 201, u"Radio 1" } };
             EXPECT_EQ(seen().radioButtons, expected);
         }
     }
@@ -335,14 +341,14 @@ TEST_F(NativeTest, ResultsOfTheCall)
         bool resultsTaken;
         bool expectedVerify;
     } cases[] = {
-        {"OK", TD_S_OK, false, 1, 201, 1, 1, true, true},
-        {"custom button", TD_S_OK, false, 101, 200, 0, 101, true, false},
-        {"button 10 gives -1", TD_S_OK, false, 10, 201, 1, -1, true, true},
-        {"verification other than 1 is not ticked", TD_S_OK, false, 2, 200, 2, 2, true, false},
-        {"E_FAIL", TD_E_FAIL, false, 1, 201, 1, -1, false, false},
-        {"E_INVALIDARG", TD_E_INVALIDARG, false, 1, 201, 1, -1, false, false},
-        {"S_FALSE is a failure too", TD_S_FALSE, false, 1, 201, 1, -1, false, false},
-        {"service throws", TD_S_OK, true, 1, 201, 1, -1, false, false},
+        { "OK", TD_S_OK, false, 1, 201, 1, 1, true, true },
+        { "custom button", TD_S_OK, false, 101, 200, 0, 101, true, false },
+        { "button 10 gives -1", TD_S_OK, false, 10, 201, 1, -1, true, true },
+        { "verification other than 1 is not ticked", TD_S_OK, false, 2, 200, 2, 2, true, false },
+        { "E_FAIL", TD_E_FAIL, false, 1, 201, 1, -1, false, false },
+        { "E_INVALIDARG", TD_E_INVALIDARG, false, 1, 201, 1, -1, false, false },
+        { "S_FALSE is a failure too", TD_S_FALSE, false, 1, 201, 1, -1, false, false },
+        { "service throws", TD_S_OK, true, 1, 201, 1, -1, false, false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,12 +383,12 @@ TEST(NativeFailureText, NamesTheCode)
         std::int32_t code;
         const char *text;
     } cases[] = {
-        {TD_E_FAIL, "E_FAIL, 0x80004005"},
-        {TD_E_OUTOFMEMORY, "E_OUTOFMEMORY, 0x8007000E"},
-        {TD_E_INVALIDARG, "E_INVALIDARG, 0x80070057"},
-        {static_cast<std::int32_t>(0x8000FFFFu), "Unknown, 0x8000FFFF"},
-        {0xABC, "Unknown, 0xABC"},
-        {1, "Unknown, 0x1"},
+        { TD_E_FAIL, "E_FAIL, 0x80004005" },
+        { TD_E_OUTOFMEMORY, "E_OUTOFMEMORY, 0x8007000E" },
+        { TD_E_INVALIDARG, "E_INVALIDARG, 0x80070057" },
+        { static_cast<std::int32_t>(0x8000FFFFu), "Unknown, 0x8000FFFF" },
+        { 0xABC, "Unknown, 0xABC" },
+        { 1, "Unknown, 0x1" },
     };
     for (const auto &c : cases) {
         std::string text = "previous";
@@ -408,7 +414,7 @@ TEST_F(NativeTest, ConstructionSendsTheRangeForEveryDialog)
     const struct {
         std::int32_t min, max;
         std::intptr_t lParam;
-    } cases[] = {{0, 100, 100 << 16}, {50, 150, (150 << 16) | 50}, {-1, 0, 0xFFFF}};
+    } cases[] = { { 0, 100, 100 << 16 }, { 50, 150, (150 << 16) | 50 }, { -1, 0, 0xFFFF } };
     for (const auto &c : cases) {
         messages.clear();
         dialog->setMinProgressBar(c.min);
@@ -424,8 +430,8 @@ TEST_F(NativeTest, ConstructionSendsTheRangeForEveryDialog)
 
 TEST_F(NativeTest, OtherNotificationsOnlyRememberTheWindow)
 {
-    for (std::uint32_t code : {TDN_CREATED, TDN_BUTTON_CLICKED, TDN_RADIO_BUTTON_CLICKED, TDN_VERIFICATION_CLICKED,
-                               TDN_HELP, TDN_EXPANDO_BUTTON_CLICKED, TDN_DESTROYED}) {
+    for (std::uint32_t code : { TDN_CREATED, TDN_BUTTON_CLICKED, TDN_RADIO_BUTTON_CLICKED, TDN_VERIFICATION_CLICKED,
+             TDN_HELP, TDN_EXPANDO_BUTTON_CLICKED, TDN_DESTROYED }) {
         dialog->DialogWindow = 0;
         EXPECT_EQ(DialogCallback(DialogHwnd + code, code, 1, 0, 0), TD_S_OK);
         EXPECT_EQ(dialog->DialogWindow, DialogHwnd + code);
@@ -439,19 +445,19 @@ TEST_F(NativeTest, HyperlinksOpenOnlyWebAndMailAddresses)
         const char16_t *target;
         const char *opened;
     } cases[] = {
-        {u"https://example.com/a?b=c", "https://example.com/a?b=c"},
-        {u"www.example.com/page", "http://www.example.com/page"},
-        {u"mailto:someone@example.com", "mailto:someone@example.com"},
-        {u"C:\\Windows\\System32\\calc.exe", nullptr},
-        {u"file:///etc/passwd", nullptr},
-        {u"calc", nullptr},
+        { u"https://example.com/a?b=c", "https://example.com/a?b=c" },
+        { u"www.example.com/page", "http://www.example.com/page" },
+        { u"mailto:someone@example.com", "mailto:someone@example.com" },
+        { u"C:\\Windows\\System32\\calc.exe", nullptr },
+        { u"file:///etc/passwd", nullptr },
+        { u"calc", nullptr },
     };
     for (const auto &c : cases) {
         opened.clear();
         EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(c.target), 0),
-                  TD_S_OK);
+            TD_S_OK);
         if (c.opened)
-            EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+            EXPECT_EQ(opened, std::vector<std::string> { c.opened });
         else
             EXPECT_TRUE(opened.empty());
     }
@@ -474,7 +480,7 @@ TEST_F(NativeTest, ExceptionInsideTheCallbackFailsTheCall)
 TEST_F(NativeTest, ProgressAdvancesByWhatTheHandlerAdds)
 {
     std::vector<std::int32_t> positionsSeen;
-    dialog->Options = {TOption::doProgressBar};
+    dialog->Options = { TOption::doProgressBar };
     dialog->OnDialogProgress = [&](TObject *sender, std::int32_t &pos, TTaskDialogProgressState &) {
         EXPECT_EQ(sender, dialog.get());
         positionsSeen.push_back(pos);
@@ -511,14 +517,14 @@ TEST_F(NativeTest, ProgressTickClampsAndGuardsTheDivision)
         const char16_t *text; // null: no text is sent
         std::int32_t sentPos;
     } cases[] = {
-        {"range 50..150 at 100", 50, 150, 100, u"100% done", 100},
-        {"above the top", 0, 100, 250, u"100% done", 100},
-        {"below the bottom", 0, 100, -5, u"0% done", 0},
-        {"truncated", 0, 3, 1, u"33% done", 1},
-        {"equal ends", 10, 10, 10, nullptr, 10},
-        {"min above max ends at max", 100, 0, 50, nullptr, 0},
-        {"widest range", INT_MIN, INT_MAX, INT_MAX, u"49% done", INT_MAX},
-        {"far below the widest range", INT_MIN, INT_MAX, INT_MIN, u"-50% done", INT_MIN},
+        { "range 50..150 at 100", 50, 150, 100, u"100% done", 100 },
+        { "above the top", 0, 100, 250, u"100% done", 100 },
+        { "below the bottom", 0, 100, -5, u"0% done", 0 },
+        { "truncated", 0, 3, 1, u"33% done", 1 },
+        { "equal ends", 10, 10, 10, nullptr, 10 },
+        { "min above max ends at max", 100, 0, 50, nullptr, 0 },
+        { "widest range", INT_MIN, INT_MAX, INT_MAX, u"49% done", INT_MAX },
+        { "far below the widest range", INT_MIN, INT_MAX, INT_MIN, u"-50% done", INT_MIN },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,7 +535,7 @@ TEST_F(NativeTest, ProgressTickClampsAndGuardsTheDivision)
         EXPECT_EQ(DialogCallback(DialogHwnd, TDN_TIMER, 0, 0, 0), TD_S_OK);
         const auto texts = doneTexts();
         if (c.text)
-            EXPECT_EQ(texts, std::vector<std::u16string>{c.text});
+            EXPECT_EQ(texts, std::vector<std::u16string> { c.text });
         else
             EXPECT_TRUE(texts.empty());
         const auto positions = messagesOf(TDM_SET_PROGRESS_BAR_POS);
@@ -570,7 +576,7 @@ TEST_F(NativeTest, ThrowingProgressHandlerIsSwallowed)
     fake.button = 2;
     fake.script = ticks(1);
     EXPECT_EQ(dialog->Execute(), 2);
-    EXPECT_EQ(doneTexts(), std::vector<std::u16string>{u"30% done"});
+    EXPECT_EQ(doneTexts(), std::vector<std::u16string> { u"30% done" });
     ASSERT_EQ(messagesOf(TDM_SET_PROGRESS_BAR_STATE).size(), 1u);
     ASSERT_EQ(messagesOf(TDM_SET_PROGRESS_BAR_POS).size(), 1u);
     EXPECT_EQ(messagesOf(TDM_SET_PROGRESS_BAR_POS)[0].wParam, 30u);
@@ -578,7 +584,7 @@ TEST_F(NativeTest, ThrowingProgressHandlerIsSwallowed)
 
 TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
 {
-    dialog->CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    dialog->CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     int tick = 0;
     dialog->OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
         auto *d = dynamic_cast<TTaskDialog *>(sender);
@@ -621,7 +627,7 @@ TEST_F(NativeTest, ExecuteStartsTheProgressAtZero)
     fake.script = ticks(3);
     dialog->Execute();
     dialog->Execute();
-    EXPECT_EQ(first, (std::vector<std::int32_t>{0, 10, 20, 0, 10, 20}));
+    EXPECT_EQ(first, (std::vector<std::int32_t> { 0, 10, 20, 0, 10, 20 }));
 }
 
 } // namespace

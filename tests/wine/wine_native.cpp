@@ -33,8 +33,7 @@ void check(bool ok, const char *name, const std::string &detail = {})
     std::fflush(stdout);
 }
 
-template <class T>
-std::string got(const T &value)
+template <class T> std::string got(const T &value)
 {
     return "got " + std::to_string(value);
 }
@@ -59,10 +58,10 @@ public:
     };
     std::vector<Sent> sent;
 
-    std::intptr_t sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                              std::intptr_t lParam) override
+    std::intptr_t sendMessage(
+        TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) override
     {
-        Sent s{msg, wParam, lParam, {}, 0};
+        Sent s { msg, wParam, lParam, {}, 0 };
         if (msg == TDM_SET_ELEMENT_TEXT && lParam != 0)
             s.text = reinterpret_cast<const char16_t *>(lParam);
         s.answer = Win32Platform::sendMessage(window, msg, wParam, lParam);
@@ -90,7 +89,7 @@ HWND findControl(HWND dialog, int id)
     struct Search {
         int id;
         HWND found;
-    } search{id, nullptr};
+    } search { id, nullptr };
     EnumChildWindows(
         dialog,
         [](HWND child, LPARAM data) -> BOOL {
@@ -111,9 +110,8 @@ constexpr int GiveUpTicks = 40;
 
 // Runs the dialog with a handler that gets the tick number (from 1) and the dialog.
 std::int32_t runDriven(TTaskDialog &dialog, std::int32_t escapeButton,
-                       std::function<void(int tick, TTaskDialog &d, std::int32_t &pos,
-                                          TTaskDialogProgressState &state)> step,
-                       bool *gaveUp = nullptr)
+    std::function<void(int tick, TTaskDialog &d, std::int32_t &pos, TTaskDialogProgressState &state)> step,
+    bool *gaveUp = nullptr)
 {
     int tick = 0;
     if (gaveUp)
@@ -150,12 +148,12 @@ void serviceIsFound()
         manifest.assign(static_cast<const char *>(LockResource(data)), SizeofResource(nullptr, resource));
     }
     check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string::npos,
-          "manifest resource 1 asks for common controls 6");
+        "manifest resource 1 asks for common controls 6");
 
     // comctl32 reports the version that the manifest selected.
     struct DllVersionInfo {
         DWORD cbSize, dwMajorVersion, dwMinorVersion, dwBuildNumber, dwPlatformID;
-    } version{sizeof(DllVersionInfo), 0, 0, 0, 0};
+    } version { sizeof(DllVersionInfo), 0, 0, 0, 0 };
     using DllGetVersionProc = HRESULT(WINAPI *)(DllVersionInfo *);
     const auto getVersion = reinterpret_cast<DllGetVersionProc>(
         reinterpret_cast<void *>(GetProcAddress(reinterpret_cast<HMODULE>(module), "DllGetVersion")));
@@ -168,10 +166,10 @@ void serviceIsFound()
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     // Windows' comctl32 6 says so; Wine's says 5.81 from either copy, so the
     // side-by-side assembly it was loaded from tells instead.
-    const bool fromVersion6Assembly =
-        where.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos;
+    const bool fromVersion6Assembly
+        = where.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos;
     check(version.dwMajorVersion == 6 || fromVersion6Assembly, "the manifest selects common controls 6",
-          std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) + " from " + path);
+        std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) + " from " + path);
 }
 
 void cancelDisabledEnabledThenClicked()
@@ -179,7 +177,7 @@ void cancelDisabledEnabledThenClicked()
     TTaskDialog dialog;
     dialog.Title = "Cancel test";
     dialog.Instruction = "Disable, enable, click";
-    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     int disabledSeen = -1, enabledSeen = -1;
     bool gaveUp;
     const auto result = runDriven(
@@ -213,18 +211,19 @@ void customButtonClicked(bool commandLinks)
         dialog.Options += TOption::doCommandLinks;
     dialog.AddCustombutton("First\\nwith a note");
     dialog.AddCustombutton("Second\\nwith a note");
-    dialog.CommonButtons = {TMsgDlgBtn::mbCancel};
+    dialog.CommonButtons = { TMsgDlgBtn::mbCancel };
     bool buttonOnScreen = false;
-    const auto result = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                        TTaskDialogProgressState &) {
-        if (tick == 2) {
-            buttonOnScreen = findControl(reinterpret_cast<HWND>(d.DialogWindow), 101) != nullptr;
-            d.ClickButton(101);
-        }
-    });
-    check(result == 101, commandLinks ? "command link closed with ClickButton(101) gives 101"
-                                      : "custom button closed with ClickButton(101) gives 101",
-          got(result));
+    const auto result
+        = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              if (tick == 2) {
+                  buttonOnScreen = findControl(reinterpret_cast<HWND>(d.DialogWindow), 101) != nullptr;
+                  d.ClickButton(101);
+              }
+          });
+    check(result == 101,
+        commandLinks ? "command link closed with ClickButton(101) gives 101"
+                     : "custom button closed with ClickButton(101) gives 101",
+        got(result));
     check(buttonOnScreen, commandLinks ? "command link 101 is on screen" : "custom button 101 is on screen");
 }
 
@@ -237,17 +236,17 @@ void defaultRadioButtonComesBack()
     dialog.AddRadiobutton("Two");
     dialog.DefaultRadioButton = 201;
     dialog.Verificationtext = "Tick me";
-    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                    TTaskDialogProgressState &) {
-        if (tick == 2) {
-            // The component has no verification click of its own: send it as a host could.
-            SendMessageA(reinterpret_cast<HWND>(d.DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
-            d.ClickButton(IDOK);
-        }
-    });
+    const auto result
+        = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              if (tick == 2) {
+                  // The component has no verification click of its own: send it as a host could.
+                  SendMessageA(reinterpret_cast<HWND>(d.DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
+                  d.ClickButton(IDOK);
+              }
+          });
     check(result == 1, "service's own OK closes with 1", got(result));
     check(dialog.RadioButtonResult() == 201, "default radio button comes back in RadioButtonResult",
-          got(dialog.RadioButtonResult()));
+        got(dialog.RadioButtonResult()));
     check(dialog.VerifyResult(), "ticked verification comes back in VerifyResult");
 }
 
@@ -255,12 +254,12 @@ void helpButtonGivesMinusOne()
 {
     TTaskDialog dialog;
     dialog.Instruction = "Help";
-    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp};
-    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                    TTaskDialogProgressState &) {
-        if (tick == 2)
-            d.ClickButton(10);
-    });
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp };
+    const auto result
+        = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              if (tick == 2)
+                  d.ClickButton(10);
+          });
     check(result == -1, "Help button pressed with ClickButton(10) gives -1", got(result));
 }
 
@@ -269,38 +268,38 @@ void progressFollowsTheHandler()
     TTaskDialog dialog;
     dialog.Instruction = "Progress";
     dialog.Content = "Starting";
-    dialog.CommonButtons = {TMsgDlgBtn::mbCancel};
+    dialog.CommonButtons = { TMsgDlgBtn::mbCancel };
     std::vector<std::int32_t> positions;
     platform.sent.clear();
-    const auto result = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &pos,
-                                                        TTaskDialogProgressState &state) {
-        positions.push_back(pos);
-        pos += 4;
-        if (tick == 3)
-            state = TTaskDialogProgressState::psPaused;
-        if (tick == 5)
-            d.ClickButton(IDCANCEL);
-    });
+    const auto result = runDriven(
+        dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &pos, TTaskDialogProgressState &state) {
+            positions.push_back(pos);
+            pos += 4;
+            if (tick == 3)
+                state = TTaskDialogProgressState::psPaused;
+            if (tick == 5)
+                d.ClickButton(IDCANCEL);
+        });
     check(result == 2, "progress dialog closed with Cancel", got(result));
-    check(positions == std::vector<std::int32_t>{0, 4, 8, 12, 16}, "handler sees positions 0, 4, 8, 12, 16",
-          list(positions));
+    check(positions == std::vector<std::int32_t> { 0, 4, 8, 12, 16 }, "handler sees positions 0, 4, 8, 12, 16",
+        list(positions));
 
     const auto ranges = platform.of(TDM_SET_PROGRESS_BAR_RANGE);
     check(ranges.size() == 1 && ranges[0].lParam == (100 << 16), "range 0..100 sent once at construction",
-          got(ranges.size()));
+        got(ranges.size()));
     std::vector<std::u16string> texts;
     for (const auto &s : platform.of(TDM_SET_ELEMENT_TEXT))
         texts.push_back(s.text);
-    check(texts == std::vector<std::u16string>{u"4% done", u"8% done", u"12% done", u"16% done", u"20% done"},
-          "content shows 4% done ... 20% done", got(texts.size()));
+    check(texts == std::vector<std::u16string> { u"4% done", u"8% done", u"12% done", u"16% done", u"20% done" },
+        "content shows 4% done ... 20% done", got(texts.size()));
     std::vector<std::int32_t> previous;
     for (const auto &s : platform.of(TDM_SET_PROGRESS_BAR_POS))
         previous.push_back(static_cast<std::int32_t>(s.answer));
     // The bar answers each new position with the one it had.
-    check(previous == std::vector<std::int32_t>{0, 4, 8, 12, 16}, "the bar holds the positions sent",
-          list(previous));
+    check(
+        previous == std::vector<std::int32_t> { 0, 4, 8, 12, 16 }, "the bar holds the positions sent", list(previous));
     check(platform.of(TDM_SET_PROGRESS_BAR_STATE).size() == 1, "one state message for one change",
-          got(platform.of(TDM_SET_PROGRESS_BAR_STATE).size()));
+        got(platform.of(TDM_SET_PROGRESS_BAR_STATE).size()));
 }
 
 // The visible control of a class among the dialog's children whose text holds a word.
@@ -310,7 +309,7 @@ HWND findControlWithText(HWND dialog, const char *className, const char *word)
         const char *name;
         const char *word;
         HWND found;
-    } search{className, word, nullptr};
+    } search { className, word, nullptr };
     EnumChildWindows(
         dialog,
         [](HWND child, LPARAM data) -> BOOL {
@@ -335,30 +334,30 @@ void hyperlinkClickReachesTheOpener()
     dialog.Instruction = "Links";
     // In the footer: the progress text replaces the content.
     dialog.Footer = "<a href=\"www.example.com/vennaby\">Link</a> at the start";
-    dialog.CommonButtons = {TMsgDlgBtn::mbOK};
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK };
     platform.targets.clear();
     bool linkFound = false;
     int ticksAfterClick = 0;
-    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                    TTaskDialogProgressState &) {
-        const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
-        if (tick == 2) {
-            // A click on the link's first letters, as a user would make it.
-            const HWND link = findControlWithText(window, "SysLink", "Link");
-            linkFound = link != nullptr;
-            if (link) {
-                const LPARAM at = MAKELPARAM(4, 6);
-                PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, at);
-                PostMessageA(link, WM_LBUTTONUP, 0, at);
-            }
-        } else if (tick > 2 && (!platform.targets.empty() || tick > 8)) {
-            ++ticksAfterClick;
-            d.ClickButton(IDOK);
-        }
-    });
+    const auto result
+        = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
+              if (tick == 2) {
+                  // A click on the link's first letters, as a user would make it.
+                  const HWND link = findControlWithText(window, "SysLink", "Link");
+                  linkFound = link != nullptr;
+                  if (link) {
+                      const LPARAM at = MAKELPARAM(4, 6);
+                      PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                      PostMessageA(link, WM_LBUTTONUP, 0, at);
+                  }
+              } else if (tick > 2 && (!platform.targets.empty() || tick > 8)) {
+                  ++ticksAfterClick;
+                  d.ClickButton(IDOK);
+              }
+          });
     check(linkFound, "link control is on screen");
-    check(platform.targets == std::vector<std::string>{"www.example.com/vennaby"},
-          "clicking a link hands its target to the opener", got(platform.targets.size()));
+    check(platform.targets == std::vector<std::string> { "www.example.com/vennaby" },
+        "clicking a link hands its target to the opener", got(platform.targets.size()));
     check(result == 1 && ticksAfterClick == 1, "the dialog stays open after a link click", got(result));
 }
 
@@ -371,11 +370,11 @@ void longTextsAreCut()
     dialog.CollapseControlText = std::string(500, 'c');
     dialog.Expandedtext = "More";
     dialog.AddCustombutton(std::string(2000, 'b'));
-    const auto result = runDriven(dialog, 100, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                   TTaskDialogProgressState &) {
-        if (tick == 2)
-            d.ClickButton(100);
-    });
+    const auto result
+        = runDriven(dialog, 100, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              if (tick == 2)
+                  d.ClickButton(100);
+          });
     check(result == 100, "over-long texts are shown cut", got(result));
 }
 
@@ -383,14 +382,14 @@ void progressHandlerThrows()
 {
     TTaskDialog dialog;
     dialog.Instruction = "Throwing handler";
-    dialog.CommonButtons = {TMsgDlgBtn::mbOK};
-    const auto result = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &,
-                                                    TTaskDialogProgressState &) {
-        if (tick == 3)
-            d.ClickButton(IDOK);
-        else
-            throw std::runtime_error("handler failed");
-    });
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK };
+    const auto result
+        = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              if (tick == 3)
+                  d.ClickButton(IDOK);
+              else
+                  throw std::runtime_error("handler failed");
+          });
     check(result == 1, "exceptions from the progress handler are swallowed", got(result));
 }
 
@@ -463,18 +462,18 @@ void oldStyleBox()
     dialog.Instruction = "Instruction";
     dialog.Content = "Content";
     dialog.Icon = IconQuestion;
-    dialog.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
     BoxDriver d;
-    d.presses = {IDNO};
+    d.presses = { IDNO };
     const auto result = runBox(dialog, d);
     check(result == 7, "old-style box answers No with 7", got(result));
     check(d.text == u"Instruction\r\n\r\nContent" || d.text == u"Instruction\n\nContent",
-          "old-style box shows instruction, empty line, content");
+        "old-style box shows instruction, empty line, content");
 
-    dialog.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp};
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp };
     dialog.Helpcontext = 12;
     BoxDriver help;
-    help.presses = {IDHELP, IDOK};
+    help.presses = { IDHELP, IDOK };
     const auto helpResult = runBox(dialog, help);
     check(help.stillOpenAfterHelp, "old-style Help does not close the box");
     check(helpResult == 1, "old-style box answers OK with 1 after Help", got(helpResult));
