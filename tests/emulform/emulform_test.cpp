@@ -536,3 +536,41 @@ TEST_F(EmulExpand, NoExtraTextNoExpandControl)
         EXPECT_EQ(f.Height(), height);
     });
 }
+
+// --- The form's own start and its pause. ---
+
+TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
+{
+    platform.title = "Vennaby";
+    Temulatedform emulatedform;
+    EXPECT_EQ(emulatedform.dialog, nullptr);
+    EXPECT_EQ(emulatedform.Width(), 380);
+    EXPECT_EQ(emulatedform.Height(), 230);
+    EXPECT_EQ(emulatedform.Title, "Vennaby");
+    EXPECT_EQ(emulatedform.ExpandControlText, "Hide details");
+    EXPECT_EQ(emulatedform.CollapseControlText, "See details");
+    EXPECT_EQ(emulatedform.Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(emulatedform.Icon, -1);
+    EXPECT_EQ(emulatedform.Footericon, -1);
+    EXPECT_TRUE(emulatedform.collapsed);
+    EXPECT_EQ(emulatedform.RadioButtonResult, 0);
+    EXPECT_FALSE(emulatedform.redit->isVisibleTo(&emulatedform));
+    EXPECT_FALSE(emulatedform.Timer1->isActive());
+    EXPECT_FALSE(emulatedform.Timer2->isActive());
+    EXPECT_TRUE(emulform::hasicon);
+    EXPECT_FALSE(emulatedform.isVisible());
+}
+
+TEST_F(EmulEndings, PauseKeepsHandlingMessagesAndTheWindowOpenUntilItEnds)
+{
+    auto form = makeForm();
+    const int result = runModal(*form, [](Temulatedform &f) {
+        bool openDuringPause = false;
+        QTimer::singleShot(10, &f, [&f] { f.emulclickbutton(1); });
+        QTimer::singleShot(60, &f, [&f, &openDuringPause] { openDuringPause = f.isVisible() && f.ModalResult() == 1; });
+        f.pausems(100);
+        EXPECT_TRUE(openDuringPause);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(result, 1);
+}
