@@ -13,7 +13,7 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,25 +83,54 @@ public:
 };
 RecordingPlatform platform;
 
+// The first window that a test accepts, among a window's children or a thread's windows.
+using WindowTest = std::function<bool(HWND)>;
+struct WindowSearch {
+    const WindowTest *test;
+    HWND found;
+};
+
+BOOL CALLBACK acceptWindow(HWND window, LPARAM data)
+{
+    auto *search = reinterpret_cast<WindowSearch *>(data);
+    if (!(*search->test)(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND firstChild(HWND parent, const WindowTest &test)
+{
+    WindowSearch search { &test, nullptr };
+    EnumChildWindows(parent, acceptWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND firstThreadWindow(const WindowTest &test)
+{
+    WindowSearch search { &test, nullptr };
+    EnumThreadWindows(GetCurrentThreadId(), acceptWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string classOf(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::u16string textOf(HWND window)
+{
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1023);
+    return reinterpret_cast<const char16_t *>(text);
+}
+
 // A control of the dialog by its identifier, wherever it sits among the children.
 HWND findControl(HWND dialog, int id)
 {
-    struct Search {
-        int id;
-        HWND found;
-    } search { id, nullptr };
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto *s = reinterpret_cast<Search *>(data);
-            if (GetDlgCtrlID(child) == s->id) {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstChild(dialog, [id](HWND child) { return GetDlgCtrlID(child) == id; });
 }
 
 // Ticks after which a dialog that its test failed to close is closed anyway,
@@ -303,29 +332,12 @@ void progressFollowsTheHandler()
 }
 
 // The visible control of a class among the dialog's children whose text holds a word.
-HWND findControlWithText(HWND dialog, const char *className, const char *word)
+HWND findControlWithText(HWND dialog, const char *className, const char16_t *word)
 {
-    struct Search {
-        const char *name;
-        const char *word;
-        HWND found;
-    } search { className, word, nullptr };
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto *s = reinterpret_cast<Search *>(data);
-            char cls[64] = {};
-            char text[1024] = {};
-            GetClassNameA(child, cls, sizeof cls);
-            GetWindowTextA(child, text, sizeof text - 1);
-            if (lstrcmpiA(cls, s->name) == 0 && IsWindowVisible(child) && std::strstr(text, s->word)) {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstChild(dialog, [&](HWND child) {
+        return lstrcmpiA(classOf(child).c_str(), className) == 0 && IsWindowVisible(child)
+            && textOf(child).find(word) != std::u16string::npos;
+    });
 }
 
 void hyperlinkClickReachesTheOpener()
@@ -343,7 +355,7 @@ void hyperlinkClickReachesTheOpener()
               const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
               if (tick == 2) {
                   // A click on the link's first letters, as a user would make it.
-                  const HWND link = findControlWithText(window, "SysLink", "Link");
+                  const HWND link = findControlWithText(window, "SysLink", u"Link");
                   linkFound = link != nullptr;
                   if (link) {
                       const LPARAM at = MAKELPARAM(4, 6);
@@ -405,20 +417,7 @@ BoxDriver *driver = nullptr;
 
 HWND findMessageBox()
 {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            char cls[16] = {};
-            GetClassNameA(window, cls, sizeof cls);
-            if (std::string(cls) == "#32770" && IsWindowVisible(window)) {
-                *reinterpret_cast<HWND *>(data) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+    return firstThreadWindow([](HWND window) { return classOf(window) == "#32770" && IsWindowVisible(window); });
 }
 
 void CALLBACK pressNext(HWND, UINT, UINT_PTR, DWORD)
@@ -429,17 +428,10 @@ void CALLBACK pressNext(HWND, UINT, UINT_PTR, DWORD)
     if (driver->next > 0 && driver->presses[driver->next - 1] == IDHELP)
         driver->stillOpenAfterHelp = true;
     if (driver->next == 0) {
-        EnumChildWindows(
-            box,
-            [](HWND child, LPARAM) -> BOOL {
-                wchar_t text[512] = {};
-                GetWindowTextW(child, text, 511);
-                std::u16string t(reinterpret_cast<const char16_t *>(text));
-                if (t.find(u"Content") != std::u16string::npos)
-                    driver->text = t;
-                return TRUE;
-            },
-            0);
+        const HWND message
+            = firstChild(box, [](HWND child) { return textOf(child).find(u"Content") != std::u16string::npos; });
+        if (message)
+            driver->text = textOf(message);
     }
     const int id = driver->presses[driver->next++];
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
