@@ -13,8 +13,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
