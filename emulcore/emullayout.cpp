@@ -7,30 +7,36 @@ namespace emulcore {
 
 namespace {
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+    bool isTrimmed(char c)
+    {
+        return static_cast<unsigned char>(c) <= 32;
+    }
 
-TEmulDialog_Button makeButton(std::int32_t id, std::string_view caption)
-{
-    TEmulDialog_Button b;
-    b.id = id;
-    const std::size_t n = std::min(caption.size(), EmulCaptionBytes - 1);
-    std::memcpy(b.caption, caption.data(), n);
-    b.caption[n] = '\0';
-    return b;
-}
+    TEmulDialog_Button makeButton(std::int32_t id, std::string_view caption)
+    {
+        TEmulDialog_Button b;
+        b.id = id;
+        const std::size_t n = std::min(caption.size(), EmulCaptionBytes - 1);
+        std::memcpy(b.caption, caption.data(), n);
+        b.caption[n] = '\0';
+        return b;
+    }
 
-std::string withoutAmpersands(std::string_view caption)
-{
-    std::string s;
-    for (char c : caption)
-        if (c != '&')
-            s += c;
-    return s;
-}
+    std::string withoutAmpersands(std::string_view caption)
+    {
+        std::string s;
+        for (char c : caption)
+            if (c != '&')
+                s += c;
+        return s;
+    }
 
 } // namespace
 
-bool isblank(std::string_view text) { return std::all_of(text.begin(), text.end(), isTrimmed); }
+bool isblank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), isTrimmed);
+}
 
 std::string trimmed(std::string_view text)
 {
@@ -54,11 +60,11 @@ std::string_view captionOf(const TEmulDialog_Button &button)
 }
 
 TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
-                                     const TEmulDialog_Buttons &custombuttons, std::int32_t customcount)
+    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount)
 {
     const int customs = std::clamp<std::int64_t>(customcount, 0, static_cast<std::int64_t>(custombuttons.size()));
     if (customs == 0 && commonButtons.empty())
-        commonButtons = TMsgDlgButtons{TMsgDlgBtn::mbOK};
+        commonButtons = TMsgDlgButtons { TMsgDlgBtn::mbOK };
 
     int commons = 0;
     for (int n = 0; n < MsgDlgBtnCount; ++n)
@@ -158,7 +164,7 @@ LowerArea lowerArea(bool hasFooter, bool compact)
 Point centredOn(int left, int top, int right, int bottom, int width, int height)
 {
     // Integer division truncates toward zero, as the placement rule asks.
-    return {left + (right - left - width) / 2, top + (bottom - top - height) / 2};
+    return { left + (right - left - width) / 2, top + (bottom - top - height) / 2 };
 }
 
 std::int32_t clampProgress(std::int32_t pos, std::int32_t min, std::int32_t max)

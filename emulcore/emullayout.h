@@ -22,10 +22,10 @@ namespace emulcore {
 // outer top-left + (4, 30).
 inline constexpr int NominalFrameBorder = 4;
 inline constexpr int NominalCaptionHeight = 26;
-inline constexpr int NominalFrameWidth = 2 * NominalFrameBorder;                          // 8
+inline constexpr int NominalFrameWidth = 2 * NominalFrameBorder; // 8
 inline constexpr int NominalFrameHeight = NominalCaptionHeight + 2 * NominalFrameBorder; // 34
-inline constexpr int NominalClientLeft = NominalFrameBorder;                              // 4
-inline constexpr int NominalClientTop = NominalCaptionHeight + NominalFrameBorder;        // 30
+inline constexpr int NominalClientLeft = NominalFrameBorder; // 4
+inline constexpr int NominalClientTop = NominalCaptionHeight + NominalFrameBorder; // 30
 
 // --- Window sizes (outer). ---
 inline constexpr int NarrowWindowWidth = 380;
@@ -40,8 +40,8 @@ inline constexpr int MaxRadios = 50;
 
 // --- Push-button row (in the lower panel). ---
 inline constexpr int ButtonTop = 11;
-inline constexpr int ButtonGap = 12;          // between buttons and to the right edge
-inline constexpr int ButtonMinCaption = 54;   // captions narrower than this get the minimum width
+inline constexpr int ButtonGap = 12; // between buttons and to the right edge
+inline constexpr int ButtonMinCaption = 54; // captions narrower than this get the minimum width
 inline constexpr int ButtonMinWidth = 68;
 inline constexpr int ButtonCaptionPadding = 14;
 inline constexpr int DefaultButtonWidth = 75; // the toolkit's default push button
@@ -53,10 +53,10 @@ inline constexpr int NarrowRowLimit = 290;
 inline constexpr int TextLeftWithIcon = 57;
 inline constexpr int TextLeftWithoutIcon = 7;
 inline constexpr int TextRightMargin = 7;
-inline constexpr int TextTop = 14;            // the icon's top (11) + 3
-inline constexpr int TextHeightCut = 10;      // the text box ends this far above the text bottom
+inline constexpr int TextTop = 14; // the icon's top (11) + 3
+inline constexpr int TextHeightCut = 10; // the text box ends this far above the text bottom
 inline constexpr int WindowHeightOverText = 122; // outer height over the text bottom, lower area of 78 included
-inline constexpr int ContentGap = 22;         // from the text bottom to the next element
+inline constexpr int ContentGap = 22; // from the text bottom to the next element
 
 // --- Progress bar. ---
 inline constexpr int ProgressLeftWithIcon = 60;
@@ -77,7 +77,7 @@ inline constexpr int RadioGrowthWithProgress = 14;
 
 // --- Lower area (in the grey panel). ---
 inline constexpr int LowerAreaHeight = 78;
-inline constexpr int FooterRowHeight = 34;        // the footer row below the separator
+inline constexpr int FooterRowHeight = 34; // the footer row below the separator
 inline constexpr int ButtonRowHeight = LowerAreaHeight - FooterRowHeight; // 44
 inline constexpr int FooterTop = 53;
 inline constexpr int CompactFooterTop = 9;
@@ -85,21 +85,21 @@ inline constexpr int FooterIconTop = 53;
 inline constexpr int CompactFooterIconTop = 8;
 inline constexpr int FooterIconLeft = 9;
 inline constexpr int FooterIconSize = 17;
-inline constexpr int FooterIconShift = 20;        // the footer text moves right of the icon
+inline constexpr int FooterIconShift = 20; // the footer text moves right of the icon
 inline constexpr int ExpandCaptionTop = 13;
 inline constexpr int VerifyTop = 15;
 inline constexpr int VerifyLeftWithExpand = 36;
 inline constexpr int VerifyLeftAlone = 12;
-inline constexpr int VerifyCaptionPadding = 50;   // room for the box and its margins
-inline constexpr int VerifyRowGap = 5;            // between the check box and the leftmost button
+inline constexpr int VerifyCaptionPadding = 50; // room for the box and its margins
+inline constexpr int VerifyRowGap = 5; // between the check box and the leftmost button
 inline constexpr int DefaultCheckBoxWidth = 97;
 inline constexpr int DefaultCheckBoxHeight = 17;
 
 // --- Icons. ---
 inline constexpr int MainIconLeft = 12;
 inline constexpr int MainIconTop = 11;
-inline constexpr int MainIconBox = 36;    // the picture
-inline constexpr int MainIconDrawn = 31;  // the icon inside it
+inline constexpr int MainIconBox = 36; // the picture
+inline constexpr int MainIconDrawn = 31; // the icon inside it
 inline constexpr int ExpandIconBox = 24;
 
 // --- Timers. ---
@@ -124,7 +124,7 @@ std::string_view captionOf(const TEmulDialog_Button &button);
 // give way to the common ones; in command-link mode the custom buttons beyond
 // the cap are skipped.
 TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
-                                     const TEmulDialog_Buttons &custombuttons, std::int32_t customcount);
+    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount);
 
 // The window width before the push buttons are measured.
 int initialWindowWidth(std::size_t mainTextLength, bool commandLinks, int buttoncount, bool hasVerification);

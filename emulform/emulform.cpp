@@ -31,7 +31,7 @@ using namespace emulcore;
 
 namespace emulform {
 bool hasicon = false;
-std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns{};
+std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns {};
 bool mousedown = false;
 std::string footerurl;
 } // namespace emulform
@@ -49,8 +49,8 @@ constexpr int Panel2DesignedTop = 162;
 constexpr int Panel2DesignedHeight = 78;
 constexpr int BevelDesignedTop = 46;
 constexpr int BevelDesignedWidth = 537;
-constexpr int ReditBorderWidth = 2;   // the single 3-D border of the text box while it is measured
-constexpr int ReditInset = 1;         // the text box's own margin around its text
+constexpr int ReditBorderWidth = 2; // the single 3-D border of the text box while it is measured
+constexpr int ReditInset = 1; // the text box's own margin around its text
 const QString CollapsedHint = QStringLiteral("Click to see more");
 const QString ExpandedHint = QStringLiteral("Click to hide");
 const char *const DefaultExpandControlText = "Hide details";
@@ -115,9 +115,15 @@ QString footerIconName(std::int32_t value)
     }
 }
 
-int measure(const QFont &font, const QString &text) { return QFontMetrics(font).horizontalAdvance(text); }
+int measure(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
 
-void processMessages() { QApplication::processEvents(); }
+void processMessages()
+{
+    QApplication::processEvents();
+}
 
 } // namespace
 
@@ -153,7 +159,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     : dialog(owner)
 {
     setObjectName(QStringLiteral("emulatedform"));
-    QFont formFont{QString::fromLatin1(FormFontName)};
+    QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);
     setFont(formFont);
     setWindowModality(Qt::ApplicationModal);
@@ -298,7 +304,7 @@ void Temulatedform::FormCreate()
     collapsed = true;
     ExpandControlText = DefaultExpandControlText;
     CollapseControlText = DefaultCollapseControlText;
-    Options = TOptions{TOption::doHyperlinks};
+    Options = TOptions { TOption::doHyperlinks };
     const std::string appTitle = tdplatform::current().applicationTitle();
     if (!isblank(trimmed(appTitle)))
         Title = appTitle;
@@ -323,7 +329,10 @@ std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog)
 
 // --- What the component drives. ---
 
-TWindowHandle Temulatedform::buttonPanelWindow() { return tdplatform::handleForWidget(Panel2); }
+TWindowHandle Temulatedform::buttonPanelWindow()
+{
+    return tdplatform::handleForWidget(Panel2);
+}
 
 void Temulatedform::handOver(const TEmulatedHandOver &fields)
 {
@@ -396,12 +405,30 @@ QPushButton *Temulatedform::findbutton(std::int32_t number)
 
 // --- Geometry under the nominal frame. ---
 
-int Temulatedform::Width() const { return clientWidth_ + NominalFrameWidth; }
-int Temulatedform::Height() const { return clientHeight_ + NominalFrameHeight; }
-void Temulatedform::setWidth(int width) { setClientSize(width - NominalFrameWidth, clientHeight_); }
-void Temulatedform::setHeight(int height) { setClientSize(clientWidth_, height - NominalFrameHeight); }
-int Temulatedform::Left() const { return geometry().x() - NominalClientLeft; }
-int Temulatedform::Top() const { return geometry().y() - NominalClientTop; }
+int Temulatedform::Width() const
+{
+    return clientWidth_ + NominalFrameWidth;
+}
+int Temulatedform::Height() const
+{
+    return clientHeight_ + NominalFrameHeight;
+}
+void Temulatedform::setWidth(int width)
+{
+    setClientSize(width - NominalFrameWidth, clientHeight_);
+}
+void Temulatedform::setHeight(int height)
+{
+    setClientSize(clientWidth_, height - NominalFrameHeight);
+}
+int Temulatedform::Left() const
+{
+    return geometry().x() - NominalClientLeft;
+}
+int Temulatedform::Top() const
+{
+    return geometry().y() - NominalClientTop;
+}
 
 void Temulatedform::setClientSize(int width, int height)
 {
@@ -540,8 +567,8 @@ void Temulatedform::setupwin()
         progressbar->setObjectName(QStringLiteral("progressbar"));
         progressbar->setTextVisible(false);
         const int left = emulform::hasicon ? ProgressLeftWithIcon : ProgressLeftWithoutIcon;
-        progressbar->setGeometry(left, nextY, ClientWidth() - left - ProgressRightMargin,
-                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        progressbar->setGeometry(
+            left, nextY, ClientWidth() - left - ProgressRightMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         progressbar->setRange(MinProgressBar, MaxProgressBar);
         // The bar keeps its position within its range, as the platform's bar does.
         progressbar->setValue(clampProgress(0, progressbar->minimum(), progressbar->maximum()));
@@ -555,7 +582,7 @@ void Temulatedform::setupwin()
     // 6. Radio buttons.
     if (radiocount > 0) {
         radiotop = nextY;
-        radiocount = std::min<std::int32_t>({radiocount, MaxRadios, static_cast<std::int32_t>(radiobuttons.size())});
+        radiocount = std::min<std::int32_t>({ radiocount, MaxRadios, static_cast<std::int32_t>(radiobuttons.size()) });
         for (int i = 1; i <= radiocount; ++i) {
             const TEmulDialog_Button &entry = radiobuttons[static_cast<std::size_t>(i - 1)];
             auto *radio = new QRadioButton(Panel1);
@@ -665,7 +692,7 @@ void Temulatedform::placeWindow()
             const int left = normal.x() - NominalClientLeft;
             const int top = normal.y() - NominalClientTop;
             place = centredOn(left, top, left + normal.width() + NominalFrameWidth,
-                              top + normal.height() + NominalFrameHeight, Width(), Height());
+                top + normal.height() + NominalFrameHeight, Width(), Height());
         }
     }
     setGeometry(place.x + NominalClientLeft, place.y + NominalClientTop, clientWidth_, clientHeight_);
@@ -707,7 +734,7 @@ void Temulatedform::scrollReditHome()
 
 QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) const
 {
-    QFont f{QString::fromLatin1(FormFontName)};
+    QFont f { QString::fromLatin1(FormFontName) };
     f.setPixelSize(pixelSize);
     QTextCharFormat format;
     format.setFont(f, QTextCharFormat::FontPropertiesAll);
@@ -848,8 +875,7 @@ void Temulatedform::showlessicon()
     const int wanted = collapsed ? 0 : 1;
     if (wanted != shownLessIcon_) {
         const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
-        const QPixmap picture =
-            emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), devicePixelRatioF());
+        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), devicePixelRatioF());
         if (!picture.isNull()) {
             image2->setPixmap(picture);
             shownLessIcon_ = wanted;
@@ -875,15 +901,18 @@ void Temulatedform::paintFooterIcon(QPainter &painter)
 {
     if (footerIconName_.isEmpty())
         return;
-    const QPixmap icon =
-        emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
+    const QPixmap icon
+        = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
     if (!icon.isNull())
         painter.drawPixmap(FooterIconLeft, footericontop, icon);
 }
 
 // --- Expand and collapse. ---
 
-void Temulatedform::lesslabelClick() { image2Click(); }
+void Temulatedform::lesslabelClick()
+{
+    image2Click();
+}
 
 void Temulatedform::image2Click()
 {
@@ -981,8 +1010,8 @@ void Temulatedform::keyPressEvent(QKeyEvent *event)
         const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(event->key())));
         for (QObject *child : Panel2->children()) {
             auto *button = qobject_cast<QPushButton *>(child);
-            if (button && button->isVisible() && button->isEnabled() &&
-                QKeySequence::mnemonic(button->text()) == wanted) {
+            if (button && button->isVisible() && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == wanted) {
                 button->click();
                 event->accept();
                 return;

@@ -108,7 +108,7 @@ public:
     TEmulDialog_Buttons radiobuttons;
     std::int32_t radiocount = 0;
     std::int32_t DefaultRadioButton = -1;
-    TOptions Options{TOption::doHyperlinks};
+    TOptions Options { TOption::doHyperlinks };
     TUserCallback OnDialogProgress;
     std::int32_t MinProgressBar = 0;
     std::int32_t MaxProgressBar = 100;
@@ -131,7 +131,7 @@ public:
     QCheckBox *verifybox = nullptr;
     QProgressBar *progressbar = nullptr;
     std::int32_t radiotop = 0;
-    std::array<QRadioButton *, 51> radios{}; // 1-based; entry 0 unused
+    std::array<QRadioButton *, 51> radios {}; // 1-based; entry 0 unused
     std::int32_t expanddelta = 24;
     std::int32_t extraheight = 0;
     std::int32_t footericontop = 53;
@@ -141,7 +141,7 @@ public:
         int position = 0;
     };
     std::vector<TLink> links;
-    QColor linkcolor{60, 110, 210};
+    QColor linkcolor { 60, 110, 210 };
 
     // --- Designed controls. ---
     TPanel *Panel1 = nullptr;

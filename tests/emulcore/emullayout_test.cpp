@@ -43,11 +43,11 @@ std::vector<std::string> captions(const TEmulDialog_Buttons &buttons)
 
 TEST(ButtonTable, NoButtonsGivesOneOk)
 {
-    for (bool links : {false, true}) {
+    for (bool links : { false, true }) {
         TMsgDlgButtons common;
         const auto table = buildButtonTable(links, common, {}, 0);
-        EXPECT_EQ(ids(table), std::vector<std::int32_t>{1});
-        EXPECT_EQ(common, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        EXPECT_EQ(ids(table), std::vector<std::int32_t> { 1 });
+        EXPECT_EQ(common, TMsgDlgButtons { TMsgDlgBtn::mbOK });
     }
 }
 
@@ -55,26 +55,26 @@ TEST(ButtonTable, CustomButtonsOnlyGetNoOk)
 {
     TMsgDlgButtons common;
     const auto table = buildButtonTable(false, common, customs(2), 2);
-    EXPECT_EQ(ids(table), (std::vector<std::int32_t>{101, 100}));
+    EXPECT_EQ(ids(table), (std::vector<std::int32_t> { 101, 100 }));
     EXPECT_TRUE(common.empty());
 }
 
 TEST(ButtonTable, ButtonRowHoldsCustomsLastFirstThenCommonsFromHelpDown)
 {
-    TMsgDlgButtons common{TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYes, TMsgDlgBtn::mbHelp};
+    TMsgDlgButtons common { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYes, TMsgDlgBtn::mbHelp };
     const auto table = buildButtonTable(false, common, customs(2), 2);
-    EXPECT_EQ(ids(table), (std::vector<std::int32_t>{101, 100, 10, 2, 1, 6}));
+    EXPECT_EQ(ids(table), (std::vector<std::int32_t> { 101, 100, 10, 2, 1, 6 }));
     EXPECT_EQ(captions(table)[3], "&Cancel"); // accelerators stay on push buttons
 }
 
 TEST(ButtonTable, CommandLinksHoldCommonsFromYesUpThenCustomsInOrderWithoutAmpersands)
 {
-    TMsgDlgButtons common{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    TMsgDlgButtons common { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
     auto list = customs(2);
     std::strcpy(list[0].caption, "&Save\nnote");
     const auto table = buildButtonTable(true, common, list, 2);
-    EXPECT_EQ(ids(table), (std::vector<std::int32_t>{6, 7, 100, 101}));
-    EXPECT_EQ(captions(table), (std::vector<std::string>{"Yes", "No", "&Save\nnote", "Custom 2"}));
+    EXPECT_EQ(ids(table), (std::vector<std::int32_t> { 6, 7, 100, 101 }));
+    EXPECT_EQ(captions(table), (std::vector<std::string> { "Yes", "No", "&Save\nnote", "Custom 2" }));
 }
 
 TEST(ButtonTable, CapsAtFiftyEntries)
@@ -88,12 +88,12 @@ TEST(ButtonTable, CapsAtFiftyEntries)
     };
     const Case cases[] = {
         // The last 12 custom buttons are missing behind the two common links.
-        {"command links", true, 60, {6, 7, 100}, 147},
+        { "command links", true, 60, { 6, 7, 100 }, 147 },
         // The row keeps Yes and No; the custom buttons added last give way.
-        {"button row", false, 60, {147, 146, 145}, 6},
+        { "button row", false, 60, { 147, 146, 145 }, 6 },
     };
     for (const Case &c : cases) {
-        TMsgDlgButtons common{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+        TMsgDlgButtons common { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
         const auto table = buildButtonTable(c.links, common, customs(c.customCount), c.customCount);
         ASSERT_EQ(table.size(), 50u) << c.name;
         const auto all = ids(table);
@@ -106,9 +106,9 @@ TEST(ButtonTable, CountBeyondTheListIsNotRead)
 {
     TMsgDlgButtons common;
     const auto table = buildButtonTable(false, common, customs(1), 5);
-    EXPECT_EQ(ids(table), std::vector<std::int32_t>{100});
+    EXPECT_EQ(ids(table), std::vector<std::int32_t> { 100 });
     const auto negative = buildButtonTable(false, common, customs(1), -3);
-    EXPECT_EQ(ids(negative), std::vector<std::int32_t>{1});
+    EXPECT_EQ(ids(negative), std::vector<std::int32_t> { 1 });
 }
 
 TEST(Blank, ControlCharactersAndSpacesAreBlank)
@@ -140,15 +140,15 @@ TEST(WindowWidth, WideForLongTextsManyButtonsOrACheckBoxBesideButtons)
         int width;
     };
     const Case cases[] = {
-        {"one button", 10, false, 1, false, 380},
-        {"three buttons", 10, false, 3, false, 380},
-        {"four buttons", 10, false, 4, false, 530},
-        {"four links", 10, true, 4, false, 380},
-        {"long text", 1001, true, 1, false, 530},
-        {"text of 1000", 1000, false, 1, false, 380},
-        {"check box and two buttons", 10, false, 2, true, 530},
-        {"check box and one button", 10, false, 1, true, 380},
-        {"check box and two links", 10, true, 2, true, 380},
+        { "one button", 10, false, 1, false, 380 },
+        { "three buttons", 10, false, 3, false, 380 },
+        { "four buttons", 10, false, 4, false, 530 },
+        { "four links", 10, true, 4, false, 380 },
+        { "long text", 1001, true, 1, false, 530 },
+        { "text of 1000", 1000, false, 1, false, 380 },
+        { "check box and two buttons", 10, false, 2, true, 530 },
+        { "check box and one button", 10, false, 1, true, 380 },
+        { "check box and two links", 10, true, 2, true, 380 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(initialWindowWidth(c.length, c.links, c.buttons, c.verification), c.width) << c.name;
@@ -161,11 +161,11 @@ TEST(ButtonRow, WidthsAndPlaces)
     EXPECT_EQ(rowButtonWidth(54), 68);
     EXPECT_EQ(rowButtonWidth(60), 74);
     // Entry 1 ends 12 pixels from the right edge; 12-pixel gaps between.
-    EXPECT_EQ(buttonRowLefts(372, {68}), std::vector<int>{292});
-    EXPECT_EQ(buttonRowLefts(372, {68, 80}), (std::vector<int>{292, 200}));
-    EXPECT_FALSE(rowNeedsWideWindow({68, 68, 68}));   // 36 + 204 = 240
-    EXPECT_TRUE(rowNeedsWideWindow({68, 68, 120}));   // 36 + 256 = 292
-    EXPECT_FALSE(rowNeedsWideWindow({68, 68, 118}));  // exactly 290
+    EXPECT_EQ(buttonRowLefts(372, { 68 }), std::vector<int> { 292 });
+    EXPECT_EQ(buttonRowLefts(372, { 68, 80 }), (std::vector<int> { 292, 200 }));
+    EXPECT_FALSE(rowNeedsWideWindow({ 68, 68, 68 })); // 36 + 204 = 240
+    EXPECT_TRUE(rowNeedsWideWindow({ 68, 68, 120 })); // 36 + 256 = 292
+    EXPECT_FALSE(rowNeedsWideWindow({ 68, 68, 118 })); // exactly 290
 }
 
 TEST(Radios, FirstCheckedUnlessADefaultOf200OrMoreIsGiven)
@@ -191,10 +191,10 @@ TEST(LowerArea, FooterAndCompactCases)
         int heightChange;
     };
     const Case cases[] = {
-        {"footer", true, false, 78, true, 53, 53, 0},
-        {"compact footer", true, true, 34, false, 9, 8, -44},
-        {"no footer", false, false, 44, false, 53, 53, -34},
-        {"compact, no footer", false, true, 0, false, 53, 53, -78},
+        { "footer", true, false, 78, true, 53, 53, 0 },
+        { "compact footer", true, true, 34, false, 9, 8, -44 },
+        { "no footer", false, false, 44, false, 53, 53, -34 },
+        { "compact, no footer", false, true, 0, false, 53, 53, -78 },
     };
     for (const Case &c : cases) {
         const LowerArea a = lowerArea(c.footer, c.compact);
@@ -208,9 +208,9 @@ TEST(LowerArea, FooterAndCompactCases)
 
 TEST(Position, CentredOnTheMainWindowTruncatingTowardZero)
 {
-    EXPECT_EQ(centredOn(100, 100, 700, 500, 380, 200), (Point{210, 200}));
-    EXPECT_EQ(centredOn(0, 0, 100, 100, 381, 201), (Point{-140, -50}));
-    EXPECT_EQ(centredOn(0, 0, 101, 101, 0, 0), (Point{50, 50}));
+    EXPECT_EQ(centredOn(100, 100, 700, 500, 380, 200), (Point { 210, 200 }));
+    EXPECT_EQ(centredOn(0, 0, 100, 100, 381, 201), (Point { -140, -50 }));
+    EXPECT_EQ(centredOn(0, 0, 101, 101, 0, 0), (Point { 50, 50 }));
 }
 
 TEST(Progress, ClampedToTheBar)

@@ -17,7 +17,10 @@ QPushButton *button(Temulatedform &form, int n)
     return form.Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(n));
 }
 
-bool hasCloseBox(const Temulatedform &form) { return form.windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+bool hasCloseBox(const Temulatedform &form)
+{
+    return form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+}
 
 } // namespace
 
@@ -49,7 +52,7 @@ TEST_F(EmulLayout, OneOkButtonWithNothingElse)
 
 TEST_F(EmulLayout, OkAndCancelRowReadsOkThenCancel)
 {
-    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}; });
+    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
     runModal(*form, [](Temulatedform &f) {
         QPushButton *cancel = button(f, 1);
         QPushButton *ok = button(f, 2);
@@ -75,10 +78,10 @@ TEST_F(EmulLayout, CancelLikeCaptionsAndFrameButtons)
         bool minimize;
     };
     const Case cases[] = {
-        {"lower-case cancel", "cancel the job", {}, false, false},
-        {"capital Cancel inside", "DoCancel", {}, true, false},
-        {"allow escape given", "Go", {TOption::doAllowEscape}, true, false},
-        {"can be minimised", "Go", {TOption::doCanBeMinimized}, true, true},
+        { "lower-case cancel", "cancel the job", {}, false, false },
+        { "capital Cancel inside", "DoCancel", {}, true, false },
+        { "allow escape given", "Go", { TOption::doAllowEscape }, true, false },
+        { "can be minimised", "Go", { TOption::doCanBeMinimized }, true, true },
     };
     for (const Case &c : cases) {
         auto form = makeForm([&](Temulatedform &f) {
@@ -100,26 +103,29 @@ TEST_F(EmulLayout, WideWindowCases)
         int width;
     };
     const Case cases[] = {
-        {"four common buttons",
-         [](Temulatedform &f) {
-             f.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
-         },
-         530},
-        {"three buttons", [](Temulatedform &f) { f.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK}; },
-         380},
-        {"long captions",
-         [](Temulatedform &f) {
-             addCustom(f, "A rather long caption for a button");
-             addCustom(f, "Another long caption here");
-         },
-         530},
-        {"long text", [](Temulatedform &f) { f.Content = std::string(1001, 'x'); }, 530},
-        {"four command links",
-         [](Temulatedform &f) {
-             f.Options += TOption::doCommandLinks;
-             f.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
-         },
-         380},
+        { "four common buttons",
+            [](Temulatedform &f) {
+                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            },
+            530 },
+        { "three buttons",
+            [](Temulatedform &f) {
+                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK };
+            },
+            380 },
+        { "long captions",
+            [](Temulatedform &f) {
+                addCustom(f, "A rather long caption for a button");
+                addCustom(f, "Another long caption here");
+            },
+            530 },
+        { "long text", [](Temulatedform &f) { f.Content = std::string(1001, 'x'); }, 530 },
+        { "four command links",
+            [](Temulatedform &f) {
+                f.Options += TOption::doCommandLinks;
+                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            },
+            380 },
     };
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
@@ -130,7 +136,7 @@ TEST_F(EmulLayout, WideWindowCases)
 TEST_F(EmulLayout, CheckBoxBesideTwoButtonsEndsBeforeTheRow)
 {
     auto form = makeForm([](Temulatedform &f) {
-        f.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+        f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
         f.Verificationtext = std::string("  Do not show this message again, not today, not tomorrow, never  ");
     });
     runModal(*form, [](Temulatedform &f) {
@@ -155,19 +161,15 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
         int footerTop;
     };
     const Case cases[] = {
-        {"no footer", [](Temulatedform &) {}, 44, false, 53},
-        {"footer", [](Temulatedform &f) { f.Footer = "Footer text"; }, 78, true, 53},
-        {"compact links, no footer",
-         [](Temulatedform &f) {
-             f.Options += TOption::doCommandLinks;
-         },
-         0, false, 53},
-        {"compact links with footer",
-         [](Temulatedform &f) {
-             f.Options += TOption::doCommandLinks;
-             f.Footer = "Footer text";
-         },
-         34, false, 9},
+        { "no footer", [](Temulatedform &) {}, 44, false, 53 },
+        { "footer", [](Temulatedform &f) { f.Footer = "Footer text"; }, 78, true, 53 },
+        { "compact links, no footer", [](Temulatedform &f) { f.Options += TOption::doCommandLinks; }, 0, false, 53 },
+        { "compact links with footer",
+            [](Temulatedform &f) {
+                f.Options += TOption::doCommandLinks;
+                f.Footer = "Footer text";
+            },
+            34, false, 9 },
     };
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
@@ -175,7 +177,8 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
             // The text box is cut 10 pixels above the text bottom; the panel ends 10 below it.
             const int textBottom = f.redit->height() + 10;
             EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, f.ClientWidth(), textBottom + 10)) << c.name;
-            EXPECT_EQ(f.Panel2->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
+            EXPECT_EQ(
+                f.Panel2->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
                 << c.name;
             EXPECT_EQ(f.panel2height, c.panel2height) << c.name;
             EXPECT_EQ(f.Bevel1->isVisible(), c.bevel) << c.name;
@@ -197,9 +200,9 @@ TEST_F(EmulLayout, MainAndFooterIcons)
         bool indented;
         bool picture;
     };
-    const Case cases[] = {{0, false, false},     {32512, false, false}, {32517, false, false}, {32513, true, true},
-                          {32514, true, true},   {32515, true, true},   {32516, true, true},   {32518, true, true},
-                          {-1, true, false}};
+    const Case cases[] = { { 0, false, false }, { 32512, false, false }, { 32517, false, false }, { 32513, true, true },
+        { 32514, true, true }, { 32515, true, true }, { 32516, true, true }, { 32518, true, true },
+        { -1, true, false } };
     for (const Case &c : cases) {
         auto form = makeForm([&](Temulatedform &f) {
             f.Icon = c.icon;
@@ -247,13 +250,13 @@ TEST_F(EmulLayout, RadioButtonChecksAndResult)
         std::int32_t result;
     };
     const Case cases[] = {
-        {"no default", -1, 1, 200},
-        {"second", 201, 2, 201},
-        {"matching none", 250, 0, 0},
+        { "no default", -1, 1, 200 },
+        { "second", 201, 2, 201 },
+        { "matching none", 250, 0, 0 },
     };
     for (const Case &c : cases) {
         auto form = makeForm([&](Temulatedform &f) {
-            for (const char *caption : {"One", "Two", "Three"})
+            for (const char *caption : { "One", "Two", "Three" })
                 addRadio(f, caption);
             f.DefaultRadioButton = c.defaultRadio;
         });
@@ -265,7 +268,7 @@ TEST_F(EmulLayout, RadioButtonChecksAndResult)
     }
 
     auto form = makeForm([](Temulatedform &f) {
-        for (const char *caption : {"One", "Two", "Three"})
+        for (const char *caption : { "One", "Two", "Three" })
             addRadio(f, caption);
     });
     runModal(*form, [](Temulatedform &f) { QTest::mouseClick(f.radios[3], Qt::LeftButton, {}, QPoint(5, 8)); });
@@ -308,7 +311,7 @@ TEST_F(EmulLayout, TooManyButtonsAndRadiosAreCapped)
             addCustom(f, "C" + std::to_string(i));
         for (int i = 0; i < 55; ++i)
             addRadio(f, "R" + std::to_string(i));
-        f.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+        f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     });
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(f.buttoncount, 50);
@@ -330,64 +333,64 @@ TEST_F(EmulEndings, EveryWayOfEndingAndItsResult)
         int result;
     };
     auto yesNoCancel = [](Temulatedform &f) {
-        f.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+        f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
     };
-    auto yesNo = [](Temulatedform &f) { f.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}; };
+    auto yesNo = [](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }; };
     const Case cases[] = {
-        {"click No", yesNoCancel, [](Temulatedform &f) { QTest::mouseClick(f.findbutton(7), Qt::LeftButton); }, 7},
-        {"Enter on the default", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Return); }, 6},
-        {"Space on the focused",
-         yesNoCancel,
-         [](Temulatedform &f) {
-             f.findbutton(2)->setFocus();
-             QTest::keyClick(f.findbutton(2), Qt::Key_Space);
-         },
-         2},
-        {"accelerator letter", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_N); }, 7},
-        {"Alt and the letter", yesNoCancel,
-         [](Temulatedform &f) {
-             // The shortcut clicks the button with a short animation.
-             QTest::keyClick(focused(f), Qt::Key_N, Qt::AltModifier);
-             QTRY_VERIFY(!f.isVisible());
-         },
-         7},
-        {"Escape with a cancel button", yesNoCancel,
-         [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2},
-        {"Escape allowed", [](Temulatedform &f) { f.Options += TOption::doAllowEscape; },
-         [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2},
-        {"Escape with Shift does nothing", yesNoCancel,
-         [](Temulatedform &f) {
-             QTest::keyClick(focused(f), Qt::Key_Escape, Qt::ShiftModifier);
-             QTest::mouseClick(f.findbutton(6), Qt::LeftButton);
-         },
-         6},
-        {"Escape without a cancel button does nothing", yesNo,
-         [](Temulatedform &f) {
-             QTest::keyClick(focused(f), Qt::Key_Escape);
-             EXPECT_TRUE(f.isVisible());
-             QTest::mouseClick(f.findbutton(7), Qt::LeftButton);
-         },
-         7},
-        {"close box without buttons to cancel", yesNo, [](Temulatedform &f) { f.close(); }, 2},
-        {"a button numbered 0 ends nothing",
-         [](Temulatedform &f) {
-             f.custombuttons.push_back(emulButton(0, "Zero"));
-             f.customcount = 1;
-         },
-         [](Temulatedform &f) {
-             QTest::mouseClick(f.findbutton(0), Qt::LeftButton);
-             EXPECT_TRUE(f.isVisible());
-             EXPECT_EQ(f.ModalResult(), 0);
-         },
-         2},
-        {"ClickButton", yesNoCancel, [](Temulatedform &f) { f.emulclickbutton(7); }, 7},
-        {"ClickButton of a missing number does nothing", yesNo,
-         [](Temulatedform &f) {
-             f.emulclickbutton(2);
-             EXPECT_TRUE(f.isVisible());
-             f.emulclickbutton(6);
-         },
-         6},
+        { "click No", yesNoCancel, [](Temulatedform &f) { QTest::mouseClick(f.findbutton(7), Qt::LeftButton); }, 7 },
+        { "Enter on the default", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Return); },
+            6 },
+        { "Space on the focused", yesNoCancel,
+            [](Temulatedform &f) {
+                f.findbutton(2)->setFocus();
+                QTest::keyClick(f.findbutton(2), Qt::Key_Space);
+            },
+            2 },
+        { "accelerator letter", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_N); }, 7 },
+        { "Alt and the letter", yesNoCancel,
+            [](Temulatedform &f) {
+                // The shortcut clicks the button with a short animation.
+                QTest::keyClick(focused(f), Qt::Key_N, Qt::AltModifier);
+                QTRY_VERIFY(!f.isVisible());
+            },
+            7 },
+        { "Escape with a cancel button", yesNoCancel,
+            [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2 },
+        { "Escape allowed", [](Temulatedform &f) { f.Options += TOption::doAllowEscape; },
+            [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2 },
+        { "Escape with Shift does nothing", yesNoCancel,
+            [](Temulatedform &f) {
+                QTest::keyClick(focused(f), Qt::Key_Escape, Qt::ShiftModifier);
+                QTest::mouseClick(f.findbutton(6), Qt::LeftButton);
+            },
+            6 },
+        { "Escape without a cancel button does nothing", yesNo,
+            [](Temulatedform &f) {
+                QTest::keyClick(focused(f), Qt::Key_Escape);
+                EXPECT_TRUE(f.isVisible());
+                QTest::mouseClick(f.findbutton(7), Qt::LeftButton);
+            },
+            7 },
+        { "close box without buttons to cancel", yesNo, [](Temulatedform &f) { f.close(); }, 2 },
+        { "a button numbered 0 ends nothing",
+            [](Temulatedform &f) {
+                f.custombuttons.push_back(emulButton(0, "Zero"));
+                f.customcount = 1;
+            },
+            [](Temulatedform &f) {
+                QTest::mouseClick(f.findbutton(0), Qt::LeftButton);
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(f.ModalResult(), 0);
+            },
+            2 },
+        { "ClickButton", yesNoCancel, [](Temulatedform &f) { f.emulclickbutton(7); }, 7 },
+        { "ClickButton of a missing number does nothing", yesNo,
+            [](Temulatedform &f) {
+                f.emulclickbutton(2);
+                EXPECT_TRUE(f.isVisible());
+                f.emulclickbutton(6);
+            },
+            6 },
     };
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
@@ -405,13 +408,14 @@ TEST_F(EmulEndings, VerifyResultOnlyFromAButton)
     };
     const auto clickOk = [](Temulatedform &f) { QTest::mouseClick(f.findbutton(1), Qt::LeftButton); };
     const Case cases[] = {
-        {"ticked, OK", "Don't ask again", clickOk, true},
-        {"ticked, Escape", "Don't ask again", [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, false},
-        {"ticked, closed", "Don't ask again", [](Temulatedform &f) { f.close(); }, false},
+        { "ticked, OK", "Don't ask again", clickOk, true },
+        { "ticked, Escape", "Don't ask again", [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); },
+            false },
+        { "ticked, closed", "Don't ask again", [](Temulatedform &f) { f.close(); }, false },
     };
     for (const Case &c : cases) {
         auto form = makeForm([&](Temulatedform &f) {
-            f.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+            f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
             f.Verificationtext = c.verification;
         });
         runModal(*form, [&](Temulatedform &f) {
@@ -433,7 +437,7 @@ TEST_F(EmulEndings, VerifyResultOnlyFromAButton)
 
 TEST_F(EmulEndings, EnableButtonGreysOut)
 {
-    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}; });
+    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
     const int result = runModal(*form, [](Temulatedform &f) {
         f.emulenablebutton(1, false);
         EXPECT_FALSE(f.findbutton(1)->isEnabled());
@@ -461,8 +465,8 @@ struct Places {
 
 Places places(Temulatedform &f)
 {
-    return {f.Height(), f.Panel1->geometry(), f.Panel2->geometry(), f.redit->geometry(),
-            f.progressbar ? f.progressbar->geometry() : QRect(), f.radios[1] ? f.radios[1]->geometry() : QRect()};
+    return { f.Height(), f.Panel1->geometry(), f.Panel2->geometry(), f.redit->geometry(),
+        f.progressbar ? f.progressbar->geometry() : QRect(), f.radios[1] ? f.radios[1]->geometry() : QRect() };
 }
 
 void configureExpandable(Temulatedform &f)
@@ -508,7 +512,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
 TEST_F(EmulExpand, OpensExpandedAtOnce)
 {
     auto closed = makeForm(configureExpandable);
-    Places collapsedPlaces{};
+    Places collapsedPlaces {};
     runModal(*closed, [&](Temulatedform &f) { collapsedPlaces = places(f); });
 
     auto form = makeForm([](Temulatedform &f) {
@@ -549,7 +553,7 @@ TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
     EXPECT_EQ(emulatedform.Title, "Vennaby");
     EXPECT_EQ(emulatedform.ExpandControlText, "Hide details");
     EXPECT_EQ(emulatedform.CollapseControlText, "See details");
-    EXPECT_EQ(emulatedform.Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(emulatedform.Options, TOptions { TOption::doHyperlinks });
     EXPECT_EQ(emulatedform.Icon, -1);
     EXPECT_EQ(emulatedform.Footericon, -1);
     EXPECT_TRUE(emulatedform.collapsed);

@@ -14,7 +14,10 @@ using EmulRun = EmulFormTest;
 
 namespace {
 
-Temulatedform *runningForm() { return dynamic_cast<Temulatedform *>(QApplication::activeModalWidget()); }
+Temulatedform *runningForm()
+{
+    return dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
+}
 
 // Acts on the running form once it is up, after at least delayMs; closes it
 // afterwards if it is still open.
@@ -39,7 +42,7 @@ TEST_F(EmulRun, ExecuteShowsTheFormAndReadsBothResults)
     d.Title = "Demo";
     d.Instruction = "Pick one";
     d.Verificationtext = "Remember";
-    d.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     d.AddRadiobutton("First");
     d.AddRadiobutton("Second");
     inside(40, [&d](Temulatedform &f) {
@@ -59,7 +62,7 @@ TEST_F(EmulRun, ExecuteShowsTheFormAndReadsBothResults)
 TEST_F(EmulRun, ClickButtonFromTheProgressEvent)
 {
     TTaskDialog d;
-    d.CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     d.Options += TOption::doProgressBar;
     int calls = 0;
     d.OnDialogProgress = [&](TObject *sender, std::int32_t &pos, TTaskDialogProgressState &) {
@@ -89,13 +92,13 @@ TEST_F(EmulRun, ProgressMovesTheBarAndStopsAtTheMaximum)
             d.ClickButton(1);
     };
     EXPECT_EQ(d.Execute(), 1);
-    EXPECT_EQ(seen, (std::vector<int>{0, 10, 20, 25, 25}));
+    EXPECT_EQ(seen, (std::vector<int> { 0, 10, 20, 25, 25 }));
 }
 
 TEST_F(EmulRun, ErrorsStateEndsWithCancel)
 {
     TTaskDialog d;
-    d.CommonButtons = {TMsgDlgBtn::mbOK};
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
     d.Options += TOption::doProgressBar;
     int calls = 0;
     d.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &state) {
@@ -129,7 +132,7 @@ TEST_F(EmulRun, AnExceptionFromTheHandlerIsReportedAndTheDialogStaysOpen)
     inside(700, [&](Temulatedform &f) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(f.Timer2->isActive());
-        EXPECT_EQ(platform.reported, std::vector<std::string>{"disk full"});
+        EXPECT_EQ(platform.reported, std::vector<std::string> { "disk full" });
         QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
     });
     EXPECT_EQ(d.Execute(), 1);

@@ -22,10 +22,10 @@ TEST_F(EmulScreenshot, DialogWithEveryElement)
     d.Verificationtext = "Do not ask me again";
     d.Icon = IconWarning;
     d.Footericon = IconInformation;
-    d.CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+    d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
     d.AddRadiobutton("Save to the same file");
     d.AddRadiobutton("Save as a new file");
-    d.Options = {TOption::doProgressBar, TOption::doOpenExpanded};
+    d.Options = { TOption::doProgressBar, TOption::doOpenExpanded };
     d.OnDialogProgress = [](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = 40; };
 
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("emulform_screenshot.png");

@@ -72,8 +72,8 @@ inline std::unique_ptr<Temulatedform> makeForm(const std::function<void(Temulate
 
 // Calls act once ready() holds, polling every 10 ms; the machine may be slow
 // to lay a dialog out.
-inline void whenReady(QObject *context, const std::function<bool()> &ready, const std::function<void()> &act,
-                      int delayMs = 40)
+inline void whenReady(
+    QObject *context, const std::function<bool()> &ready, const std::function<void()> &act, int delayMs = 40)
 {
     QTimer::singleShot(delayMs, context, [context, ready, act] {
         if (ready())
