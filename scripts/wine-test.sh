@@ -64,7 +64,7 @@ timeout -k 10 "$run_timeout" xvfb-run -a sh -c '
     "$1" wineboot -i >/dev/null 2>&1
     "$1" "$2"
     status=$?
-    "$3" -w
+    "$3" -k
     exit $status
 ' wine-test "$wine" "$program" "$wineserver" >"$output" 2>/dev/null
 status=$?
