@@ -39,6 +39,7 @@ namespace {
         return std::all_of(name.begin(), name.end(),
             [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
     }
+
     // The part of a web address after "//": a host must be there ("http:///etc/passwd" has none).
     bool hasWebAuthority(std::string_view rest)
     {
