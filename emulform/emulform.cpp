@@ -540,7 +540,6 @@ void Temulatedform::setupwin()
     applyWindowFlags();
 
     // 4. Main texts.
-    setReditBorder(true);
     const int textLeft = emulform::hasicon ? TextLeftWithIcon : TextLeftWithoutIcon;
     redit->setGeometry(textLeft, redit->y(), ClientWidth() - textLeft - TextRightMargin, redit->height());
     setReditBorder(true);

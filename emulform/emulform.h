@@ -76,6 +76,8 @@ extern std::string footerurl;
 } // namespace emulform
 
 class Temulatedform : public QDialog, public TEmulatedFormLink {
+    Q_OBJECT
+
 public:
     // owner may be null: the program's designed instance is never configured or shown.
     explicit Temulatedform(TTaskDialog *owner = nullptr);

@@ -371,6 +371,17 @@ TEST_F(EmulEndings, EveryWayOfEndingAndItsResult)
                 QTest::mouseClick(f.findbutton(7), Qt::LeftButton);
             },
             7 },
+        { "Escape while a radio button has the focus",
+            [](Temulatedform &f) {
+                f.Options += TOption::doAllowEscape;
+                addRadio(f, "One");
+                addRadio(f, "Two");
+            },
+            [](Temulatedform &f) {
+                f.radios[2]->setFocus();
+                QTest::keyClick(f.radios[2], Qt::Key_Escape);
+            },
+            2 },
         { "close box without buttons to cancel", yesNo, [](Temulatedform &f) { f.close(); }, 2 },
         { "a button numbered 0 ends nothing",
             [](Temulatedform &f) {
@@ -382,7 +393,7 @@ TEST_F(EmulEndings, EveryWayOfEndingAndItsResult)
                 EXPECT_TRUE(f.isVisible());
                 EXPECT_EQ(f.ModalResult(), 0);
             },
-            2 },
+            LeftOpen },
         { "ClickButton", yesNoCancel, [](Temulatedform &f) { f.emulclickbutton(7); }, 7 },
         { "ClickButton of a missing number does nothing", yesNo,
             [](Temulatedform &f) {

@@ -83,9 +83,12 @@ inline void whenReady(
     });
 }
 
+// What runModal answers when inside left the dialog open.
+inline constexpr int LeftOpen = -100;
+
 // Runs the form modally. inside runs once the display is finished (the
 // window is up and its first tick is over); if it leaves the dialog open,
-// the dialog is closed, which answers 2.
+// the test ends it with LeftOpen.
 inline int runModal(Temulatedform &form, const std::function<void(Temulatedform &)> &inside = {}, int delayMs = 40)
 {
     whenReady(
@@ -94,7 +97,7 @@ inline int runModal(Temulatedform &form, const std::function<void(Temulatedform 
             if (inside)
                 inside(form);
             if (form.isVisible())
-                form.close();
+                form.setModalResult(LeftOpen);
         },
         delayMs);
     return form.rundialog();
