@@ -17,15 +17,17 @@ namespace emulcore {
 // Sizes of the dialog are given as outer sizes, frame included, while the
 // toolkit sizes a window by its client area and the window manager adds a
 // frame it reports only after showing. The dialog therefore assumes one fixed
-// nominal frame everywhere: a 4-pixel border on every side and a 26-pixel
-// caption bar. Client = outer - (8, 34); the client's top-left lies at the
-// outer top-left + (4, 30).
-inline constexpr int NominalFrameBorder = 4;
-inline constexpr int NominalCaptionHeight = 26;
-inline constexpr int NominalFrameWidth = 2 * NominalFrameBorder; // 8
-inline constexpr int NominalFrameHeight = NominalCaptionHeight + 2 * NominalFrameBorder; // 34
-inline constexpr int NominalClientLeft = NominalFrameBorder; // 4
-inline constexpr int NominalClientTop = NominalCaptionHeight + NominalFrameBorder; // 30
+// nominal frame everywhere, that of a classic dialog box: a 3-pixel border on
+// every side and a 25-pixel caption bar. Client = outer - (6, 31); the
+// client's top-left lies at the outer top-left + (3, 28). With it the white
+// panel ends about 10 pixels below the text, and a progress bar under the
+// text stays inside the white panel.
+inline constexpr int NominalFrameBorder = 3;
+inline constexpr int NominalCaptionHeight = 25;
+inline constexpr int NominalFrameWidth = 2 * NominalFrameBorder; // 6
+inline constexpr int NominalFrameHeight = NominalCaptionHeight + 2 * NominalFrameBorder; // 31
+inline constexpr int NominalClientLeft = NominalFrameBorder; // 3
+inline constexpr int NominalClientTop = NominalCaptionHeight + NominalFrameBorder; // 28
 
 // --- Window sizes (outer). ---
 inline constexpr int NarrowWindowWidth = 380;

@@ -33,7 +33,7 @@ TEST_F(EmulLayout, OneOkButtonWithNothingElse)
     auto form = makeForm();
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(f.Width(), 380);
-        EXPECT_EQ(f.ClientWidth(), 372);
+        EXPECT_EQ(f.ClientWidth(), 380 - NominalFrameWidth);
         QPushButton *ok = button(f, 1);
         ASSERT_TRUE(ok);
         EXPECT_EQ(ok->text(), "&OK");
@@ -174,9 +174,11 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
         runModal(*form, [&](Temulatedform &f) {
-            // The text box is cut 10 pixels above the text bottom; the panel ends 10 below it.
+            // The text box is cut 10 pixels above the text bottom; the window is 122 higher than it.
             const int textBottom = f.redit->height() + 10;
-            EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, f.ClientWidth(), textBottom + 10)) << c.name;
+            EXPECT_EQ(f.Panel1->geometry(),
+                QRect(0, 0, f.ClientWidth(), textBottom + 122 - NominalFrameHeight - LowerAreaHeight))
+                << c.name;
             EXPECT_EQ(
                 f.Panel2->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
                 << c.name;
@@ -241,6 +243,22 @@ TEST_F(EmulLayout, ProgressBarAndRadioButtonsAddTheirHeights)
     });
 }
 
+TEST_F(EmulLayout, ProgressBarAloneStaysInsideTheWhitePanel)
+{
+    for (bool footer : { false, true }) {
+        auto form = makeForm([&](Temulatedform &f) {
+            f.Options += TOption::doProgressBar;
+            if (footer)
+                f.Footer = "Footer";
+        });
+        runModal(*form, [&](Temulatedform &f) {
+            ASSERT_TRUE(f.progressbar);
+            // Inside the panel's one-pixel bevel.
+            EXPECT_LT(f.progressbar->geometry().bottom(), f.Panel1->height() - 1) << footer;
+        });
+    }
+}
+
 TEST_F(EmulLayout, RadioButtonChecksAndResult)
 {
     struct Case {
@@ -286,7 +304,8 @@ TEST_F(EmulLayout, PlacedOnTheMainWindowWhenAsked)
 {
     QWidget main;
     // Client area under the nominal frame: the outer rectangle is 100, 100, 700, 500.
-    main.setGeometry(104, 130, 592, 366);
+    main.setGeometry(
+        100 + NominalClientLeft, 100 + NominalClientTop, 600 - NominalFrameWidth, 400 - NominalFrameHeight);
     main.show();
     TTaskDialog component;
     component.ParentWindow = tdplatform::handleForWidget(&main);
@@ -299,7 +318,7 @@ TEST_F(EmulLayout, PlacedOnTheMainWindowWhenAsked)
         const Point p = centredOn(100, 100, 700, 500, f.Width(), f.Height());
         EXPECT_EQ(f.Left(), p.x);
         EXPECT_EQ(f.Top(), p.y);
-        EXPECT_EQ(f.geometry().topLeft(), QPoint(p.x + 4, p.y + 30));
+        EXPECT_EQ(f.geometry().topLeft(), QPoint(p.x + NominalClientLeft, p.y + NominalClientTop));
     });
     main.close();
 }
