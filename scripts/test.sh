@@ -12,7 +12,7 @@ jobs=$(nproc)
 echo "== unit and widget tests (sanitizers)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON >/dev/null || exit 1
 cmake --build build/asan -j "$jobs" || exit 1
-(cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+(cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$jobs") || status=1
 
 if [[ -x scripts/wine-test.sh ]]; then
   echo "== native task dialog under Wine"
