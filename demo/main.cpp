@@ -53,10 +53,13 @@ int main(int argc, char **argv)
 
     auto form = std::make_unique<TForm1>();
     platform.mainWidget = form.get();
-    // emulatedform: the designed instance of the emulated form is created here, hidden.
+    // The designed instance of the emulated form: created at start, never shown;
+    // the component makes a form of its own for every emulated dialog.
+    auto emulatedform = std::make_unique<Temulatedform>();
     form->show();
     const int status = app.exec();
 
+    emulatedform.reset();
     form.reset();
     tdplatform::install(nullptr);
     return status;
