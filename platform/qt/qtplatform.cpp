@@ -60,7 +60,7 @@ QMessageBox::Icon iconFor(TMsgDlgType type)
 
 } // namespace
 
-QString messageDialogCaption(TMsgDlgType type)
+QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
@@ -74,7 +74,7 @@ QString messageDialogCaption(TMsgDlgType type)
     case TMsgDlgType::mtCustom:
         break;
     }
-    return QApplication::applicationDisplayName();
+    return applicationTitle;
 }
 
 void applyFontSubstitutions()
@@ -85,10 +85,28 @@ void applyFontSubstitutions()
 
 QWidget *widgetForHandle(TWindowHandle window)
 {
-    return window ? QWidget::find(static_cast<WId>(window)) : nullptr;
+    if (!window)
+        return nullptr;
+    if (QWidget *native = QWidget::find(static_cast<WId>(window)))
+        return native;
+    // Child widgets are known by their address; look it up among the living
+    // widgets rather than trusting it.
+    for (QWidget *w : QApplication::allWidgets())
+        if (reinterpret_cast<TWindowHandle>(w) == window)
+            return w;
+    return nullptr;
 }
 
-TWindowHandle handleForWidget(QWidget *widget) { return widget ? static_cast<TWindowHandle>(widget->winId()) : 0; }
+TWindowHandle handleForWidget(QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    // Asking a child for a native window would make it (and its siblings)
+    // native, which changes how the window paints; top-level windows have one anyway.
+    if (widget->isWindow())
+        return static_cast<TWindowHandle>(widget->winId());
+    return reinterpret_cast<TWindowHandle>(widget);
+}
 
 void QtPlatform::openTarget(const std::string &target)
 {
@@ -101,12 +119,11 @@ void QtPlatform::openTarget(const std::string &target)
         QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
 }
 
-std::string QtPlatform::applicationTitle() { return QApplication::applicationDisplayName().toStdString(); }
+// The title is kept here rather than as Qt's application display name, which
+// Qt would append to the caption of every window, dialogs included.
+std::string QtPlatform::applicationTitle() { return title; }
 
-void QtPlatform::setApplicationTitle(const std::string &title)
-{
-    QApplication::setApplicationDisplayName(QString::fromStdString(title));
-}
+void QtPlatform::setApplicationTitle(const std::string &newTitle) { title = newTitle; }
 
 TWindowHandle QtPlatform::applicationWindow()
 {
@@ -127,7 +144,7 @@ void QtPlatform::handleException(std::exception_ptr error)
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -138,7 +155,7 @@ std::int32_t QtPlatform::messageDialog(const std::string &text, TMsgDlgType type
     if (messageDialogHandler)
         return messageDialogHandler(text, type, buttons, helpContext);
 
-    QMessageBox box(iconFor(type), messageDialogCaption(type), QString::fromStdString(text), QMessageBox::NoButton,
+    QMessageBox box(iconFor(type), messageDialogCaption(type, QString::fromStdString(title)), QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::array<QAbstractButton *, MsgDlgBtnCount> made{};

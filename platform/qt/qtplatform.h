@@ -21,7 +21,7 @@ public:
 
     void openTarget(const std::string &target) override;
     std::string applicationTitle() override;
-    void setApplicationTitle(const std::string &title) override;
+    void setApplicationTitle(const std::string &newTitle) override;
     TWindowHandle applicationWindow() override;
     void processMessages() override;
     void handleException(std::exception_ptr error) override;
@@ -38,7 +38,8 @@ QWidget *widgetForHandle(TWindowHandle window);
 // The handle of a widget's window.
 TWindowHandle handleForWidget(QWidget *widget);
 
-// The message box's caption for a dialog type, as the classic dialog words it.
-QString messageDialogCaption(TMsgDlgType type);
+// The message box's caption for a dialog type, as the classic dialog words it;
+// a custom box carries the application's title.
+QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle);
 
 } // namespace tdplatform

@@ -98,7 +98,7 @@ class MessageBoxTypes : public MessageBoxTest, public ::testing::WithParamInterf
 TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
 {
     const TypeCase &c = GetParam();
-    QApplication::setApplicationDisplayName("Vennaby's TaskDialog");
+    platform.setApplicationTitle("Vennaby's TaskDialog");
     whenBoxShows([c](QMessageBox *box) {
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.caption));
@@ -166,12 +166,28 @@ TEST_F(MessageBoxTest, ApplicationTitleAndWindow)
 {
     platform.setApplicationTitle("Vennaby's TaskDialog");
     EXPECT_EQ(platform.applicationTitle(), "Vennaby's TaskDialog");
+    // Qt would append a display name to every window's caption.
+    EXPECT_TRUE(QApplication::applicationDisplayName().isEmpty() ||
+                QApplication::applicationDisplayName() == QApplication::applicationName());
     EXPECT_EQ(platform.applicationWindow(), 0u);
     QWidget main;
     platform.mainWidget = &main;
     const TWindowHandle handle = platform.applicationWindow();
     EXPECT_NE(handle, 0u);
     EXPECT_EQ(tdplatform::widgetForHandle(handle), &main);
+}
+
+TEST_F(MessageBoxTest, ChildWidgetsGetHandlesWithoutBecomingNative)
+{
+    QWidget main;
+    auto *child = new QWidget(&main);
+    const TWindowHandle handle = tdplatform::handleForWidget(child);
+    EXPECT_NE(handle, 0u);
+    EXPECT_FALSE(child->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(tdplatform::widgetForHandle(handle), child);
+    delete child;
+    EXPECT_EQ(tdplatform::widgetForHandle(handle), nullptr);
+    EXPECT_EQ(tdplatform::widgetForHandle(0x1234), nullptr);
 }
 
 } // namespace
