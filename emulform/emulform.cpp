@@ -34,6 +34,34 @@ bool hasicon = false;
 std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns {};
 bool mousedown = false;
 std::string footerurl;
+
+namespace {
+    TCursor shownCursor = TCursor::crDefault;
+
+    Qt::CursorShape cursorShape(TCursor cursor)
+    {
+        return cursor == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    }
+} // namespace
+
+TCursor screencursor()
+{
+    return shownCursor;
+}
+
+void setscreencursor(TCursor cursor)
+{
+    if (cursor == shownCursor)
+        return;
+    // Only the override this unit pushed is ever changed or taken back.
+    if (cursor == TCursor::crDefault)
+        QGuiApplication::restoreOverrideCursor();
+    else if (shownCursor == TCursor::crDefault)
+        QGuiApplication::setOverrideCursor(cursorShape(cursor));
+    else
+        QGuiApplication::changeOverrideCursor(cursorShape(cursor));
+    shownCursor = cursor;
+}
 } // namespace emulform
 
 namespace {
@@ -125,6 +153,59 @@ void processMessages()
     QApplication::processEvents();
 }
 
+// Hands the rich edit's mouse and focus events to the form's handlers. The
+// presses are the form's alone: the text view neither selects nor shows a menu.
+class TReditEvents : public QObject {
+public:
+    explicit TReditEvents(Temulatedform &form)
+        : QObject(&form)
+        , form_(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form_.redit) {
+            if (event->type() == QEvent::FocusIn)
+                form_.reditEnter();
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseMove(mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseDown(mouse->button(), mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseUp(mouse->button(), mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            // Each press of a double click arrives as a press too; the text
+            // view must not select a word on top of it.
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Leave:
+            // The hand cursor belongs to the link text; it does not go on
+            // showing over the rest of the dialog.
+            emulform::setscreencursor(emulform::TCursor::crDefault);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    Temulatedform &form_;
+};
+
 } // namespace
 
 // --- Small widgets. ---
@@ -151,6 +232,13 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click && onClick)
         onClick();
+}
+
+void TClickLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    if (onMouseMove)
+        onMouseMove();
 }
 
 // --- Construction. ---
@@ -193,6 +281,11 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     // The text wraps at a width of our choosing, so that it can be measured
     // while the window is still hidden.
     redit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    redit->setContextMenuPolicy(Qt::NoContextMenu);
+    redit->viewport()->setMouseTracking(true);
+    reditEvents_ = new TReditEvents(*this);
+    redit->installEventFilter(reditEvents_);
+    redit->viewport()->installEventFilter(reditEvents_);
     {
         QPalette pal = redit->palette();
         pal.setColor(QPalette::Base, PanelWhite);
@@ -224,10 +317,9 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
         URLlabel->setFont(f);
     }
     URLlabel->move(280, 56);
-    URLlabel->onClick = [] {
-        if (!emulform::footerurl.empty())
-            tdplatform::current().openTarget(emulform::footerurl);
-    };
+    URLlabel->setMouseTracking(true);
+    URLlabel->onClick = [this] { URLlabelClick(); };
+    URLlabel->onMouseMove = [this] { URLlabelMouseMove(); };
 
     image2 = new TClickLabel(Panel2);
     image2->setObjectName(QStringLiteral("image2"));
@@ -318,8 +410,8 @@ void Temulatedform::FormCreate()
 
 void Temulatedform::FormDestroy()
 {
-    // The hand cursor of link text belongs to this form's widgets and goes with them.
     links.clear();
+    emulform::setscreencursor(emulform::TCursor::crDefault);
 }
 
 std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog)
@@ -549,7 +641,7 @@ void Temulatedform::setupwin()
     redit->resize(redit->width(), textBottom - TextHeightCut);
     if (!isblank(Expandedtext)) {
         addmarkup(Expandedtext);
-        addtext("\r\n\r\n ", false);
+        addtext("\r\n\r\n ", richtext::TTextKind::plain);
         const int extraBottom = reditInsertionY();
         extraheight = extraBottom - textBottom;
         expanddelta = extraheight;
@@ -748,35 +840,107 @@ void Temulatedform::filltext()
         insertFormat_ = reditFormat(InstructionColour, InstructionPixels);
         QTextCursor cursor(redit->document());
         cursor.movePosition(QTextCursor::End);
+        // The instruction is never scanned for anchors.
         cursor.insertText(qstr(Instruction + "\r\n"), insertFormat_);
     }
     insertFormat_ = reditFormat(TextColour, TextPixels);
     if (!isblank(Content) && !isblank(Instruction))
-        addtext("\r\n", false);
+        addtext("\r\n", richtext::TTextKind::plain);
     addmarkup(Content + "\r\n\r\n");
 }
 
-void Temulatedform::addtext(const std::string &text, bool link)
+void Temulatedform::addtext(std::string_view text, richtext::TTextKind kind)
 {
-    QTextCharFormat format = insertFormat_;
-    if (link) {
-        format.setForeground(linkcolor);
-        format.setFontUnderline(true);
-    }
     QTextCursor cursor(redit->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(qstr(text), format);
+    richtext::inserttext(cursor, text, kind, insertFormat_, linkcolor);
 }
 
-void Temulatedform::addmarkup(const std::string &text)
+void Temulatedform::addmarkup(std::string_view text)
 {
-    // Anchors are shown as they stand until links are recognised.
-    addtext(text, false);
+    QTextCursor cursor(redit->document());
+    cursor.movePosition(QTextCursor::End);
+    const richtext::TMarkupMode mode
+        = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;
+    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor, [this](std::string_view target, int position) {
+        links.push_back({ std::string(target), position });
+    });
 }
 
 void Temulatedform::setupfooterlink()
 {
-    // The footer keeps its caption until its link is recognised.
+    // The labels stay as they are when the footer has no link.
+    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl);
+}
+
+void Temulatedform::openlink(const std::string &target)
+{
+    tdplatform::current().openTarget(target);
+}
+
+// --- The rich edit's mouse and the footer link. ---
+
+int Temulatedform::reditCharAt(QPointF point) const
+{
+    const QTextDocument &document = *redit->document();
+    // The client area shows the document scrolled by the scroll bars' values.
+    const QPointF scroll(redit->horizontalScrollBar()->value(), redit->verticalScrollBar()->value());
+    const int index = richtext::charfrompos(document, point + scroll);
+    if (index < 0 || index >= document.characterCount() - 1)
+        return -1;
+    return index;
+}
+
+void Temulatedform::reditMouseMove(QPointF point)
+{
+    const int index = reditCharAt(point);
+    if (index < 0)
+        return;
+    const bool overLink = richtext::islinkformat(richtext::formatofchar(*redit->document(), index));
+    emulform::setscreencursor(overLink ? emulform::TCursor::crHandPoint : emulform::TCursor::crArrow);
+}
+
+void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+{
+    // Any button opens a link, the right one included.
+    const int index = reditCharAt(point);
+    if (index < 0)
+        return;
+    const int start = richtext::linkrunstart(*redit->document(), index);
+    if (start < 0)
+        return;
+    const auto link = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
+    if (link == links.end())
+        return;
+    // A copy: opening may process messages that rebuild the text and its links.
+    const std::string target = link->target;
+    openlink(target);
+}
+
+void Temulatedform::reditMouseUp(Qt::MouseButton, QPointF)
+{
+    // The text view takes no text interaction, so it shows no caret to hide.
+}
+
+void Temulatedform::reditEnter()
+{
+    // The text view never keeps the focus: it passes on to the next control.
+    focusNextPrevChild(true);
+}
+
+void Temulatedform::URLlabelClick()
+{
+    if (!emulform::footerurl.empty()) {
+        const std::string target = emulform::footerurl;
+        openlink(target);
+    }
+}
+
+void Temulatedform::URLlabelMouseMove()
+{
+    // The label's own hand cursor shows only while no screen cursor covers it.
+    if (emulform::screencursor() != emulform::TCursor::crDefault)
+        emulform::setscreencursor(emulform::TCursor::crDefault);
 }
 
 // --- Showing. ---

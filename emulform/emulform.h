@@ -4,6 +4,7 @@
 // back.
 #pragma once
 
+#include "emulform/richtext.h"
 #include "taskdialog/emulatedlink.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -38,15 +40,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A label that reports a click (press and release on it with the left button).
+// A label that reports a click (press and release on it with the left button)
+// and, with mouse tracking on, the pointer moving over it.
 class TClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> onClick;
+    std::function<void()> onMouseMove;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     bool pressed_ = false;
@@ -73,6 +78,12 @@ extern std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns; // 1-based; entry 0 unu
 extern bool mousedown;
 // The target of the footer link.
 extern std::string footerurl;
+
+// The screen cursor: while it is not crDefault it shows over every window of
+// the program, whatever the widget under the pointer asks for.
+enum class TCursor { crDefault, crArrow, crHandPoint };
+TCursor screencursor();
+void setscreencursor(TCursor cursor);
 } // namespace emulform
 
 class Temulatedform : public QDialog, public TEmulatedFormLink {
@@ -177,13 +188,17 @@ public:
     void setupwin();
     void filltext();
     // Appends text at the insertion point of the rich edit, plain or styled as a link.
-    void addtext(const std::string &text, bool link);
-    // Appends text whose anchors become links.
-    void addmarkup(const std::string &text);
+    void addtext(std::string_view text, richtext::TTextKind kind);
+    // Appends text whose anchors become links (with doHyperlinks; otherwise
+    // the text goes in as it stands).
+    void addmarkup(std::string_view text);
     // The command-link layout, from the next free y of the white panel.
     void layoutcmdlinks(int nextFreeY);
     // Splits the footer into its plain part and its link.
     void setupfooterlink();
+    // Opens a link's target through the platform's safe opener: web and mail
+    // addresses only, anything else is ignored.
+    void openlink(const std::string &target);
 
     void ShowIcon(std::int32_t value);
     void showlessicon();
@@ -208,6 +223,14 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
+    // The rich edit's mouse, with points in its client coordinates.
+    void reditMouseMove(QPointF point);
+    void reditMouseDown(Qt::MouseButton Button, QPointF point);
+    void reditMouseUp(Qt::MouseButton Button, QPointF point);
+    void reditEnter();
+    void URLlabelClick();
+    void URLlabelMouseMove();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -226,6 +249,9 @@ private:
     void realign();
     void setReditBorder(bool single);
     int reditInsertionY() const;
+    // The index of the character under a client point of the rich edit, or -1
+    // when no character is there.
+    int reditCharAt(QPointF point) const;
     void scrollReditHome();
     QTextCharFormat reditFormat(const QColor &colour, int pixelSize) const;
     void paintFooterIcon(QPainter &painter);
@@ -249,6 +275,8 @@ private:
     // Key preview: the event already given to FormKeyDown while it travels to the parents.
     const QEvent *previewedKey_ = nullptr;
     QPointer<QWidget> previewedTarget_;
+    // Feeds the rich edit's mouse and focus events to its handlers.
+    QObject *reditEvents_ = nullptr;
 };
 
 // Creates an emulated form for dialog, as the component's platform runner needs it.

@@ -16,16 +16,17 @@ TEST_F(EmulScreenshot, DialogWithEveryElement)
     TTaskDialog d;
     d.Title = "Vennaby Task Dialog";
     d.Instruction = "Do you want to save the changes to Report.txt?";
-    d.Content = "Your changes will be lost if you don't save them.\nThe document was last saved an hour ago.";
+    d.Content = "Your changes will be lost if you don't save them.\nThe document was last saved an hour ago: "
+                "<a href=\"www.example.com/vennaby/history\">see its history</a>.";
     d.Expandedtext = "The file is kept in the documents folder.\nA backup copy is made every ten minutes.";
-    d.Footer = "Backups are kept for thirty days.";
+    d.Footer = "Backups are kept for thirty days - <a href=\"www.example.com/vennaby\">Vennaby Software</a>";
     d.Verificationtext = "Do not ask me again";
     d.Icon = IconWarning;
     d.Footericon = IconInformation;
     d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
     d.AddRadiobutton("Save to the same file");
     d.AddRadiobutton("Save as a new file");
-    d.Options = { TOption::doProgressBar, TOption::doOpenExpanded };
+    d.Options = { TOption::doHyperlinks, TOption::doProgressBar, TOption::doOpenExpanded };
     d.OnDialogProgress = [](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = 40; };
 
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("emulform_screenshot.png");
@@ -38,6 +39,8 @@ TEST_F(EmulScreenshot, DialogWithEveryElement)
         },
         [path] {
             auto *form = dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
+            EXPECT_EQ(form->URLlabel->text(), "Vennaby Software");
+            EXPECT_EQ(form->links.size(), 2u); // the content link, measured and then shown
             form->repaint();
             EXPECT_TRUE(form->grab().save(path));
             form->close();
