@@ -53,13 +53,16 @@ void setscreencursor(TCursor cursor)
 {
     if (cursor == shownCursor)
         return;
-    // Only the override this unit pushed is ever changed or taken back.
-    if (cursor == TCursor::crDefault)
-        QGuiApplication::restoreOverrideCursor();
-    else if (shownCursor == TCursor::crDefault)
-        QGuiApplication::setOverrideCursor(cursorShape(cursor));
-    else
-        QGuiApplication::changeOverrideCursor(cursorShape(cursor));
+    // Only the override this unit pushed is ever changed or taken back. With
+    // the application gone, no cursor is left to change.
+    if (QGuiApplication::instance()) {
+        if (cursor == TCursor::crDefault)
+            QGuiApplication::restoreOverrideCursor();
+        else if (shownCursor == TCursor::crDefault)
+            QGuiApplication::setOverrideCursor(cursorShape(cursor));
+        else
+            QGuiApplication::changeOverrideCursor(cursorShape(cursor));
+    }
     shownCursor = cursor;
 }
 } // namespace emulform
@@ -348,6 +351,10 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
 
 Temulatedform::~Temulatedform()
 {
+    // The rich edit still sends events while the base class destroys it, and
+    // this form is gone by then.
+    delete reditEvents_;
+    reditEvents_ = nullptr;
     qApp->removeEventFilter(this);
     FormDestroy();
 }

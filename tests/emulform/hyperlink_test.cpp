@@ -159,6 +159,8 @@ TEST_F(EmulLinks, HandCursorOverLinkTextOnly)
     auto form = formWithContent("Plain words and <a href=\"www.example.com/c\">link text</a> then more plain words.");
     runModal(*form, [](Temulatedform &f) {
         QWidget *view = f.redit->viewport();
+        // A move to where the pointer already is reports nothing.
+        QTest::mouseMove(f.Panel1, QPoint(1, 1));
         QTest::mouseMove(view, textPoint(f, "link text"));
         EXPECT_EQ(emulform::screencursor(), TCursor::crHandPoint);
         ASSERT_TRUE(QGuiApplication::overrideCursor());
