@@ -36,8 +36,10 @@ namespace {
         return block.position() + block.length() - 1;
     }
 
-    // Where the link text that ends with block's line break starts, within the block.
-    int trailingrunstart(const QTextBlock &block)
+    // The start of the link run that holds index within block, or -1 when that
+    // character is no link text. With index -1: the run that reaches the
+    // block's end.
+    int runstartin(const QTextBlock &block, int index)
     {
         int runStart = -1;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -46,7 +48,16 @@ namespace {
                 runStart = -1;
             else if (runStart < 0)
                 runStart = fragment.position();
+            if (index >= 0 && fragment.contains(index))
+                return runStart;
         }
+        return index >= 0 ? -1 : runStart;
+    }
+
+    // Where the link text that ends with block's line break starts, within the block.
+    int trailingrunstart(const QTextBlock &block)
+    {
+        const int runStart = runstartin(block, -1);
         return runStart >= 0 ? runStart : breakindex(block);
     }
 
@@ -148,18 +159,7 @@ int linkrunstart(const QTextDocument &document, int index)
             return -1;
         start = trailingrunstart(block);
     } else {
-        int runStart = -1;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!islinkformat(fragment.charFormat()))
-                runStart = -1;
-            else if (runStart < 0)
-                runStart = fragment.position();
-            if (fragment.contains(index)) {
-                start = runStart;
-                break;
-            }
-        }
+        start = runstartin(block, index);
         if (start < 0)
             return -1;
     }
