@@ -257,8 +257,11 @@ struct PathCase {
     Path expected;
 };
 
+int serviceCalls = 0;
+
 std::int32_t TD_STDCALL fakeService(const void *, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
 {
+    ++serviceCalls;
     *button = 1;
     *radio = 0;
     *verify = 0;
@@ -276,9 +279,11 @@ TEST_P(PathSelection, ChoosesThePath)
     platform.taskDialogIndirect = c.service ? reinterpret_cast<void *>(&fakeService) : nullptr;
     d->UseOldDialogStyle = c.oldStyle;
     d->EmulateVistaOnNonVista = c.emulate;
+    serviceCalls = 0;
     d->Execute();
     const Path took = !platform.boxes.empty() ? Path::Old : platform.form.created ? Path::Emulated : Path::Native;
     EXPECT_EQ(took, c.expected);
+    EXPECT_EQ(serviceCalls, c.expected == Path::Native ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
