@@ -1,21 +1,13 @@
 #include "platform.h"
 
-#if defined(_WIN32)
-#include "win32/win32platform.h"
-#else
-#include "linux/standin.h"
-#endif
+#include "system.h"
 
 namespace tdplatform {
 
 namespace {
 Platform &builtIn()
 {
-#if defined(_WIN32)
-    static Win32Platform platform;
-#else
-    static LinuxStandIn platform;
-#endif
+    static SystemPlatform platform;
     return platform;
 }
 Platform *installed = nullptr;

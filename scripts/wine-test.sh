@@ -39,7 +39,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 # Build.
 mkdir -p "$build" || fail_setup "cannot create $build"
 timeout "$build_timeout" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTD_WITH_QT=OFF -DBUILD_TESTING=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTD_WITH_QT=OFF -DBUILD_TESTING=ON \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; fail_setup "configuring the MinGW build failed"; }
 timeout "$build_timeout" ninja -C "$build" wine_native >&2 || fail_setup "building the Windows test program failed"
 program="$build/tests/wine/wine_native.exe"

@@ -4,6 +4,7 @@
 #include "nativerecords.h"
 #include "platform/platform.h"
 #include "taskdialog.h"
+#include "taskdialog_p.h"
 #include "textslots.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+using namespace taskdialogunit;
 
 namespace {
 
@@ -64,7 +67,8 @@ std::intptr_t rangeParam(std::int32_t low, std::int32_t high)
 void progressTick(TTaskDialog &dialog, TWindowHandle window)
 {
     auto &platform = tdplatform::current();
-    TTaskDialogProgressState state = dialog.ProgressState;
+    TTaskDialogPrivate &internals = TTaskDialogPrivate::get(dialog);
+    TTaskDialogProgressState state = internals.ProgressState;
     if (dialog.OnDialogProgress) {
         try {
             dialog.OnDialogProgress(&dialog, ProgressPosition, state);
@@ -73,9 +77,9 @@ void progressTick(TTaskDialog &dialog, TWindowHandle window)
             // still updated from the values as they are now.
         }
     }
-    if (state != dialog.ProgressState) {
+    if (state != internals.ProgressState) {
         platform.sendMessage(window, TDM_SET_PROGRESS_BAR_STATE, ProgressBarState(state), 0);
-        dialog.ProgressState = state;
+        internals.ProgressState = state;
     }
 
     if (ProgressPosition < ProgressMin)
@@ -139,7 +143,7 @@ std::string NativeFailureMessage(std::int32_t Code)
     return "Execution of TaskDialog caused the exception (" + name + ")";
 }
 
-std::int32_t TTaskDialog::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect)
+std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect)
 {
     auto &platform = tdplatform::current();
 
@@ -149,22 +153,22 @@ std::int32_t TTaskDialog::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndi
 
     TTASKDIALOGCONFIG config;
     config.cbSize = sizeof(TTASKDIALOGCONFIG);
-    config.hwndParent = ParentWindow;
-    config.dwFlags = TaskDialogFlags(Options);
-    config.pszWindowTitle = fill(titleText, platform, Title);
-    config.pszMainIcon = IntResource(Icon);
-    config.pszMainInstruction = fill(instructionText, platform, Instruction);
-    config.pszContent = fill(contentText, platform, Content);
+    config.hwndParent = q.ParentWindow;
+    config.dwFlags = TaskDialogFlags(q.Options);
+    config.pszWindowTitle = fill(titleText, platform, q.Title);
+    config.pszMainIcon = IntResource(q.Icon);
+    config.pszMainInstruction = fill(instructionText, platform, q.Instruction);
+    config.pszContent = fill(contentText, platform, q.Content);
 
     // Common buttons go in as buttons of their own, in set order, before the custom ones.
     std::vector<TCaptionSlot> commonCaptions;
     TTASKDIALOG_BUTTONS buttons;
     for (int b = 0; b < MsgDlgBtnCount; ++b)
-        if (CommonButtons.contains(static_cast<TMsgDlgBtn>(b)))
+        if (q.CommonButtons.contains(static_cast<TMsgDlgBtn>(b)))
             commonCaptions.emplace_back();
     std::size_t slot = 0;
     for (int b = 0; b < MsgDlgBtnCount; ++b) {
-        if (!CommonButtons.contains(static_cast<TMsgDlgBtn>(b)))
+        if (!q.CommonButtons.contains(static_cast<TMsgDlgBtn>(b)))
             continue;
         const auto index = static_cast<std::size_t>(b);
         TCaptionSlot &caption = commonCaptions[slot++];
@@ -177,24 +181,24 @@ std::int32_t TTaskDialog::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndi
         buttons.end(), CustomButtons.begin(), CustomButtons.begin() + static_cast<std::ptrdiff_t>(customCount));
     config.cButtons = static_cast<std::uint32_t>(buttons.size());
     config.pButtons = buttons.empty() ? nullptr : buttons.data();
-    if (DefaultButton != -1)
-        config.nDefaultButton = DefaultButton;
+    if (q.DefaultButton != -1)
+        config.nDefaultButton = q.DefaultButton;
 
     const auto radioCount
         = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
     if (radioCount > 0) {
         config.cRadioButtons = static_cast<std::uint32_t>(radioCount);
         config.pRadioButtons = RadioButtons.data();
-        if (DefaultRadioButton != -1)
-            config.nDefaultRadioButton = DefaultRadioButton;
+        if (q.DefaultRadioButton != -1)
+            config.nDefaultRadioButton = q.DefaultRadioButton;
     }
 
-    config.pszVerificationText = fill(verificationText, platform, Verificationtext);
-    config.pszExpandedInformation = fill(expandedText, platform, Expandedtext);
-    config.pszExpandedControlText = fill(expandControlText, platform, ExpandControlText);
-    config.pszCollapsedControlText = fill(collapseControlText, platform, CollapseControlText);
-    config.pszFooterIcon = IntResource(Footericon);
-    config.pszFooter = fill(footerText, platform, Footer);
+    config.pszVerificationText = fill(verificationText, platform, q.Verificationtext);
+    config.pszExpandedInformation = fill(expandedText, platform, q.Expandedtext);
+    config.pszExpandedControlText = fill(expandControlText, platform, q.ExpandControlText);
+    config.pszCollapsedControlText = fill(collapseControlText, platform, q.CollapseControlText);
+    config.pszFooterIcon = IntResource(q.Footericon);
+    config.pszFooter = fill(footerText, platform, q.Footer);
     config.pfCallback = CallbackProc;
 
     std::int32_t result = -1;
@@ -233,7 +237,7 @@ std::int32_t TD_STDCALL DialogCallback(
         return TD_S_FALSE;
     try {
         auto &platform = tdplatform::current();
-        dialog->DialogWindow = hwnd;
+        TTaskDialogPrivate::get(*dialog).DialogWindow = hwnd;
         switch (msg) {
         case TDN_HYPERLINK_CLICKED:
             if (lParam != 0)

@@ -1,23 +1,19 @@
 #include "taskdialog.h"
 
+#include "nativerecords.h"
 #include "platform/platform.h"
+#include "taskdialog_p.h"
 #include "textslots.h"
 
 #include <algorithm>
 #include <cstring>
 
-bool TestNonVistaFlag = false;
-TTaskDialog *CurrentDialog = nullptr;
-std::int32_t ProgressPosition = 0;
-std::int32_t ProgressMin = 0;
-std::int32_t ProgressMax = 100;
+using namespace taskdialogunit;
 
 namespace {
 
 constexpr std::uint32_t OsVersionInfoSize = sizeof(TOSVersionInfoA); // 148
 constexpr std::uint32_t FirstVistaMajorVersion = 6;
-constexpr std::uint32_t TDM_CLICK_BUTTON = 1126;
-constexpr std::uint32_t TDM_ENABLE_BUTTON = 1135;
 constexpr std::int32_t FirstCustomButton = 100;
 constexpr std::int32_t FirstRadioButton = 200;
 
@@ -156,7 +152,7 @@ bool IsVista()
 // ---------------------------------------------------------------------------
 // TTaskDialog
 
-TTaskDialog::TTaskDialog(TComponent *AOwner) : TComponent(AOwner), CallbackProc(DialogCallback)
+TTaskDialog::TTaskDialog(TComponent *AOwner) : TComponent(AOwner), d(std::make_unique<TTaskDialogPrivate>(*this))
 {
     setTestNonVista(false);
     CurrentDialog = this;
@@ -174,9 +170,13 @@ TTaskDialog::~TTaskDialog()
         CurrentDialog = nullptr;
 }
 
+std::int32_t TTaskDialog::RadioButtonResult() const { return d->FRadioButtonResult; }
+bool TTaskDialog::VerifyResult() const { return d->FVerifyResult; }
+bool TTaskDialog::TestNonVista() const { return d->FTestNonVista; }
+
 void TTaskDialog::setTestNonVista(bool value)
 {
-    FTestNonVista = value;
+    d->FTestNonVista = value;
     TestNonVistaFlag = value;
 }
 
@@ -187,39 +187,39 @@ void TTaskDialog::setMaxProgressBar(std::int32_t value) { ProgressMax = value; }
 
 void TTaskDialog::AddCustombutton(const std::string &Caption)
 {
-    appendButton(CustomButtons, CustomButtonCount, CustomCaptions, FirstCustomButton,
+    appendButton(d->CustomButtons, d->CustomButtonCount, d->CustomCaptions, FirstCustomButton,
                  ConvertCaptionLineBreaks(Caption));
 }
 
 void TTaskDialog::AddRadiobutton(const std::string &Caption)
 {
-    appendButton(RadioButtons, RadioButtonCount, RadioCaptions, FirstRadioButton, Caption);
+    appendButton(d->RadioButtons, d->RadioButtonCount, d->RadioCaptions, FirstRadioButton, Caption);
 }
 
 void TTaskDialog::AssignCustomButtons(const TTASKDIALOG_BUTTONS &Buttons)
 {
-    CustomButtons = Buttons;
-    CustomButtonCount = static_cast<std::int32_t>(Buttons.size());
+    d->CustomButtons = Buttons;
+    d->CustomButtonCount = static_cast<std::int32_t>(Buttons.size());
 }
 
 void TTaskDialog::AssignRadioButtons(const TTASKDIALOG_BUTTONS &Buttons)
 {
-    RadioButtons = Buttons;
-    RadioButtonCount = static_cast<std::int32_t>(Buttons.size());
+    d->RadioButtons = Buttons;
+    d->RadioButtonCount = static_cast<std::int32_t>(Buttons.size());
 }
 
 void TTaskDialog::ClearCommonButtons() { CommonButtons = {}; }
 
 void TTaskDialog::ClearCustomButtons()
 {
-    CustomButtons.clear();
-    CustomButtonCount = 0;
+    d->CustomButtons.clear();
+    d->CustomButtonCount = 0;
 }
 
 void TTaskDialog::ClearRadioButtons()
 {
-    RadioButtons.clear();
-    RadioButtonCount = 0;
+    d->RadioButtons.clear();
+    d->RadioButtonCount = 0;
 }
 
 void TTaskDialog::ClearAll()
@@ -237,38 +237,50 @@ void TTaskDialog::ClearAll()
     CollapseControlText.clear();
     Icon = 0;
     Footericon = 0;
-    FVerifyResult = false;
+    d->FVerifyResult = false;
     Helpcontext = 0;
     Options = TOptions{TOption::doHyperlinks};
     OnDialogProgress = nullptr;
     DefaultButton = -1;
     DefaultRadioButton = -1;
-    ProgressState = TTaskDialogProgressState::psNormal;
+    d->ProgressState = TTaskDialogProgressState::psNormal;
     ProgressMin = 0;
     ProgressMax = 100;
-    FRadioButtonResult = -1;
+    d->FRadioButtonResult = -1;
 }
 
 void TTaskDialog::ClickButton(std::int32_t Number)
 {
-    if (RunningForm)
-        RunningForm->emulclickbutton(Number);
-    else if (IsVista() && DialogWindow != 0)
-        tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(Number), 0);
-    DialogWindow = 0;
+    if (d->RunningForm)
+        d->RunningForm->emulclickbutton(Number);
+    else if (IsVista() && d->DialogWindow != 0)
+        tdplatform::current().sendMessage(d->DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(Number), 0);
+    d->DialogWindow = 0;
 }
 
 void TTaskDialog::EnableButton(std::int32_t Number, bool Enable)
 {
-    if (RunningForm)
-        RunningForm->emulenablebutton(Number, Enable);
-    else if (IsVista() && DialogWindow != 0)
-        tdplatform::current().sendMessage(DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(Number),
+    if (d->RunningForm)
+        d->RunningForm->emulenablebutton(Number, Enable);
+    else if (IsVista() && d->DialogWindow != 0)
+        tdplatform::current().sendMessage(d->DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(Number),
                                           Enable ? 1 : 0);
 }
 
 std::int32_t TTaskDialog::Execute()
 {
+    // A dialog of this component is already on screen and this call comes
+    // from inside its run (a timer, a click on another window). Running a
+    // second one would take over the running dialog's form link and button
+    // lists, so it is refused before anything of the component is touched.
+    if (d->Executing) {
+        try {
+            return TTaskDialogPrivate::failureResult(d->choosePath().path);
+        } catch (...) {
+            return -1;
+        }
+    }
+    d->Executing = true;
     if (ParentWindow == 0)
         ParentWindow = tdplatform::current().applicationWindow();
     CurrentDialog = this;
@@ -278,7 +290,7 @@ std::int32_t TTaskDialog::Execute()
     ConvertLineBreaks(Expandedtext);
     std::int32_t result;
     try {
-        result = DoExecute();
+        result = d->DoExecute();
     } catch (...) {
         // Every path catches its own failures; this only keeps the promise
         // that Execute answers with a number.
@@ -287,65 +299,98 @@ std::int32_t TTaskDialog::Execute()
     ClearRadioButtons();
     ClearCommonButtons();
     ClearCustomButtons();
+    d->Executing = false;
     return result;
 }
 
-std::int32_t TTaskDialog::DoExecute()
+// ---------------------------------------------------------------------------
+// TTaskDialogPrivate
+
+TTaskDialogPrivate::TChoice TTaskDialogPrivate::choosePath() const
 {
     auto &platform = tdplatform::current();
-    const auto oldStyle = [&] {
-        const TMsgDlgButtons buttons = CommonButtons.empty() ? TMsgDlgButtons{TMsgDlgBtn::mbOK} : CommonButtons;
-        return platform.messageDialog(OldStyleMessageText(Instruction, Content), IconToDlgType(Icon), buttons,
-                                      Helpcontext);
-    };
-
-    if (UseOldDialogStyle)
-        return oldStyle();
+    if (q.UseOldDialogStyle)
+        return {TPath::OldStyle};
     const bool vista = IsVista();
-    if (!vista && !EmulateVistaOnNonVista)
-        return oldStyle();
+    if (!vista && !q.EmulateVistaOnNonVista)
+        return {TPath::OldStyle};
     const std::uintptr_t module = platform.loadLibrary("comctl32.dll");
     if (module < tdplatform::FirstValidModule)
-        return oldStyle();
+        return {TPath::OldStyle};
     void *service = platform.getProcAddress(module, "TaskDialogIndirect");
-    if (!service && vista && !EmulateVistaOnNonVista)
-        return oldStyle();
+    if (!service && vista && !q.EmulateVistaOnNonVista)
+        return {TPath::OldStyle};
     if (!vista || !service)
-        return RunEmulated();
-    return DoExecuteNative(reinterpret_cast<TTaskDialogIndirectProc>(service));
+        return {TPath::Emulated};
+    return {TPath::Native, reinterpret_cast<TTaskDialogIndirectProc>(service)};
 }
 
-std::int32_t TTaskDialog::RunEmulated()
+std::int32_t TTaskDialogPrivate::failureResult(TPath path)
+{
+    switch (path) {
+    case TPath::Native:
+        return -1;
+    case TPath::Emulated:
+        return 0;
+    case TPath::OldStyle:
+        break;
+    }
+    // The classic message box answers 0 when it cannot be shown.
+    return 0;
+}
+
+std::int32_t TTaskDialogPrivate::DoExecute()
+{
+    const TChoice choice = choosePath();
+    switch (choice.path) {
+    case TPath::OldStyle:
+        return RunOldStyle();
+    case TPath::Emulated:
+        return RunEmulated();
+    case TPath::Native:
+        break;
+    }
+    return DoExecuteNative(choice.service);
+}
+
+std::int32_t TTaskDialogPrivate::RunOldStyle()
+{
+    const TMsgDlgButtons buttons = q.CommonButtons.empty() ? TMsgDlgButtons{TMsgDlgBtn::mbOK} : q.CommonButtons;
+    return tdplatform::current().messageDialog(OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon),
+                                               buttons, q.Helpcontext);
+}
+
+std::int32_t TTaskDialogPrivate::RunEmulated()
 {
     std::unique_ptr<TEmulatedFormLink> form;
     try {
-        form = tdplatform::current().createEmulatedForm(*this);
+        form = tdplatform::current().createEmulatedForm(q);
         DialogWindow = form->buttonPanelWindow();
         RunningForm = form.get();
 
         TEmulatedHandOver fields;
-        fields.dialog = this;
-        fields.Title = Title;
-        fields.Instruction = Instruction;
-        fields.Content = Content;
-        fields.Expandedtext = Expandedtext;
-        fields.Icon = Icon;
-        fields.Footer = Footer;
-        fields.Footericon = Footericon;
-        fields.ExpandControlText = ExpandControlText;
-        fields.CollapseControlText = CollapseControlText;
-        fields.CommonButtons = CommonButtons;
-        fields.DefaultButton = DefaultButton;
-        fields.Verificationtext = Verificationtext;
-        fields.OnDialogProgress = OnDialogProgress;
+        fields.dialog = &q;
+        fields.Title = q.Title;
+        fields.Instruction = q.Instruction;
+        fields.Content = q.Content;
+        fields.Expandedtext = q.Expandedtext;
+        fields.Icon = q.Icon;
+        fields.Footer = q.Footer;
+        fields.Footericon = q.Footericon;
+        fields.ExpandControlText = q.ExpandControlText;
+        fields.CollapseControlText = q.CollapseControlText;
+        fields.CommonButtons = q.CommonButtons;
+        fields.DefaultButton = q.DefaultButton;
+        fields.Verificationtext = q.Verificationtext;
+        fields.OnDialogProgress = q.OnDialogProgress;
         fields.MinProgressBar = ProgressMin;
         fields.MaxProgressBar = ProgressMax;
         fields.radiobuttons = toEmulButtons(RadioButtons, RadioButtonCount);
         fields.radiocount = static_cast<std::int32_t>(fields.radiobuttons.size());
-        fields.DefaultRadioButton = DefaultRadioButton;
+        fields.DefaultRadioButton = q.DefaultRadioButton;
         fields.custombuttons = toEmulButtons(CustomButtons, CustomButtonCount);
         fields.customcount = static_cast<std::int32_t>(fields.custombuttons.size());
-        fields.Options = Options;
+        fields.Options = q.Options;
         form->handOver(fields);
 
         const std::int32_t result = form->rundialog();

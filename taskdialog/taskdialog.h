@@ -4,7 +4,6 @@
 // platform/platform.h.
 #pragma once
 
-#include "emulatedlink.h"
 #include "taskdialogdecs.h"
 
 #include <cstdint>
@@ -29,9 +28,7 @@ private:
     std::vector<TComponent *> components_;
 };
 
-// TaskDialogIndirect as the service exports it.
-using TTaskDialogIndirectProc = std::int32_t(TD_STDCALL *)(const void *config, std::int32_t *button,
-                                                           std::int32_t *radioButton, std::int32_t *verificationChecked);
+class TTaskDialogPrivate;
 
 class TTaskDialog : public TComponent {
 public:
@@ -49,34 +46,22 @@ public:
     std::string ExpandControlText;
     std::string CollapseControlText;
     TMsgDlgButtons CommonButtons;
-
-    // Internal button lists: entries point into the caption stores or into
-    // storage of whoever assigned them.
-    std::int32_t CustomButtonCount = 0;
-    TTASKDIALOG_BUTTONS CustomButtons;
-    std::int32_t RadioButtonCount = 0;
-    TTASKDIALOG_BUTTONS RadioButtons;
-
     std::int32_t DefaultButton = -1;
     std::int32_t DefaultRadioButton = -1;
     std::int32_t Icon = 0;
     std::int32_t Footericon = 0;
     std::int32_t Helpcontext = 0;
-
-    // Results of the last dialog (read-only to hosts).
-    std::int32_t RadioButtonResult() const { return FRadioButtonResult; }
-    bool VerifyResult() const { return FVerifyResult; }
-
     TOptions Options{TOption::doHyperlinks};
-
-    bool TestNonVista() const { return FTestNonVista; }
-    void setTestNonVista(bool value);
-
     TUserCallback OnDialogProgress;
     bool UseOldDialogStyle = false;
 
-    // Owner window of the native dialog; 0 lets Execute fill in the application's window.
-    TWindowHandle ParentWindow = 0;
+    // Results of the last dialog.
+    std::int32_t RadioButtonResult() const;
+    bool VerifyResult() const;
+
+    // Writing it also decides IsVista for every component.
+    bool TestNonVista() const;
+    void setTestNonVista(bool value);
 
     // The progress range is shared by all components.
     std::int32_t MinProgressBar() const;
@@ -84,9 +69,15 @@ public:
     std::int32_t MaxProgressBar() const;
     void setMaxProgressBar(std::int32_t value);
 
-    // Configuration.
+    // Owner window of the native dialog; 0 lets Execute fill in the application's window.
+    TWindowHandle ParentWindow = 0;
+
+    // Configuration. Custom buttons are numbered 100, 101, ... and radio
+    // buttons 200, 201, ... in the order they are added; in a custom caption
+    // a backslash and n separates a command link's title from its note.
     void AddCustombutton(const std::string &Caption);
     void AddRadiobutton(const std::string &Caption);
+    // Copies the list; the captions stay the caller's and must outlive Execute.
     void AssignCustomButtons(const TTASKDIALOG_BUTTONS &Buttons);
     void AssignRadioButtons(const TTASKDIALOG_BUTTONS &Buttons);
     void ClearCommonButtons();
@@ -98,43 +89,19 @@ public:
     void ClickButton(std::int32_t Number);
     void EnableButton(std::int32_t Number, bool Enable);
 
-    // Shows the dialog and returns the number of the button that closed it.
+    // Shows the dialog and returns the number of the button that closed it:
+    // -1 when the native service failed, 0 when the emulated dialog could not
+    // run. While this component's dialog is on screen a further Execute of the
+    // same component is refused with that failure result of its path.
     std::int32_t Execute();
 
-    // --- Internal state, shared with the native bridge, the emulated form and tests. ---
-    std::int32_t FRadioButtonResult = -1;
-    bool FVerifyResult = false;
-    std::vector<TCaptionSlot> CustomCaptions;
-    std::vector<TCaptionSlot> RadioCaptions;
-    TTaskDialogCallback CallbackProc;
-    bool FTestNonVista = false;
-    TWindowHandle DialogWindow = 0;
-    TTaskDialogProgressState ProgressState = TTaskDialogProgressState::psNormal;
-    TEmulatedFormLink *RunningForm = nullptr;
-
-    std::int32_t DoExecute();
-    std::int32_t RunEmulated();
-    // The native branch of DoExecute, with the service found at run time.
-    std::int32_t DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect);
-
 private:
-    // Forms whose run raised an exception stay owned by the component until it goes.
-    std::vector<std::unique_ptr<TEmulatedFormLink>> FailedForms;
+    friend class TTaskDialogPrivate;
+    std::unique_ptr<TTaskDialogPrivate> d;
 };
-
-// Unit-wide state, shared by every component.
-extern bool TestNonVistaFlag;
-extern TTaskDialog *CurrentDialog;
-extern std::int32_t ProgressPosition;
-extern std::int32_t ProgressMin;
-extern std::int32_t ProgressMax;
 
 // True on Windows Vista or later, unless a component's TestNonVista says otherwise.
 bool IsVista();
-
-// The task dialog service's callback (the component's CallbackProc).
-std::int32_t TD_STDCALL DialogCallback(TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam,
-                                       std::intptr_t refData);
 
 // Text escapes: a backslash and n (or N) become CR LF; a doubled backslash
 // before n leaves a literal backslash and n.

@@ -17,10 +17,10 @@ namespace tdplatform {
 
 bool LinuxStandIn::getVersionEx(TOSVersionInfoA &info)
 {
-    if (!versionCallSucceeds || info.dwOSVersionInfoSize != sizeof(TOSVersionInfoA))
+    if (info.dwOSVersionInfoSize != sizeof(TOSVersionInfoA))
         return false;
-    info.dwMajorVersion = majorVersion;
-    info.dwMinorVersion = minorVersion;
+    info.dwMajorVersion = MajorVersion;
+    info.dwMinorVersion = MinorVersion;
     info.dwBuildNumber = 0;
     info.dwPlatformId = 2; // VER_PLATFORM_WIN32_NT
     return true;
@@ -28,23 +28,16 @@ bool LinuxStandIn::getVersionEx(TOSVersionInfoA &info)
 
 std::uintptr_t LinuxStandIn::loadLibrary(const char *name)
 {
-    if (comctl32Loads && name && strcasecmp(name, "comctl32.dll") == 0)
+    if (name && strcasecmp(name, "comctl32.dll") == 0)
         return Comctl32Handle;
     return 0;
 }
 
-void *LinuxStandIn::getProcAddress(std::uintptr_t module, const char *name)
-{
-    if (module == Comctl32Handle && name && std::strcmp(name, "TaskDialogIndirect") == 0)
-        return taskDialogIndirect;
-    return nullptr;
-}
+// The stand-in's comctl32 exports nothing: there is no task dialog service here.
+void *LinuxStandIn::getProcAddress(std::uintptr_t, const char *) { return nullptr; }
 
-std::intptr_t LinuxStandIn::sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                                        std::intptr_t lParam)
-{
-    return messageHandler ? messageHandler(window, msg, wParam, lParam) : 0;
-}
+// No window here receives messages.
+std::intptr_t LinuxStandIn::sendMessage(TWindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) { return 0; }
 
 std::uint32_t LinuxStandIn::tickCount()
 {
@@ -57,16 +50,15 @@ std::string LinuxStandIn::fromUtf16(std::u16string_view text) { return Utf16ToUt
 
 void LinuxStandIn::openTarget(const std::string &target)
 {
-    const auto address = safeOpenTarget(target);
-    if (!address)
-        return;
-    if (urlOpener) {
-        urlOpener(*address);
-        return;
-    }
+    if (const auto address = safeOpenTarget(target))
+        launchOpener(*address);
+}
+
+void LinuxStandIn::launchOpener(const std::string &address)
+{
     // No shell: the address is one argument of xdg-open, whatever it holds.
     char program[] = "xdg-open";
-    std::string arg = *address;
+    std::string arg = address;
     char *argv[] = {program, arg.data(), nullptr};
     pid_t pid;
     if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
@@ -75,9 +67,10 @@ void LinuxStandIn::openTarget(const std::string &target)
     }
 }
 
-std::string LinuxStandIn::applicationTitle() { return title; }
-void LinuxStandIn::setApplicationTitle(const std::string &newTitle) { title = newTitle; }
-TWindowHandle LinuxStandIn::applicationWindow() { return mainWindow; }
+std::string LinuxStandIn::applicationTitle() { return title_; }
+void LinuxStandIn::setApplicationTitle(const std::string &newTitle) { title_ = newTitle; }
+// No toolkit, no main window.
+TWindowHandle LinuxStandIn::applicationWindow() { return 0; }
 void LinuxStandIn::processMessages() {}
 
 void LinuxStandIn::handleException(std::exception_ptr error)
@@ -102,20 +95,16 @@ std::int32_t FirstButtonNumber(TMsgDlgButtons buttons)
     return 0;
 }
 
-std::int32_t LinuxStandIn::messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                         std::int32_t helpContext)
+// Without a toolkit the message goes to standard error and the first button answers.
+std::int32_t LinuxStandIn::messageDialog(const std::string &text, TMsgDlgType, TMsgDlgButtons buttons, std::int32_t)
 {
-    if (messageDialogHandler)
-        return messageDialogHandler(text, type, buttons, helpContext);
     std::fprintf(stderr, "%s\n", text.c_str());
     return FirstButtonNumber(buttons);
 }
 
-std::unique_ptr<TEmulatedFormLink> LinuxStandIn::createEmulatedForm(TTaskDialog &dialog)
+std::unique_ptr<TEmulatedFormLink> LinuxStandIn::createEmulatedForm(TTaskDialog &)
 {
-    if (!emulatedFormFactory)
-        throw std::runtime_error("no emulated dialog form is available");
-    return emulatedFormFactory(dialog);
+    throw std::runtime_error("no emulated dialog form is available without a toolkit");
 }
 
 } // namespace tdplatform

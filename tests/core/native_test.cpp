@@ -1,8 +1,9 @@
 // The native path against a fake task dialog service: the record as the
 // component fills it, the call's results, and the callback's notifications.
-#include "platform/linux/standin.h"
+#include "support/fakeplatform.h"
 #include "taskdialog/nativerecords.h"
 #include "taskdialog/taskdialog.h"
+#include "taskdialog/taskdialog_p.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace taskdialogunit;
 
 namespace {
 
@@ -155,7 +158,7 @@ protected:
         };
     }
 
-    tdplatform::LinuxStandIn platform;
+    FakePlatform<> platform;
     FakeService fake;
     std::unique_ptr<TTaskDialog> dialog;
     std::vector<Message> messages;
@@ -287,7 +290,7 @@ TEST_F(NativeTest, AssignedButtonsAreTakenUpToTheirCount)
 {
     const TTASKDIALOG_BUTTONS assigned = { { 100, u"Go" }, { 101, u"Stop" } };
     dialog->AssignCustomButtons(assigned);
-    dialog->CustomButtonCount = 5; // more than the list holds: never read past it
+    TTaskDialogPrivate::get(*dialog).CustomButtonCount = 5; // more than the list holds: never read past it
     dialog->Execute();
     const std::vector<RecordedButton> expected = { { 100, u"Go" }, { 101, u"Stop" } };
     EXPECT_EQ(seen().buttons, expected);
@@ -432,9 +435,9 @@ TEST_F(NativeTest, OtherNotificationsOnlyRememberTheWindow)
 {
     for (std::uint32_t code : { TDN_CREATED, TDN_BUTTON_CLICKED, TDN_RADIO_BUTTON_CLICKED, TDN_VERIFICATION_CLICKED,
              TDN_HELP, TDN_EXPANDO_BUTTON_CLICKED, TDN_DESTROYED }) {
-        dialog->DialogWindow = 0;
+        TTaskDialogPrivate::get(*dialog).DialogWindow = 0;
         EXPECT_EQ(DialogCallback(DialogHwnd + code, code, 1, 0, 0), TD_S_OK);
-        EXPECT_EQ(dialog->DialogWindow, DialogHwnd + code);
+        EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, DialogHwnd + code);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -563,7 +566,7 @@ TEST_F(NativeTest, OneStateMessagePerChange)
     EXPECT_EQ(states[1].wParam, PBST_ERROR);
     EXPECT_EQ(states[0].lParam, 0);
     // The last state sent survives the call.
-    EXPECT_EQ(dialog->ProgressState, TTaskDialogProgressState::psErrors);
+    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).ProgressState, TTaskDialogProgressState::psErrors);
 }
 
 TEST_F(NativeTest, ThrowingProgressHandlerIsSwallowed)
@@ -594,7 +597,7 @@ TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
             d->EnableButton(2, false);
             d->EnableButton(2, true);
             d->ClickButton(2);
-            EXPECT_EQ(d->DialogWindow, 0u);
+            EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
             d->EnableButton(1, false); // no window known until the next notification
         } else {
             d->EnableButton(1, true);
@@ -614,7 +617,7 @@ TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
     EXPECT_EQ(clicks[0].window, DialogHwnd);
     EXPECT_EQ(clicks[0].wParam, 2u);
     EXPECT_EQ(clicks[0].lParam, 0);
-    EXPECT_EQ(dialog->DialogWindow, DialogHwnd);
+    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, DialogHwnd);
 }
 
 TEST_F(NativeTest, ExecuteStartsTheProgressAtZero)

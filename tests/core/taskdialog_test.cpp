@@ -1,10 +1,13 @@
 // The component's data model, configuration, escapes and path selection.
-#include "support/fakes.h"
+#include "support/fakeplatform.h"
 
 #include "platform/utf.h"
 #include "taskdialog/taskdialog.h"
+#include "taskdialog/taskdialog_p.h"
 
 #include <gtest/gtest.h>
+
+using namespace taskdialogunit;
 
 namespace {
 
@@ -31,9 +34,9 @@ TEST_F(TaskDialogTest, NewComponentHasItsDefaults)
     EXPECT_TRUE(d->EmulateVistaOnNonVista);
     EXPECT_FALSE(d->UseOldDialogStyle);
     EXPECT_FALSE(d->TestNonVista());
-    EXPECT_EQ(d->CallbackProc, &DialogCallback);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CallbackProc, &DialogCallback);
     EXPECT_EQ(CurrentDialog, d.get());
-    EXPECT_EQ(d->ProgressState, TTaskDialogProgressState::psNormal);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).ProgressState, TTaskDialogProgressState::psNormal);
 }
 
 TEST_F(TaskDialogTest, ButtonsAreNumberedInOrderAndRestartAfterClearing)
@@ -44,26 +47,26 @@ TEST_F(TaskDialogTest, ButtonsAreNumberedInOrderAndRestartAfterClearing)
     d->AddCustombutton("Three");
     d->AddRadiobutton("Red");
     d->AddRadiobutton("Green");
-    ASSERT_EQ(d->CustomButtonCount, 3);
-    ASSERT_EQ(d->RadioButtonCount, 2);
+    ASSERT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 3);
+    ASSERT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 2);
     // Every pointer must follow its slot even after the store grew.
     const char *customs[] = {"One", "Two", "Three"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(d->CustomButtons[i].nButtonID, 100 + i);
-        EXPECT_EQ(captionOf(d->CustomButtons[i]), customs[i]);
+        EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[i].nButtonID, 100 + i);
+        EXPECT_EQ(captionOf(TTaskDialogPrivate::get(*d).CustomButtons[i]), customs[i]);
     }
-    EXPECT_EQ(d->RadioButtons[0].nButtonID, 200);
-    EXPECT_EQ(d->RadioButtons[1].nButtonID, 201);
-    EXPECT_EQ(captionOf(d->RadioButtons[1]), "Green");
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[0].nButtonID, 200);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[1].nButtonID, 201);
+    EXPECT_EQ(captionOf(TTaskDialogPrivate::get(*d).RadioButtons[1]), "Green");
 
     d->ClearCustomButtons();
     d->ClearRadioButtons();
-    EXPECT_EQ(d->CustomButtonCount, 0);
-    EXPECT_TRUE(d->CustomButtons.empty());
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 0);
+    EXPECT_TRUE(TTaskDialogPrivate::get(*d).CustomButtons.empty());
     d->AddCustombutton("Again");
     d->AddRadiobutton("Again");
-    EXPECT_EQ(d->CustomButtons[0].nButtonID, 100);
-    EXPECT_EQ(d->RadioButtons[0].nButtonID, 200);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[0].nButtonID, 100);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[0].nButtonID, 200);
 }
 
 TEST_F(TaskDialogTest, CaptionLongerThanASlotIsCutAtACharacterBoundary)
@@ -73,11 +76,11 @@ TEST_F(TaskDialogTest, CaptionLongerThanASlotIsCutAtACharacterBoundary)
     // pair) that would straddle the 1000-unit limit.
     const std::string caption = std::string(999, 'x') + "\xF0\x9F\x98\x80" + "tail";
     d->AddCustombutton(caption);
-    const std::u16string stored(d->CustomButtons[0].pszButtonText);
+    const std::u16string stored(TTaskDialogPrivate::get(*d).CustomButtons[0].pszButtonText);
     EXPECT_EQ(stored.size(), 999u);
-    EXPECT_EQ(d->CustomCaptions[0][999], u'\0');
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomCaptions[0][999], u'\0');
     d->AddRadiobutton(std::string(5000, 'y'));
-    EXPECT_EQ(std::u16string(d->RadioButtons[0].pszButtonText).size(), 1000u);
+    EXPECT_EQ(std::u16string(TTaskDialogPrivate::get(*d).RadioButtons[0].pszButtonText).size(), 1000u);
 }
 
 struct EscapeCase {
@@ -158,9 +161,9 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     a->Options = {TOption::doProgressBar};
     a->OnDialogProgress = [](TObject *, std::int32_t &, TTaskDialogProgressState &) {};
     a->DefaultButton = a->DefaultRadioButton = 3;
-    a->ProgressState = TTaskDialogProgressState::psPaused;
-    a->FRadioButtonResult = 201;
-    a->FVerifyResult = true;
+    TTaskDialogPrivate::get(*a).ProgressState = TTaskDialogProgressState::psPaused;
+    TTaskDialogPrivate::get(*a).FRadioButtonResult = 201;
+    TTaskDialogPrivate::get(*a).FVerifyResult = true;
     a->EmulateVistaOnNonVista = false;
     a->UseOldDialogStyle = true;
     a->ParentWindow = 77;
@@ -172,8 +175,8 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
                                     &a->Footer, &a->ExpandControlText, &a->CollapseControlText})
         EXPECT_TRUE(text->empty());
     EXPECT_TRUE(a->CommonButtons.empty());
-    EXPECT_EQ(a->CustomButtonCount, 0);
-    EXPECT_EQ(a->RadioButtonCount, 0);
+    EXPECT_EQ(TTaskDialogPrivate::get(*a).CustomButtonCount, 0);
+    EXPECT_EQ(TTaskDialogPrivate::get(*a).RadioButtonCount, 0);
     EXPECT_EQ(a->Icon, 0);
     EXPECT_EQ(a->Footericon, 0);
     EXPECT_EQ(a->Helpcontext, 0);
@@ -181,7 +184,7 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     EXPECT_FALSE(a->OnDialogProgress);
     EXPECT_EQ(a->DefaultButton, -1);
     EXPECT_EQ(a->DefaultRadioButton, -1);
-    EXPECT_EQ(a->ProgressState, TTaskDialogProgressState::psNormal);
+    EXPECT_EQ(TTaskDialogPrivate::get(*a).ProgressState, TTaskDialogProgressState::psNormal);
     EXPECT_EQ(a->RadioButtonResult(), -1);
     EXPECT_FALSE(a->VerifyResult());
     EXPECT_EQ(b->MinProgressBar(), 0);
@@ -190,7 +193,7 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     EXPECT_FALSE(a->EmulateVistaOnNonVista);
     EXPECT_TRUE(a->UseOldDialogStyle);
     EXPECT_EQ(a->ParentWindow, 77u);
-    EXPECT_EQ(a->CustomCaptions.size(), 1u);
+    EXPECT_EQ(TTaskDialogPrivate::get(*a).CustomCaptions.size(), 1u);
 }
 
 TEST_F(TaskDialogTest, DestroyedComponentIsNoLongerCurrent)
@@ -217,7 +220,7 @@ TEST_F(TaskDialogTest, ClickButtonSendsOnceAndForgetsTheWindow)
     d->ClickButton(1); // no window known
     EXPECT_TRUE(platform.sent.empty());
 
-    d->DialogWindow = 0x55;
+    TTaskDialogPrivate::get(*d).DialogWindow = 0x55;
     d->EnableButton(2, false);
     d->EnableButton(2, true);
     d->ClickButton(2);
@@ -229,18 +232,18 @@ TEST_F(TaskDialogTest, ClickButtonSendsOnceAndForgetsTheWindow)
     EXPECT_EQ(platform.sent[1].lParam, 1);
     EXPECT_EQ(platform.sent[2].msg, 1126u);
     EXPECT_EQ(platform.sent[2].window, 0x55u);
-    EXPECT_EQ(d->DialogWindow, 0u);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
 }
 
 TEST_F(TaskDialogTest, ClickButtonBeforeVistaSendsNothing)
 {
     auto d = makeDialog();
     d->setTestNonVista(true);
-    d->DialogWindow = 0x55;
+    TTaskDialogPrivate::get(*d).DialogWindow = 0x55;
     d->EnableButton(2, true);
     d->ClickButton(2);
     EXPECT_TRUE(platform.sent.empty());
-    EXPECT_EQ(d->DialogWindow, 0u);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
 }
 
 // --- Path selection ------------------------------------------------------------
@@ -336,8 +339,8 @@ TEST_P(OldStyle, ShowsTheReducedDescription)
     d->Icon = c.icon;
     d->CommonButtons = c.buttons;
     d->Helpcontext = 42;
-    d->FRadioButtonResult = 201;
-    d->FVerifyResult = true;
+    TTaskDialogPrivate::get(*d).FRadioButtonResult = 201;
+    TTaskDialogPrivate::get(*d).FVerifyResult = true;
     platform.boxAnswer = 7;
     EXPECT_EQ(d->Execute(), 7);
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -424,11 +427,11 @@ TEST_P(ButtonsClearedAfterExecute, WhateverThePath)
         EXPECT_EQ(result, c.expected);
     }
     EXPECT_TRUE(d->CommonButtons.empty());
-    EXPECT_EQ(d->CustomButtonCount, 0);
-    EXPECT_TRUE(d->CustomButtons.empty());
-    EXPECT_EQ(d->RadioButtonCount, 0);
-    EXPECT_TRUE(d->RadioButtons.empty());
-    EXPECT_EQ(d->RunningForm, nullptr);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 0);
+    EXPECT_TRUE(TTaskDialogPrivate::get(*d).CustomButtons.empty());
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 0);
+    EXPECT_TRUE(TTaskDialogPrivate::get(*d).RadioButtons.empty());
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ButtonsClearedAfterExecute,
@@ -472,7 +475,7 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     EXPECT_TRUE(d->VerifyResult());
     EXPECT_EQ(d->RadioButtonResult(), 201);
     EXPECT_EQ(platform.form.destroyed, 1);
-    EXPECT_EQ(d->DialogWindow, platform.form.panelWindow);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, platform.form.panelWindow);
 
     const TEmulatedHandOver &h = *platform.form.handedOver;
     EXPECT_EQ(h.dialog, d.get());
@@ -524,9 +527,9 @@ TEST_F(TaskDialogTest, AssignedButtonsPointAtTheHostsText)
     static const char16_t second[] = u"Second";
     d->AssignCustomButtons({{300, first}, {301, second}});
     d->AssignRadioButtons({{400, second}});
-    EXPECT_EQ(d->CustomButtonCount, 2);
-    EXPECT_EQ(d->RadioButtonCount, 1);
-    EXPECT_EQ(d->CustomButtons[1].pszButtonText, second);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 2);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 1);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[1].pszButtonText, second);
     d->Execute();
     const TEmulatedHandOver &h = *platform.form.handedOver;
     EXPECT_EQ(h.custombuttons[1].id, 301);
@@ -538,7 +541,7 @@ TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
 {
     auto d = makeDialog();
     platform.form.duringRun = [&] {
-        EXPECT_NE(d->RunningForm, nullptr);
+        EXPECT_NE(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
         d->EnableButton(2, false);
         d->ClickButton(2);
     };
@@ -547,16 +550,16 @@ TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
     ASSERT_EQ(platform.form.enabled.size(), 1u);
     EXPECT_EQ(platform.form.enabled[0], std::make_pair(2, false));
     EXPECT_TRUE(platform.sent.empty());
-    EXPECT_EQ(d->RunningForm, nullptr);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
 }
 
 TEST_F(TaskDialogTest, FailingFormAnswersZeroAndStaysOwnedUntilTheComponentGoes)
 {
     auto d = makeDialog();
     platform.form.throwOnRun = true;
-    d->FRadioButtonResult = 201;
+    TTaskDialogPrivate::get(*d).FRadioButtonResult = 201;
     EXPECT_EQ(d->Execute(), 0);
-    EXPECT_EQ(d->RunningForm, nullptr);
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
     EXPECT_EQ(d->RadioButtonResult(), 201);
     EXPECT_EQ(platform.form.destroyed, 0);
     d.reset();

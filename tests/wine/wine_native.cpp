@@ -5,6 +5,7 @@
 #include "platform/win32/win32platform.h"
 #include "taskdialog/nativerecords.h"
 #include "taskdialog/taskdialog.h"
+#include "taskdialog/taskdialog_p.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -212,7 +213,7 @@ void cancelDisabledEnabledThenClicked()
     const auto result = runDriven(
         dialog, 1,
         [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
-            const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
+            const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
             const HWND cancel = findControl(window, IDCANCEL);
             if (tick == 2) {
                 d.EnableButton(IDCANCEL, false);
@@ -229,7 +230,7 @@ void cancelDisabledEnabledThenClicked()
     check(result == 2, "ClickButton(2) gives 2", got(result));
     check(disabledSeen == 1, "EnableButton(2, false) disables Cancel", got(disabledSeen));
     check(enabledSeen == 1, "EnableButton(2, true) enables Cancel again", got(enabledSeen));
-    check(dialog.CommonButtons.empty() && dialog.CustomButtonCount == 0, "Execute empties the button selections");
+    check(dialog.CommonButtons.empty() && TTaskDialogPrivate::get(dialog).CustomButtonCount == 0, "Execute empties the button selections");
 }
 
 void customButtonClicked(bool commandLinks)
@@ -245,7 +246,7 @@ void customButtonClicked(bool commandLinks)
     const auto result
         = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
-                  buttonOnScreen = findControl(reinterpret_cast<HWND>(d.DialogWindow), 101) != nullptr;
+                  buttonOnScreen = findControl(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), 101) != nullptr;
                   d.ClickButton(101);
               }
           });
@@ -269,7 +270,7 @@ void defaultRadioButtonComesBack()
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
                   // The component has no verification click of its own: send it as a host could.
-                  SendMessageA(reinterpret_cast<HWND>(d.DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
+                  SendMessageA(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
                   d.ClickButton(IDOK);
               }
           });
@@ -352,7 +353,7 @@ void hyperlinkClickReachesTheOpener()
     int ticksAfterClick = 0;
     const auto result
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
-              const HWND window = reinterpret_cast<HWND>(d.DialogWindow);
+              const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
               if (tick == 2) {
                   // A click on the link's first letters, as a user would make it.
                   const HWND link = findControlWithText(window, "SysLink", u"Link");
