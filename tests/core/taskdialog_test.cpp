@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace taskdialogunit;
 
 namespace {
@@ -301,6 +303,103 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"VistaWithService", false, true, true, true, true, Path::Native},
                       PathCase{"VistaWithServiceNoEmulation", false, true, false, true, true, Path::Native}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// --- A second Execute while the component's dialog is on screen -------------
+
+// What the dialog on screen does while it is up (set by each test).
+std::function<void()> whileShown;
+
+std::int32_t TD_STDCALL serviceThatRunsHandlers(const void *, std::int32_t *button, std::int32_t *radio,
+                                                std::int32_t *verify)
+{
+    ++serviceCalls;
+    if (whileShown)
+        whileShown();
+    *button = 1;
+    *radio = 0;
+    *verify = 0;
+    return 0;
+}
+
+struct ReentryCase {
+    const char *name;
+    Path path;
+    std::int32_t refusedWith;
+};
+
+class SecondExecute : public TaskDialogTest, public ::testing::WithParamInterface<ReentryCase> {
+protected:
+    void TearDown() override { whileShown = nullptr; }
+};
+
+TEST_P(SecondExecute, IsRefusedWithThePathsFailureAndLeavesTheRunningDialogAlone)
+{
+    const ReentryCase &c = GetParam();
+    auto d = makeDialog();
+    TTaskDialogPrivate &in = TTaskDialogPrivate::get(*d);
+    d->UseOldDialogStyle = c.path == Path::Old;
+    if (c.path == Path::Native)
+        platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceThatRunsHandlers);
+    d->AddCustombutton("Go");
+    d->CommonButtons = {TMsgDlgBtn::mbOK};
+
+    std::int32_t inner = 12345;
+    TEmulatedFormLink *formBefore = nullptr;
+    TEmulatedFormLink *formAfter = nullptr;
+    std::int32_t customAfter = -1;
+    TMsgDlgButtons commonAfter;
+    // As a timer or a click on another window would, from inside the run.
+    whileShown = [&] {
+        formBefore = in.RunningForm;
+        inner = d->Execute();
+        formAfter = in.RunningForm;
+        customAfter = in.CustomButtonCount;
+        commonAfter = d->CommonButtons;
+    };
+    platform.form.duringRun = whileShown;
+    platform.messageDialogHandler = [&](const std::string &, TMsgDlgType, TMsgDlgButtons, std::int32_t) {
+        whileShown();
+        return 1;
+    };
+    serviceCalls = 0;
+
+    EXPECT_EQ(d->Execute(), 1);
+    EXPECT_EQ(inner, c.refusedWith);
+    // The running dialog keeps its form link and its buttons.
+    EXPECT_EQ(formAfter, formBefore);
+    EXPECT_EQ(customAfter, 1);
+    EXPECT_EQ(commonAfter, (TMsgDlgButtons{TMsgDlgBtn::mbOK}));
+    // Nothing else was shown.
+    EXPECT_EQ(platform.form.created, c.path == Path::Emulated ? 1 : 0);
+    EXPECT_EQ(serviceCalls, c.path == Path::Native ? 1 : 0);
+    // Once the first dialog is gone the component runs again.
+    d->UseOldDialogStyle = true;
+    whileShown = nullptr;
+    platform.messageDialogHandler = [](const std::string &, TMsgDlgType, TMsgDlgButtons, std::int32_t) { return 7; };
+    EXPECT_EQ(d->Execute(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SecondExecute,
+                         ::testing::Values(ReentryCase{"OldStyle", Path::Old, 0},
+                                           ReentryCase{"Emulated", Path::Emulated, 0},
+                                           ReentryCase{"Native", Path::Native, -1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TaskDialogTest, AnotherComponentMayRunWhileOneIsOnScreen)
+{
+    auto outer = makeDialog();
+    auto other = makeDialog();
+    std::int32_t inner = 0;
+    int runs = 0;
+    platform.form.duringRun = [&] {
+        if (++runs == 1)
+            inner = other->Execute();
+    };
+    platform.form.result = 100;
+    EXPECT_EQ(outer->Execute(), 100);
+    EXPECT_EQ(inner, 100);
+    EXPECT_EQ(platform.form.created, 2);
+}
 
 TEST_F(TaskDialogTest, TestNonVistaWithoutEmulationShowsTheOldBoxOnVista)
 {
