@@ -56,14 +56,59 @@ namespace {
         });
     }
 
-    // A mail address may not ask the mail program to attach files: several honour
-    // "attach=" with a local path, which would send the user's files away.
+    int hexValue(char c)
+    {
+        if (isAsciiDigit(c))
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // Percent-decoding, as a mail program reads a header name; a broken escape
+    // stays as it is.
+    std::string percentDecoded(std::string_view s)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+                out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
+                i += 2;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    }
+
+    // A mail address may carry only the headers that fill in a message. Others
+    // can make a mail program attach a local file ("attach=", "attachment=",
+    // in any case and percent-encoded), which would send the user's files
+    // away, so any other header refuses the address.
     bool isSafeMailAddress(std::string_view rest)
     {
         if (rest.empty())
             return false;
         const auto query = rest.find('?');
-        return query == std::string_view::npos || lower(rest.substr(query)).find("attach") == std::string::npos;
+        if (query == std::string_view::npos)
+            return true;
+        std::string_view fields = rest.substr(query + 1);
+        while (!fields.empty()) {
+            const auto amp = fields.find('&');
+            const std::string_view field = fields.substr(0, amp);
+            fields = amp == std::string_view::npos ? std::string_view() : fields.substr(amp + 1);
+            if (field.empty())
+                continue;
+            const auto eq = field.find('=');
+            if (eq == std::string_view::npos)
+                return false;
+            const std::string name = lower(percentDecoded(field.substr(0, eq)));
+            if (name != "to" && name != "cc" && name != "bcc" && name != "subject" && name != "body")
+                return false;
+        }
+        return true;
     }
 } // namespace
 
