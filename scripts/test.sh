@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and widget tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the native dialog test
-# under Wine, and a short fuzzing run.
+# Builds everything and runs every test: the format check, the unit and
+# widget tests under AddressSanitizer and UndefinedBehaviorSanitizer with
+# warnings as errors, the native dialog test under Wine, and a short fuzzing
+# run. Ends by naming every step that failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh || exit 1
+scripts/setup.sh || { echo "FAILED: set-up (installing packages)"; exit 1; }
 
-status=0
+failed=()
 jobs=$(nproc)
 
+echo "== format check"
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
+  failed+=("format check (run clang-format -i on the files above)")
+fi
+
 echo "== unit and widget tests (sanitizers)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON >/dev/null || exit 1
-cmake --build build/asan -j "$jobs" || exit 1
-(cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$jobs") || status=1
+if ! cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON -DTD_WARNINGS_AS_ERRORS=ON >/dev/null; then
+  failed+=("configuring the sanitizer build")
+elif ! cmake --build build/asan -j "$jobs"; then
+  failed+=("building the sanitizer build")
+elif ! (cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$jobs"); then
+  failed+=("unit and widget tests")
+fi
 
 if [[ -x scripts/wine-test.sh ]]; then
   echo "== native task dialog under Wine"
-  scripts/wine-test.sh || status=1
+  scripts/wine-test.sh || failed+=("native task dialog test under Wine")
 fi
 
 if [[ -x scripts/fuzz.sh ]]; then
   echo "== fuzzing"
-  scripts/fuzz.sh "${FUZZ_SECONDS:-20}" || status=1
+  scripts/fuzz.sh "${FUZZ_SECONDS:-20}" || failed+=("fuzzing")
 fi
 
-exit $status
+if ((${#failed[@]})); then
+  for step in "${failed[@]}"; do
+    echo "FAILED: $step"
+  done
+  exit 1
+fi
+echo "All steps passed."

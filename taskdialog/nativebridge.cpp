@@ -48,6 +48,14 @@ constexpr std::array<TOptionFlag, OptionCount> OptionFlags = { {
     { TOption::doAllowEscape, TDF_ALLOW_DIALOG_CANCELLATION },
     { TOption::doOpenExpanded, TDF_EXPANDED_BY_DEFAULT },
 } };
+constexpr bool optionFlagsInOptionOrder()
+{
+    for (std::size_t i = 0; i < OptionFlags.size(); ++i)
+        if (OptionFlags[i].option != static_cast<TOption>(i))
+            return false;
+    return true;
+}
+static_assert(optionFlagsInOptionOrder(), "one entry per option, in the options' order");
 
 template <std::size_t N>
 const char16_t *fill(std::array<char16_t, N> &buffer, tdplatform::Platform &platform, const std::string &text)

@@ -75,6 +75,8 @@ enum class TOption : std::uint8_t {
 };
 using TOptions = TSet<TOption, std::uint8_t>;
 inline constexpr int OptionCount = 7;
+static_assert(OptionCount == static_cast<int>(TOption::doOpenExpanded) + 1, "one count for every option");
+static_assert(OptionCount <= 8, "TOptions is stored in 8 bits");
 
 enum class TMsgDlgBtn : std::uint8_t {
     mbYes,
@@ -91,6 +93,8 @@ enum class TMsgDlgBtn : std::uint8_t {
 };
 using TMsgDlgButtons = TSet<TMsgDlgBtn, std::uint16_t>;
 inline constexpr int MsgDlgBtnCount = 11;
+static_assert(MsgDlgBtnCount == static_cast<int>(TMsgDlgBtn::mbHelp) + 1, "one count for every button");
+static_assert(MsgDlgBtnCount <= 16, "TMsgDlgButtons is stored in 16 bits");
 
 // The classic message dialog's kinds, in the platform's order.
 enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };

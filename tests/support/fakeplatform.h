@@ -76,12 +76,10 @@ public:
 
     bool getVersionEx(TOSVersionInfoA &info) override
     {
-        if (!versionCallSucceeds || info.dwOSVersionInfoSize != sizeof(TOSVersionInfoA))
+        if (!versionCallSucceeds || !Base::getVersionEx(info))
             return false;
         info.dwMajorVersion = majorVersion;
         info.dwMinorVersion = minorVersion;
-        info.dwBuildNumber = 0;
-        info.dwPlatformId = 2; // VER_PLATFORM_WIN32_NT
         return true;
     }
     std::uintptr_t loadLibrary(const char *name) override
