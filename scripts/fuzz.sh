@@ -9,11 +9,11 @@ build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DTD_FUZZ=ON -DTD_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null || exit 1
-cmake --build "$build" --target scanmarkup_fuzzer footerlink_fuzzer striptags_fuzzer || exit 1
+cmake --build "$build" --target scanmarkup_fuzzer footerlink_fuzzer striptags_fuzzer wraplines_fuzzer || exit 1
 
 status=0
 mkdir -p "$build/artifacts"
-for fuzzer in scanmarkup_fuzzer footerlink_fuzzer striptags_fuzzer; do
+for fuzzer in scanmarkup_fuzzer footerlink_fuzzer striptags_fuzzer wraplines_fuzzer; do
     corpus="$build/corpus/$fuzzer"
     mkdir -p "$corpus"
     echo "-- $fuzzer for ${seconds}s"
