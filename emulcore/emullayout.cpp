@@ -51,7 +51,7 @@ std::string trimmed(std::string_view text)
 
 bool isCancelLike(std::int32_t id, std::string_view caption)
 {
-    return id == 2 || caption.find("Cancel") != std::string_view::npos;
+    return id == CancelButtonNumber || caption.find("Cancel") != std::string_view::npos;
 }
 
 std::string_view captionOf(const TEmulDialog_Button &button)
@@ -133,7 +133,7 @@ std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths)
 
 bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton)
 {
-    if (defaultRadioButton < 200)
+    if (defaultRadioButton < FirstRadioButton)
         return index == 1;
     return id == defaultRadioButton;
 }

@@ -39,6 +39,10 @@ inline constexpr std::size_t LongTextLength = 1000;
 // --- Button table. ---
 inline constexpr int MaxButtons = 50;
 inline constexpr int MaxRadios = 50;
+// The number the Cancel button answers; closing the window answers it too.
+inline constexpr std::int32_t CancelButtonNumber = CommonButtonIds[static_cast<std::size_t>(TMsgDlgBtn::mbCancel)];
+// The component numbers its radio buttons from 200 in the order they are added.
+inline constexpr std::int32_t FirstRadioButton = 200;
 
 // --- Push-button row (in the lower panel). ---
 inline constexpr int ButtonTop = 11;
@@ -55,7 +59,7 @@ inline constexpr int NarrowRowLimit = 290;
 inline constexpr int TextLeftWithIcon = 57;
 inline constexpr int TextLeftWithoutIcon = 7;
 inline constexpr int TextRightMargin = 7;
-inline constexpr int TextTop = 14; // the icon's top (11) + 3
+inline constexpr int TextTop = 14; // the icon's top (11) + 3, where the text box starts
 inline constexpr int TextHeightCut = 10; // the text box ends this far above the text bottom
 inline constexpr int WindowHeightOverText = 122; // outer height over the text bottom, lower area of 78 included
 inline constexpr int ContentGap = 22; // from the text bottom to the next element
@@ -104,9 +108,13 @@ inline constexpr int MainIconBox = 36; // the picture
 inline constexpr int MainIconDrawn = 31; // the icon inside it
 inline constexpr int ExpandIconBox = 24;
 
-// --- Timers. ---
+// --- Command links. ---
+// The designed top of the command-link column; the layout moves it below the content.
+inline constexpr int DesignedLinkTop = 90;
+
+// --- Timers and expansion. ---
 inline constexpr int FinishDisplayDelay = 5; // ms from showing to the first tick
-inline constexpr int EnterPressedPause = 100;
+// Pixels the window grows on expanding until the extra text has been measured.
 inline constexpr int InitialExpandDelta = 24;
 
 // True when nothing is left of text after the codes 0 to 32 are removed from both ends.
@@ -114,7 +122,7 @@ bool isblank(std::string_view text);
 // text without the codes 0 to 32 at both ends.
 std::string trimmed(std::string_view text);
 
-// A push button counts as a cancel: number 2, or "Cancel" (case-sensitive) anywhere in its caption.
+// A push button counts as a cancel: CancelButtonNumber, or "Cancel" (case-sensitive) anywhere in its caption.
 bool isCancelLike(std::int32_t id, std::string_view caption);
 
 // The caption stored in a button record, up to its NUL.

@@ -26,13 +26,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 using namespace emulcore;
 
 namespace emulform {
 bool hasicon = false;
-std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns {};
-bool mousedown = false;
 std::string footerurl;
 
 namespace {
@@ -77,16 +76,36 @@ const QColor LowerAreaGrey(240, 240, 240);
 constexpr int Panel1DesignedWidth = 393;
 constexpr int Panel1DesignedHeight = 161;
 constexpr int Panel2DesignedTop = 162;
-constexpr int Panel2DesignedHeight = 78;
+constexpr int PanelBevelWidth = 1; // the white panel's lowered bevel
 constexpr int BevelDesignedTop = 46;
 constexpr int BevelDesignedWidth = 537;
+constexpr int BevelHeight = 2; // a sunken line: one dark and one light row
+// The text box as designed; FormCreate moves it to TextTop, and the layout
+// gives it the text column's left and width.
+constexpr int ReditDesignedLeft = 56;
+constexpr int ReditDesignedTop = 16;
+constexpr int ReditDesignedWidth = 297;
+constexpr int ReditDesignedHeight = 81;
+// The footer labels as designed; the layout moves them to the footer's top.
+constexpr int FooterLabelLeft = 11;
+constexpr int FooterLabelDesignedTop = 56;
+constexpr int URLlabelDesignedLeft = 280;
+// The expand button and its caption, left of the lower panel's button row.
+constexpr int ExpandButtonLeft = 9;
+constexpr int ExpandButtonTop = 13;
+constexpr int ExpandButtonWidth = 26;
+constexpr int ExpandButtonHeight = 27;
+constexpr int ExpandCaptionLeft = 36;
+constexpr int ExpandCaptionDesignedTop = 16;
+constexpr int Timer1DesignedInterval = 10; // ms; FormShow starts it with FinishDisplayDelay
 constexpr int ReditBorderWidth = 2; // the single 3-D border of the text box while it is measured
 constexpr int ReditInset = 1; // the text box's own margin around its text
 const QString CollapsedHint = QStringLiteral("Click to see more");
 const QString ExpandedHint = QStringLiteral("Click to hide");
 const char *const DefaultExpandControlText = "Hide details";
 const char *const DefaultCollapseControlText = "See details";
-constexpr int ModalCancel = 2; // what closing or cancelling the window answers
+// Link text and the footer link, in the dialog's link blue.
+const QColor LinkColour(60, 110, 210);
 
 // The texts: the instruction at 12 points and the rest at 8 points, at 96 dots per inch.
 const QColor InstructionColour(85, 90, 143);
@@ -98,52 +117,36 @@ constexpr int TextPixels = 11;
 const char *const ModalResultProperty = "ModalResult";
 const char *const TagProperty = "Tag";
 
-QString qstr(const std::string &text)
-{
-    return QString::fromStdU16String(tdplatform::current().toUtf16(text));
-}
-
 void setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     label->adjustSize(); // labels size themselves to their caption
 }
 
-// The resource names of the main and footer icons; empty when a number has no picture.
-QString mainIconName(std::int32_t value)
-{
-    switch (value) {
-    case IconError:
-        return QStringLiteral("zerror");
-    case IconQuestion:
-        return QStringLiteral("zquestion");
-    case IconWarning:
-        return QStringLiteral("zwarning");
-    case IconInformation:
-        return QStringLiteral("zinfo");
-    case IconShield:
-        return QStringLiteral("zshield");
-    default:
-        return {};
-    }
-}
+// The resource names of the main and footer icons. The footer shows the small
+// drawings where there are any; the warning and the shield scale down well.
+struct TIconNames {
+    std::int32_t value;
+    const char *main;
+    const char *footer;
+};
+constexpr std::array<TIconNames, 5> IconNames { {
+    { IconError, "zerror", "zerrorsm" },
+    { IconQuestion, "zquestion", "zquestionsm" },
+    { IconWarning, "zwarning", "zwarning" },
+    { IconInformation, "zinfo", "zinfosm" },
+    { IconShield, "zshield", "zshield" },
+} };
 
-QString footerIconName(std::int32_t value)
+enum class TIconPlace { main, footer };
+
+// The resource name of an icon number for its place; empty when the number has no picture.
+QString iconName(std::int32_t value, TIconPlace place)
 {
-    switch (value) {
-    case IconError:
-        return QStringLiteral("zerrorsm");
-    case IconQuestion:
-        return QStringLiteral("zquestionsm");
-    case IconWarning:
-        return QStringLiteral("zwarning");
-    case IconInformation:
-        return QStringLiteral("zinfosm");
-    case IconShield:
-        return QStringLiteral("zshield");
-    default:
-        return {};
-    }
+    for (const TIconNames &names : IconNames)
+        if (names.value == value)
+            return QString::fromLatin1(place == TIconPlace::main ? names.main : names.footer);
+    return {};
 }
 
 int measure(const QFont &font, const QString &text)
@@ -151,14 +154,21 @@ int measure(const QFont &font, const QString &text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// Lets the queued events through while the form lays itself out or moves its
+// controls. User input waits: until the form is shown modally, a click or key
+// would reach the host's windows in the middle of the layout, and whatever the
+// host does then (another run of the same dialog, say) would find the form
+// half built.
 void processMessages()
 {
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+} // namespace
 
 // Hands the rich edit's mouse and focus events to the form's handlers. The
 // presses are the form's alone: the text view neither selects nor shows a menu.
-class TReditEvents : public QObject {
+class Temulatedform::TReditEvents : public QObject {
 public:
     explicit TReditEvents(Temulatedform &form)
         : QObject(&form)
@@ -209,8 +219,6 @@ private:
     Temulatedform &form_;
 };
 
-} // namespace
-
 // --- Small widgets. ---
 
 void TPanel::paintEvent(QPaintEvent *event)
@@ -259,7 +267,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // lowered bevel
-    Panel1->setLineWidth(1);
+    Panel1->setLineWidth(PanelBevelWidth);
     Panel1->setAutoFillBackground(true);
     {
         QPalette pal = Panel1->palette();
@@ -275,7 +283,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
 
     redit = new QTextEdit(Panel1);
     redit->setObjectName(QStringLiteral("redit"));
-    redit->setGeometry(56, 16, 297, 81);
+    redit->setGeometry(ReditDesignedLeft, ReditDesignedTop, ReditDesignedWidth, ReditDesignedHeight);
     redit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     redit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     redit->setUndoRedoEnabled(false);
@@ -297,18 +305,18 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
 
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, Panel2DesignedTop, Panel1DesignedWidth, Panel2DesignedHeight);
+    Panel2->setGeometry(0, Panel2DesignedTop, Panel1DesignedWidth, LowerAreaHeight);
     Panel2->onPaint = [this](QPainter &painter) { paintFooterIcon(painter); };
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(0, BevelDesignedTop, BevelDesignedWidth, 2);
+    Bevel1->setGeometry(0, BevelDesignedTop, BevelDesignedWidth, BevelHeight);
 
     footerlabel = new QLabel(Panel2);
     footerlabel->setObjectName(QStringLiteral("footerlabel"));
     footerlabel->setTextFormat(Qt::PlainText);
-    footerlabel->move(11, 56);
+    footerlabel->move(FooterLabelLeft, FooterLabelDesignedTop);
 
     URLlabel = new TClickLabel(Panel2);
     URLlabel->setObjectName(QStringLiteral("URLlabel"));
@@ -319,27 +327,27 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
         f.setUnderline(true);
         URLlabel->setFont(f);
     }
-    URLlabel->move(280, 56);
+    URLlabel->move(URLlabelDesignedLeft, FooterLabelDesignedTop);
     URLlabel->setMouseTracking(true);
     URLlabel->onClick = [this] { URLlabelClick(); };
     URLlabel->onMouseMove = [this] { URLlabelMouseMove(); };
 
     image2 = new TClickLabel(Panel2);
     image2->setObjectName(QStringLiteral("image2"));
-    image2->setGeometry(9, 13, 26, 27);
+    image2->setGeometry(ExpandButtonLeft, ExpandButtonTop, ExpandButtonWidth, ExpandButtonHeight);
     image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image2->onClick = [this] { image2Click(); };
 
     lesslabel = new TClickLabel(Panel2);
     lesslabel->setObjectName(QStringLiteral("lesslabel"));
     lesslabel->setTextFormat(Qt::PlainText);
-    lesslabel->move(36, 16);
+    lesslabel->move(ExpandCaptionLeft, ExpandCaptionDesignedTop);
     setCaption(lesslabel, CollapsedHint);
     lesslabel->onClick = [this] { lesslabelClick(); };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
+    Timer1->setInterval(Timer1DesignedInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     Timer2 = new QTimer(this);
@@ -363,7 +371,7 @@ void Temulatedform::FormCreate()
 {
     setReditBorder(false);
     redit->setFocusPolicy(Qt::NoFocus);
-    redit->move(redit->x(), MainIconTop + 3);
+    redit->move(redit->x(), TextTop);
     redit->hide();
 
     {
@@ -376,11 +384,10 @@ void Temulatedform::FormCreate()
     emulform::hasicon = true;
     setClientSize(NarrowWindowWidth - NominalFrameWidth, CreatedWindowHeight - NominalFrameHeight);
     Timer1->stop();
-    focusedlink = -1;
-    linktop = 90;
+    linktop = DesignedLinkTop;
     DefaultButton = -1;
     defbutton = nullptr;
-    linkcolor = QColor(60, 110, 210);
+    linkcolor = LinkColour;
     {
         QPalette pal = URLlabel->palette();
         pal.setColor(QPalette::WindowText, linkcolor);
@@ -462,8 +469,8 @@ void Temulatedform::handOver(const TEmulatedHandOver &fields)
 std::int32_t Temulatedform::rundialog()
 {
     emulform::hasicon = !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);
-    setWindowTitle(qstr(Title));
-    setCaption(footerlabel, qstr(Footer));
+    setWindowTitle(richtext::fromCodePage(Title));
+    setCaption(footerlabel, richtext::fromCodePage(Footer));
 
     buttons = buildButtonTable(Options.contains(TOption::doCommandLinks), CommonButtons, custombuttons, customcount);
     buttoncount = static_cast<std::int32_t>(buttons.size());
@@ -568,7 +575,7 @@ void Temulatedform::done(int r)
 void Temulatedform::closeEvent(QCloseEvent *event)
 {
     if (isVisible())
-        setModalResult(ModalCancel);
+        setModalResult(CancelButtonNumber);
     event->setAccepted(!isVisible());
 }
 
@@ -584,50 +591,7 @@ void Temulatedform::setupwin()
     setWidth(initialWindowWidth(textLength, commandLinks, buttoncount, hasVerification));
 
     // 2. Push buttons.
-    int rowLeft = 0;
-    if (!commandLinks) {
-        std::vector<int> sums;
-        for (const TEmulDialog_Button &b : buttons)
-            sums.push_back(rowButtonWidth(measure(font(), qstr(std::string(captionOf(b))))));
-        if (Width() == NarrowWindowWidth && rowNeedsWideWindow(sums))
-            setWidth(WideWindowWidth);
-
-        // Created from the last entry to the first, so that the leftmost
-        // button comes first in the tab order.
-        std::vector<QPushButton *> made(static_cast<std::size_t>(buttoncount) + 1, nullptr);
-        for (int i = buttoncount; i >= 1; --i) {
-            made[static_cast<std::size_t>(i)] = new QPushButton(Panel2);
-            made[static_cast<std::size_t>(i)]->resize(DefaultButtonWidth, DefaultButtonHeight);
-        }
-
-        int rowWidth = 0;
-        bool cancelFound = false;
-        for (int i = 1; i <= buttoncount; ++i) {
-            const TEmulDialog_Button &entry = buttons[static_cast<std::size_t>(i - 1)];
-            QPushButton *button = made[static_cast<std::size_t>(i)];
-            const QString caption = qstr(std::string(captionOf(entry)));
-            button->setText(caption);
-            button->resize(rowButtonWidth(measure(button->font(), caption)), DefaultButtonHeight);
-            rowWidth += button->width();
-            button->setObjectName(QStringLiteral("Button%1").arg(i));
-            button->move(ClientWidth() - (i * ButtonGap + rowWidth), ButtonTop);
-            if (i == buttoncount)
-                rowLeft = button->x();
-            connect(button, &QPushButton::clicked, this, [this, button] { onbuttonClick(button); });
-            button->setProperty(ModalResultProperty, entry.id);
-            cancelFound = cancelFound || isCancelLike(entry.id, captionOf(entry));
-            button->setProperty(TagProperty, entry.id);
-            button->setDefault(false);
-            if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
-                button->setDefault(true);
-                defbutton = button;
-            }
-        }
-        if (!cancelFound)
-            systemMenu_ = false;
-        else
-            Options += TOption::doAllowEscape;
-    }
+    const int rowLeft = commandLinks ? 0 : layoutbuttonrow();
 
     // 3. Window frame.
     if (Options.contains(TOption::doAllowEscape))
@@ -688,7 +652,7 @@ void Temulatedform::setupwin()
             radio->setObjectName(QStringLiteral("radio%1").arg(i));
             radio->resize(RadioWidth, RadioDefaultHeight);
             radio->setChecked(radioStartsChecked(i, entry.id, DefaultRadioButton));
-            radio->setText(qstr(std::string(captionOf(entry))));
+            radio->setText(richtext::fromCodePage(captionOf(entry)));
             radio->move(emulform::hasicon ? RadioLeftWithIcon : RadioLeftWithoutIcon, radiotop + (i - 1) * RadioPitch);
             connect(radio, &QRadioButton::toggled, this, [this, radio] { onradioClick(radio); });
             radio->setProperty(TagProperty, entry.id);
@@ -713,10 +677,10 @@ void Temulatedform::setupwin()
         verifybox->setObjectName(QStringLiteral("verifybox"));
         verifybox->resize(DefaultCheckBoxWidth, DefaultCheckBoxHeight);
         verifybox->setChecked(false);
-        verifybox->setText(qstr(trimmed(Verificationtext)));
+        verifybox->setText(richtext::fromCodePage(trimmed(Verificationtext)));
         const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
         verifybox->move(left, VerifyTop);
-        int width = measure(verifybox->font(), qstr(Verificationtext)) + VerifyCaptionPadding;
+        int width = measure(verifybox->font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
         if (!commandLinks && buttoncount >= 1 && left + width > rowLeft)
             width = rowLeft - left - VerifyRowGap;
         verifybox->resize(std::max(width, 0), DefaultCheckBoxHeight);
@@ -760,6 +724,54 @@ void Temulatedform::setupwin()
     // 11. Opening expansion.
     if (Options.contains(TOption::doOpenExpanded))
         image2Click();
+}
+
+int Temulatedform::layoutbuttonrow()
+{
+    std::vector<int> sums;
+    for (const TEmulDialog_Button &b : buttons)
+        sums.push_back(rowButtonWidth(measure(font(), richtext::fromCodePage(captionOf(b)))));
+    if (Width() == NarrowWindowWidth && rowNeedsWideWindow(sums))
+        setWidth(WideWindowWidth);
+
+    // Created from the last entry to the first, so that the leftmost button
+    // comes first in the tab order.
+    std::vector<QPushButton *> made(static_cast<std::size_t>(buttoncount) + 1, nullptr);
+    for (int i = buttoncount; i >= 1; --i) {
+        made[static_cast<std::size_t>(i)] = new QPushButton(Panel2);
+        made[static_cast<std::size_t>(i)]->resize(DefaultButtonWidth, DefaultButtonHeight);
+    }
+
+    std::vector<int> widths;
+    for (int i = 1; i <= buttoncount; ++i) {
+        QPushButton *button = made[static_cast<std::size_t>(i)];
+        button->setText(richtext::fromCodePage(captionOf(buttons[static_cast<std::size_t>(i - 1)])));
+        widths.push_back(rowButtonWidth(measure(button->font(), button->text())));
+    }
+    const std::vector<int> lefts = buttonRowLefts(ClientWidth(), widths);
+
+    bool cancelFound = false;
+    for (int i = 1; i <= buttoncount; ++i) {
+        const TEmulDialog_Button &entry = buttons[static_cast<std::size_t>(i - 1)];
+        QPushButton *button = made[static_cast<std::size_t>(i)];
+        button->setObjectName(QStringLiteral("Button%1").arg(i));
+        button->setGeometry(lefts[static_cast<std::size_t>(i - 1)], ButtonTop, widths[static_cast<std::size_t>(i - 1)],
+            DefaultButtonHeight);
+        connect(button, &QPushButton::clicked, this, [this, button] { onbuttonClick(button); });
+        button->setProperty(ModalResultProperty, entry.id);
+        cancelFound = cancelFound || isCancelLike(entry.id, captionOf(entry));
+        button->setProperty(TagProperty, entry.id);
+        button->setDefault(false);
+        if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
+            button->setDefault(true);
+            defbutton = button;
+        }
+    }
+    if (!cancelFound)
+        systemMenu_ = false;
+    else
+        Options += TOption::doAllowEscape;
+    return lefts.empty() ? 0 : lefts.back();
 }
 
 void Temulatedform::applyWindowFlags()
@@ -848,7 +860,7 @@ void Temulatedform::filltext()
         QTextCursor cursor(redit->document());
         cursor.movePosition(QTextCursor::End);
         // The instruction is never scanned for anchors.
-        cursor.insertText(qstr(Instruction + "\r\n"), insertFormat_);
+        cursor.insertText(richtext::fromCodePage(Instruction + "\r\n"), insertFormat_);
     }
     insertFormat_ = reditFormat(TextColour, TextPixels);
     if (!isblank(Content) && !isblank(Instruction))
@@ -977,7 +989,7 @@ void Temulatedform::FormShow()
         if (Options.contains(TOption::doHyperlinks))
             setupfooterlink();
         else
-            setCaption(footerlabel, qstr(Footer));
+            setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
     setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
     Timer1->start(FinishDisplayDelay);
@@ -1015,7 +1027,7 @@ void Temulatedform::FormPaint()
 
 void Temulatedform::ShowIcon(std::int32_t value)
 {
-    const QString name = mainIconName(value);
+    const QString name = iconName(value, TIconPlace::main);
     if (name.isEmpty() || !emulicons::hasIconResource(name))
         return;
     const qreal ratio = devicePixelRatioF();
@@ -1055,12 +1067,12 @@ void Temulatedform::showlessicon()
         ExpandControlText = DefaultExpandControlText;
     if (isblank(CollapseControlText))
         CollapseControlText = DefaultCollapseControlText;
-    setCaption(lesslabel, qstr(collapsed ? CollapseControlText : ExpandControlText));
+    setCaption(lesslabel, richtext::fromCodePage(collapsed ? CollapseControlText : ExpandControlText));
 }
 
 void Temulatedform::showfootericon(std::int32_t value)
 {
-    const QString name = footerIconName(value);
+    const QString name = iconName(value, TIconPlace::footer);
     if (name.isEmpty() || !emulicons::hasIconResource(name))
         return;
     footerIconName_ = name;
@@ -1106,7 +1118,7 @@ void Temulatedform::resizeexpand(int steps, bool grow)
             setHeight(Height() + d);
             Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
             // Let each step show; clicks wait until the window has its new size.
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            processMessages();
         }
     } else {
         setHeight(Height() + d * steps);
@@ -1164,7 +1176,7 @@ void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
     if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))
-        setModalResult(ModalCancel);
+        setModalResult(CancelButtonNumber);
 }
 
 void Temulatedform::keyPressEvent(QKeyEvent *event)
@@ -1248,7 +1260,7 @@ void Temulatedform::progresstick()
     OnDialogProgress(dialog, pos, state);
     if (state == TTaskDialogProgressState::psErrors) {
         Timer2->stop();
-        setModalResult(ModalCancel);
+        setModalResult(CancelButtonNumber);
     }
     if (progressbar) {
         progressbar->setValue(clampProgress(pos, progressbar->minimum(), progressbar->maximum()));

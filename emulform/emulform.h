@@ -4,6 +4,7 @@
 // back.
 #pragma once
 
+#include "emulcore/emullayout.h"
 #include "emulform/richtext.h"
 #include "taskdialog/emulatedlink.h"
 
@@ -28,63 +29,12 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QTimer;
+class TClickLabel;
+class TPanel;
 class TTaskDialog;
 
-// A panel whose surface the dialog draws on (command links, the footer icon).
-class TPanel : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void(QPainter &)> onPaint;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-// A label that reports a click (press and release on it with the left button)
-// and, with mouse tracking on, the pointer moving over it.
-class TClickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-    std::function<void()> onMouseMove;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    bool pressed_ = false;
-};
-
-// One command link's geometry and drawing state.
-struct tcmdbtn {
-    std::int32_t top = 0;
-    std::int32_t height = 0;
-    std::int32_t captionlen = 0;
-    std::int32_t captionlines = 0;
-    std::int32_t notelines = 0;
-    std::uint8_t state = 0; // 0 normal, 1 hot, 2 focused, 3 pressed
-};
-
-// State shared by every emulated form; one emulated dialog runs at a time.
-namespace emulform {
-inline constexpr int MaxCommandLinks = 50;
-// The dialog shows a main icon, so the text column is indented.
-extern bool hasicon;
-// One record per command link; entry i belongs to buttons entry i.
-extern std::array<tcmdbtn, MaxCommandLinks + 1> cmdbtns; // 1-based; entry 0 unused
-// The left mouse button is held on the white panel.
-extern bool mousedown;
-// The target of the footer link.
-extern std::string footerurl;
-
-// The screen cursor: while it is not crDefault it shows over every window of
-// the program, whatever the widget under the pointer asks for.
-enum class TCursor { crDefault, crArrow, crHandPoint };
-TCursor screencursor();
-void setscreencursor(TCursor cursor);
-} // namespace emulform
+// Creates an emulated form for dialog, as the component's platform runner needs it.
+std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog);
 
 class Temulatedform : public QDialog, public TEmulatedFormLink {
     Q_OBJECT
@@ -102,6 +52,35 @@ public:
     std::int32_t radioButtonResult() const override { return RadioButtonResult; }
     void emulclickbutton(std::int32_t number) override;
     void emulenablebutton(std::int32_t number, bool enable) override;
+
+    // The window's outer size and place under the nominal frame (see
+    // emullayout.h), as the layout set them, and its client size.
+    int Width() const;
+    int Height() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    int Left() const;
+    int Top() const;
+
+    // The modal result: 0 while the dialog runs; any other value ends the run.
+    int ModalResult() const { return result(); }
+    // Every way of ending goes through the modal result, and 0 ends nothing.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The tests' one way to the form's internals.
+    friend class TemulatedformTestAccess;
+    // Feeds the rich edit's mouse and focus events to its handlers.
+    class TReditEvents;
 
     // --- Hand-over fields. ---
     std::string Title;
@@ -135,28 +114,25 @@ public:
     TEmulDialog_Buttons buttons;
     std::int32_t buttoncount = 0;
     bool collapsed = true;
-    std::int32_t linktop = 90;
-    std::int32_t linkleft = 0;
-    std::int32_t linkright = 0;
-    std::int32_t focusedlink = -1;
-    std::int32_t panel2height = 78;
+    std::int32_t linktop = emulcore::DesignedLinkTop;
+    std::int32_t panel2height = emulcore::LowerAreaHeight;
     QPushButton *defbutton = nullptr;
     QCheckBox *verifybox = nullptr;
     QProgressBar *progressbar = nullptr;
     std::int32_t radiotop = 0;
-    std::array<QRadioButton *, 51> radios {}; // 1-based; entry 0 unused
-    std::int32_t expanddelta = 24;
+    std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
+    std::int32_t expanddelta = emulcore::InitialExpandDelta;
     std::int32_t extraheight = 0;
-    std::int32_t footericontop = 53;
+    std::int32_t footericontop = emulcore::FooterIconTop;
     // Link table of the rich edit: target and the position where its text begins.
     struct TLink {
         std::string target;
         int position = 0;
     };
     std::vector<TLink> links;
-    QColor linkcolor { 60, 110, 210 };
+    QColor linkcolor;
 
-    // --- Designed controls. ---
+    // --- Designed controls; each widget's object name is its field's name. ---
     TPanel *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
     QTextEdit *redit = nullptr;
@@ -169,23 +145,18 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
-    // --- Window geometry. Width and Height are outer sizes under the nominal frame. ---
-    int Width() const;
-    int Height() const;
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    // --- Window geometry. ---
     void setWidth(int width);
     void setHeight(int height);
-    // Outer top-left, as placed by the layout.
-    int Left() const;
-    int Top() const;
-
-    // The modal result: 0 while the dialog runs; any other value ends the run.
-    int ModalResult() const { return result(); }
+    void setClientSize(int width, int height);
+    // Places the top panel at the top and the lower panel at the bottom, full width.
+    void realign();
     void setModalResult(int value);
 
     // --- Routines. ---
     void setupwin();
+    // The push-button row, right-aligned in the lower panel; returns the row's left edge.
+    int layoutbuttonrow();
     void filltext();
     // Appends text at the insertion point of the rich edit, plain or styled as a link.
     void addtext(std::string_view text, richtext::TTextKind kind);
@@ -231,22 +202,7 @@ public:
     void URLlabelClick();
     void URLlabelMouseMove();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-public:
-    void done(int r) override;
-
-private:
-    void setClientSize(int width, int height);
-    // Places the top panel at the top and the lower panel at the bottom, full width.
-    void realign();
+    // --- Helpers. ---
     void setReditBorder(bool single);
     int reditInsertionY() const;
     // The index of the character under a client point of the rich edit, or -1
@@ -275,9 +231,50 @@ private:
     // Key preview: the event already given to FormKeyDown while it travels to the parents.
     const QEvent *previewedKey_ = nullptr;
     QPointer<QWidget> previewedTarget_;
-    // Feeds the rich edit's mouse and focus events to its handlers.
     QObject *reditEvents_ = nullptr;
 };
 
-// Creates an emulated form for dialog, as the component's platform runner needs it.
-std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog);
+// The state that every emulated form of the program shares. The design keeps
+// it unit-wide rather than per form: one emulated dialog is on screen at a
+// time, and the form that runs owns it while it runs. The screen cursor is
+// the application's override cursor, which no single window owns; it is taken
+// back when the form that set it goes.
+namespace emulform {
+// The dialog shows a main icon, so the text column is indented.
+extern bool hasicon;
+// The target of the footer link.
+extern std::string footerurl;
+
+// The screen cursor: while it is not crDefault it shows over every window of
+// the program, whatever the widget under the pointer asks for.
+enum class TCursor { crDefault, crArrow, crHandPoint };
+TCursor screencursor();
+void setscreencursor(TCursor cursor);
+} // namespace emulform
+
+// A panel whose surface the dialog draws on (command links, the footer icon).
+class TPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+    std::function<void(QPainter &)> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label that reports a click (press and release on it with the left button)
+// and, with mouse tracking on, the pointer moving over it.
+class TClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+    std::function<void()> onMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};

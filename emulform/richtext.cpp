@@ -18,11 +18,6 @@ namespace {
     // The footer link label stands this far right of the plain footer text.
     constexpr int FooterLinkGap = 2;
 
-    QString fromCodePage(std::string_view text)
-    {
-        return QString::fromStdU16String(tdplatform::current().toUtf16(text));
-    }
-
     // The format of a paragraph's line break. Qt keeps it as the character format
     // of the paragraph that follows.
     QTextCharFormat breakformat(const QTextBlock &block)
@@ -62,6 +57,11 @@ namespace {
     }
 
 } // namespace
+
+QString fromCodePage(std::string_view text)
+{
+    return QString::fromStdU16String(tdplatform::current().toUtf16(text));
+}
 
 QTextCharFormat linkformat(const QTextCharFormat &plain, const QColor &linkcolor)
 {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QString>
 #include <QTextCharFormat>
 
 #include <functional>
@@ -24,6 +25,9 @@ enum class TMarkupMode { literal, anchors };
 
 // Called with a link's target and the position at which its shown text begins.
 using TAddLink = std::function<void(std::string_view target, int position)>;
+
+// 8-bit text of the dialog (in the platform's code page) as a Qt string.
+QString fromCodePage(std::string_view text);
 
 // The format of link text: the plain format with the link colour and an
 // underline, size and face unchanged.

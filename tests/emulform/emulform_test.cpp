@@ -12,11 +12,6 @@ using namespace emulcore;
 
 namespace {
 
-QPushButton *button(Temulatedform &form, int n)
-{
-    return form.Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(n));
-}
-
 bool hasCloseBox(const Temulatedform &form)
 {
     return form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
@@ -33,29 +28,30 @@ TEST_F(EmulLayout, OneOkButtonWithNothingElse)
     auto form = makeForm();
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(f.Width(), 380);
-        EXPECT_EQ(f.ClientWidth(), 380 - NominalFrameWidth);
-        QPushButton *ok = button(f, 1);
+        EXPECT_EQ(f.ClientWidth(), 374);
+        QPushButton *ok = buttonAt(f, 1);
         ASSERT_TRUE(ok);
         EXPECT_EQ(ok->text(), "&OK");
-        EXPECT_EQ(ok->geometry(), QRect(f.ClientWidth() - 80, 11, 68, 25));
+        // 68 wide (the minimum), 12 from the right edge.
+        EXPECT_EQ(ok->geometry(), QRect(294, 11, 68, 25));
         EXPECT_TRUE(ok->isDefault());
-        EXPECT_EQ(f.defbutton, ok);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
         EXPECT_EQ(ok->property("ModalResult").toInt(), 1);
         EXPECT_EQ(ok->property("Tag").toInt(), 1);
-        EXPECT_FALSE(button(f, 2));
+        EXPECT_FALSE(buttonAt(f, 2));
         EXPECT_FALSE(hasCloseBox(f)); // nothing cancel-like
         EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_TRUE(f.redit->isVisible());
-        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_TRUE(redit(f)->isVisible());
+        EXPECT_FALSE(Timer1(f)->isActive());
     });
 }
 
 TEST_F(EmulLayout, OkAndCancelRowReadsOkThenCancel)
 {
-    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
+    auto form = makeForm([](TEmulatedHandOver &h) { h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
     runModal(*form, [](Temulatedform &f) {
-        QPushButton *cancel = button(f, 1);
-        QPushButton *ok = button(f, 2);
+        QPushButton *cancel = buttonAt(f, 1);
+        QPushButton *ok = buttonAt(f, 2);
         ASSERT_TRUE(cancel && ok);
         EXPECT_EQ(cancel->text(), "&Cancel");
         EXPECT_EQ(cancel->property("ModalResult").toInt(), 2);
@@ -64,8 +60,11 @@ TEST_F(EmulLayout, OkAndCancelRowReadsOkThenCancel)
         EXPECT_TRUE(ok->isDefault()); // the leftmost, with no default given
         EXPECT_FALSE(cancel->isDefault());
         EXPECT_TRUE(hasCloseBox(f));
-        EXPECT_TRUE(f.Options.contains(TOption::doAllowEscape));
+        // The cancel-like button lets Escape end the dialog.
+        QTest::keyClick(focused(f), Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
     });
+    EXPECT_EQ(form->ModalResult(), 2);
 }
 
 TEST_F(EmulLayout, CancelLikeCaptionsAndFrameButtons)
@@ -84,9 +83,9 @@ TEST_F(EmulLayout, CancelLikeCaptionsAndFrameButtons)
         { "can be minimised", "Go", { TOption::doCanBeMinimized }, true, true },
     };
     for (const Case &c : cases) {
-        auto form = makeForm([&](Temulatedform &f) {
-            addCustom(f, c.caption);
-            f.Options = c.options;
+        auto form = makeForm([&](TEmulatedHandOver &h) {
+            addCustom(h, c.caption);
+            h.Options = c.options;
         });
         runModal(*form, [&](Temulatedform &f) {
             EXPECT_EQ(hasCloseBox(f), c.closeBox) << c.name;
@@ -99,31 +98,31 @@ TEST_F(EmulLayout, WideWindowCases)
 {
     struct Case {
         const char *name;
-        std::function<void(Temulatedform &)> configure;
+        Configure configure;
         int width;
     };
     const Case cases[] = {
         { "four common buttons",
-            [](Temulatedform &f) {
-                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            [](TEmulatedHandOver &h) {
+                h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
             },
             530 },
         { "three buttons",
-            [](Temulatedform &f) {
-                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK };
+            [](TEmulatedHandOver &h) {
+                h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK };
             },
             380 },
         { "long captions",
-            [](Temulatedform &f) {
-                addCustom(f, "A rather long caption for a button");
-                addCustom(f, "Another long caption here");
+            [](TEmulatedHandOver &h) {
+                addCustom(h, "A rather long caption for a button");
+                addCustom(h, "Another long caption here");
             },
             530 },
-        { "long text", [](Temulatedform &f) { f.Content = std::string(1001, 'x'); }, 530 },
+        { "long text", [](TEmulatedHandOver &h) { h.Content = std::string(1001, 'x'); }, 530 },
         { "four command links",
-            [](Temulatedform &f) {
-                f.Options += TOption::doCommandLinks;
-                f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            [](TEmulatedHandOver &h) {
+                h.Options += TOption::doCommandLinks;
+                h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
             },
             380 },
     };
@@ -135,19 +134,19 @@ TEST_F(EmulLayout, WideWindowCases)
 
 TEST_F(EmulLayout, CheckBoxBesideTwoButtonsEndsBeforeTheRow)
 {
-    auto form = makeForm([](Temulatedform &f) {
-        f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
-        f.Verificationtext = std::string("  Do not show this message again, not today, not tomorrow, never  ");
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+        h.Verificationtext = std::string("  Do not show this message again, not today, not tomorrow, never  ");
     });
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(f.Width(), 530);
-        auto *box = f.Panel2->findChild<QCheckBox *>("verifybox");
+        QCheckBox *box = verifybox(f);
         ASSERT_TRUE(box);
-        EXPECT_EQ(f.verifybox, box);
+        EXPECT_EQ(box->parent(), Panel2(f));
         EXPECT_EQ(box->text(), "Do not show this message again, not today, not tomorrow, never");
         EXPECT_EQ(box->pos(), QPoint(12, 15));
-        EXPECT_EQ(box->x() + box->width(), button(f, 2)->x() - 5);
-        EXPECT_FALSE(f.lesslabel->isVisible());
+        EXPECT_EQ(box->x() + box->width(), buttonAt(f, 2)->x() - 5);
+        EXPECT_FALSE(lesslabel(f)->isVisible());
     });
 }
 
@@ -155,19 +154,20 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
 {
     struct Case {
         const char *name;
-        std::function<void(Temulatedform &)> configure;
+        Configure configure;
         int panel2height;
         bool bevel;
         int footerTop;
     };
     const Case cases[] = {
-        { "no footer", [](Temulatedform &) {}, 44, false, 53 },
-        { "footer", [](Temulatedform &f) { f.Footer = "Footer text"; }, 78, true, 53 },
-        { "compact links, no footer", [](Temulatedform &f) { f.Options += TOption::doCommandLinks; }, 0, false, 53 },
+        { "no footer", [](TEmulatedHandOver &) {}, 44, false, 53 },
+        { "footer", [](TEmulatedHandOver &h) { h.Footer = "Footer text"; }, 78, true, 53 },
+        { "compact links, no footer", [](TEmulatedHandOver &h) { h.Options += TOption::doCommandLinks; }, 0, false,
+            53 },
         { "compact links with footer",
-            [](Temulatedform &f) {
-                f.Options += TOption::doCommandLinks;
-                f.Footer = "Footer text";
+            [](TEmulatedHandOver &h) {
+                h.Options += TOption::doCommandLinks;
+                h.Footer = "Footer text";
             },
             34, false, 9 },
     };
@@ -175,22 +175,21 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
         auto form = makeForm(c.configure);
         runModal(*form, [&](Temulatedform &f) {
             // The text box is cut 10 pixels above the text bottom; the window is 122 higher than it.
-            const int textBottom = f.redit->height() + 10;
-            EXPECT_EQ(f.Panel1->geometry(),
+            const int textBottom = redit(f)->height() + 10;
+            EXPECT_EQ(Panel1(f)->geometry(),
                 QRect(0, 0, f.ClientWidth(), textBottom + 122 - NominalFrameHeight - LowerAreaHeight))
                 << c.name;
             EXPECT_EQ(
-                f.Panel2->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
+                Panel2(f)->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
                 << c.name;
-            EXPECT_EQ(f.panel2height, c.panel2height) << c.name;
-            EXPECT_EQ(f.Bevel1->isVisible(), c.bevel) << c.name;
+            EXPECT_EQ(Bevel1(f)->isVisible(), c.bevel) << c.name;
             if (c.bevel) {
-                EXPECT_EQ(f.Bevel1->geometry(), QRect(0, 44, f.ClientWidth(), 2)) << c.name;
+                EXPECT_EQ(Bevel1(f)->geometry(), QRect(0, 44, f.ClientWidth(), 2)) << c.name;
             }
-            EXPECT_EQ(f.footerlabel->y(), c.footerTop) << c.name;
-            EXPECT_EQ(f.URLlabel->y(), c.footerTop) << c.name;
-            EXPECT_EQ(f.redit->geometry().topLeft(), QPoint(57, 14)) << c.name;
-            EXPECT_EQ(f.redit->width(), f.ClientWidth() - 57 - 7) << c.name;
+            EXPECT_EQ(footerlabel(f)->y(), c.footerTop) << c.name;
+            EXPECT_EQ(URLlabel(f)->y(), c.footerTop) << c.name;
+            EXPECT_EQ(redit(f)->geometry().topLeft(), QPoint(57, 14)) << c.name;
+            EXPECT_EQ(redit(f)->width(), f.ClientWidth() - 57 - 7) << c.name;
         });
     }
 }
@@ -206,16 +205,16 @@ TEST_F(EmulLayout, MainAndFooterIcons)
         { 32514, true, true }, { 32515, true, true }, { 32516, true, true }, { 32518, true, true },
         { -1, true, false } };
     for (const Case &c : cases) {
-        auto form = makeForm([&](Temulatedform &f) {
-            f.Icon = c.icon;
-            f.Footericon = 32516;
-            f.Footer = "Footer";
+        auto form = makeForm([&](TEmulatedHandOver &h) {
+            h.Icon = c.icon;
+            h.Footericon = 32516;
+            h.Footer = "Footer";
         });
         runModal(*form, [&](Temulatedform &f) {
             EXPECT_EQ(emulform::hasicon, c.indented) << c.icon;
-            EXPECT_EQ(f.redit->x(), c.indented ? 57 : 7) << c.icon;
-            EXPECT_EQ(!f.Image1->pixmap().isNull(), c.picture) << c.icon;
-            EXPECT_EQ(f.footerlabel->x(), 31) << c.icon; // moved right of the footer icon
+            EXPECT_EQ(redit(f)->x(), c.indented ? 57 : 7) << c.icon;
+            EXPECT_EQ(!Image1(f)->pixmap().isNull(), c.picture) << c.icon;
+            EXPECT_EQ(footerlabel(f)->x(), 31) << c.icon; // moved right of the footer icon
         });
     }
 }
@@ -226,35 +225,36 @@ TEST_F(EmulLayout, ProgressBarAndRadioButtonsAddTheirHeights)
     int plainHeight = 0;
     runModal(*plain, [&](Temulatedform &f) { plainHeight = f.Height(); });
 
-    auto form = makeForm([](Temulatedform &f) {
-        f.Options += TOption::doProgressBar;
-        addRadio(f, "First");
-        addRadio(f, "Second");
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Options += TOption::doProgressBar;
+        addRadio(h, "First");
+        addRadio(h, "Second");
     });
     runModal(*form, [&](Temulatedform &f) {
         EXPECT_EQ(f.Height(), plainHeight + 111);
-        auto *bar = f.Panel1->findChild<QProgressBar *>("progressbar");
+        QProgressBar *bar = progressbar(f);
         ASSERT_TRUE(bar);
-        const int textBottom = f.redit->height() + 10;
+        EXPECT_EQ(bar->parent(), Panel1(f));
+        const int textBottom = redit(f)->height() + 10;
         EXPECT_EQ(bar->geometry().topLeft(), QPoint(60, textBottom + 22));
         EXPECT_EQ(bar->width(), f.ClientWidth() - 60 - 12);
-        EXPECT_EQ(f.radiotop, textBottom + 50);
-        EXPECT_EQ(f.radios[2]->geometry(), QRect(72, f.radiotop + 24, 300, 17));
+        EXPECT_EQ(radio(f, 1)->geometry(), QRect(72, textBottom + 50, 300, 17));
+        EXPECT_EQ(radio(f, 2)->geometry(), QRect(72, textBottom + 74, 300, 17));
     });
 }
 
 TEST_F(EmulLayout, ProgressBarAloneStaysInsideTheWhitePanel)
 {
     for (bool footer : { false, true }) {
-        auto form = makeForm([&](Temulatedform &f) {
-            f.Options += TOption::doProgressBar;
+        auto form = makeForm([&](TEmulatedHandOver &h) {
+            h.Options += TOption::doProgressBar;
             if (footer)
-                f.Footer = "Footer";
+                h.Footer = "Footer";
         });
         runModal(*form, [&](Temulatedform &f) {
-            ASSERT_TRUE(f.progressbar);
+            ASSERT_TRUE(progressbar(f));
             // Inside the panel's one-pixel bevel.
-            EXPECT_LT(f.progressbar->geometry().bottom(), f.Panel1->height() - 1) << footer;
+            EXPECT_LT(progressbar(f)->geometry().bottom(), Panel1(f)->height() - 1) << footer;
         });
     }
 }
@@ -273,31 +273,31 @@ TEST_F(EmulLayout, RadioButtonChecksAndResult)
         { "matching none", 250, 0, 0 },
     };
     for (const Case &c : cases) {
-        auto form = makeForm([&](Temulatedform &f) {
+        auto form = makeForm([&](TEmulatedHandOver &h) {
             for (const char *caption : { "One", "Two", "Three" })
-                addRadio(f, caption);
-            f.DefaultRadioButton = c.defaultRadio;
+                addRadio(h, caption);
+            h.DefaultRadioButton = c.defaultRadio;
         });
         runModal(*form, [&](Temulatedform &f) {
             for (int i = 1; i <= 3; ++i)
-                EXPECT_EQ(f.radios[static_cast<std::size_t>(i)]->isChecked(), i == c.checked) << c.name << i;
+                EXPECT_EQ(radio(f, i)->isChecked(), i == c.checked) << c.name << i;
         });
-        EXPECT_EQ(form->RadioButtonResult, c.result) << c.name;
+        EXPECT_EQ(form->radioButtonResult(), c.result) << c.name;
     }
 
-    auto form = makeForm([](Temulatedform &f) {
+    auto form = makeForm([](TEmulatedHandOver &h) {
         for (const char *caption : { "One", "Two", "Three" })
-            addRadio(f, caption);
+            addRadio(h, caption);
     });
-    runModal(*form, [](Temulatedform &f) { QTest::mouseClick(f.radios[3], Qt::LeftButton, {}, QPoint(5, 8)); });
-    EXPECT_EQ(form->RadioButtonResult, 202);
+    runModal(*form, [](Temulatedform &f) { QTest::mouseClick(radio(f, 3), Qt::LeftButton, {}, QPoint(5, 8)); });
+    EXPECT_EQ(form->radioButtonResult(), 202);
 }
 
 TEST_F(EmulLayout, NoRadioButtonsLeaveTheResultAtZero)
 {
     auto form = makeForm();
     runModal(*form);
-    EXPECT_EQ(form->RadioButtonResult, 0);
+    EXPECT_EQ(form->radioButtonResult(), 0);
 }
 
 TEST_F(EmulLayout, PlacedOnTheMainWindowWhenAsked)
@@ -310,34 +310,35 @@ TEST_F(EmulLayout, PlacedOnTheMainWindowWhenAsked)
     TTaskDialog component;
     component.ParentWindow = tdplatform::handleForWidget(&main);
 
-    auto form = makeForm([&](Temulatedform &f) {
-        f.dialog = &component;
-        f.Options += TOption::doPositionRelativeToWindow;
+    auto form = makeForm([&](TEmulatedHandOver &h) {
+        h.dialog = &component;
+        h.Options += TOption::doPositionRelativeToWindow;
     });
     runModal(*form, [](Temulatedform &f) {
-        const Point p = centredOn(100, 100, 700, 500, f.Width(), f.Height());
-        EXPECT_EQ(f.Left(), p.x);
-        EXPECT_EQ(f.Top(), p.y);
-        EXPECT_EQ(f.geometry().topLeft(), QPoint(p.x + NominalClientLeft, p.y + NominalClientTop));
+        // 380 wide in the middle of 600: 110 in from the main window's left at 100.
+        EXPECT_EQ(f.Left(), 210);
+        EXPECT_EQ(f.Top(), 100 + (400 - f.Height()) / 2);
+        EXPECT_EQ(f.geometry().topLeft(), QPoint(213, f.Top() + 28));
     });
     main.close();
 }
 
 TEST_F(EmulLayout, TooManyButtonsAndRadiosAreCapped)
 {
-    auto form = makeForm([](Temulatedform &f) {
+    auto form = makeForm([](TEmulatedHandOver &h) {
         for (int i = 0; i < 60; ++i)
-            addCustom(f, "C" + std::to_string(i));
+            addCustom(h, "C" + std::to_string(i));
         for (int i = 0; i < 55; ++i)
-            addRadio(f, "R" + std::to_string(i));
-        f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            addRadio(h, "R" + std::to_string(i));
+        h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     });
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_EQ(f.buttoncount, 50);
-        EXPECT_TRUE(button(f, 50));
-        EXPECT_FALSE(button(f, 51));
-        EXPECT_TRUE(f.findbutton(1) && f.findbutton(2)); // the common buttons stay
-        EXPECT_EQ(f.radiocount, 50);
+        EXPECT_TRUE(buttonAt(f, 50));
+        EXPECT_FALSE(buttonAt(f, 51));
+        EXPECT_EQ(f.findChildren<QPushButton *>().size(), 50);
+        EXPECT_TRUE(buttonCaptioned(f, "&OK") && buttonCaptioned(f, "&Cancel")); // the common buttons stay
+        EXPECT_TRUE(radio(f, 50));
+        EXPECT_FALSE(radio(f, 51));
     });
 }
 
@@ -347,22 +348,23 @@ TEST_F(EmulEndings, EveryWayOfEndingAndItsResult)
 {
     struct Case {
         const char *name;
-        std::function<void(Temulatedform &)> configure;
+        Configure configure;
         std::function<void(Temulatedform &)> act;
         int result;
     };
-    auto yesNoCancel = [](Temulatedform &f) {
-        f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
+    auto yesNoCancel = [](TEmulatedHandOver &h) {
+        h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
     };
-    auto yesNo = [](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }; };
+    auto yesNo = [](TEmulatedHandOver &h) { h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }; };
     const Case cases[] = {
-        { "click No", yesNoCancel, [](Temulatedform &f) { QTest::mouseClick(f.findbutton(7), Qt::LeftButton); }, 7 },
+        { "click No", yesNoCancel,
+            [](Temulatedform &f) { QTest::mouseClick(buttonCaptioned(f, "&No"), Qt::LeftButton); }, 7 },
         { "Enter on the default", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Return); },
             6 },
         { "Space on the focused", yesNoCancel,
             [](Temulatedform &f) {
-                f.findbutton(2)->setFocus();
-                QTest::keyClick(f.findbutton(2), Qt::Key_Space);
+                buttonCaptioned(f, "&Cancel")->setFocus();
+                QTest::keyClick(buttonCaptioned(f, "&Cancel"), Qt::Key_Space);
             },
             2 },
         { "accelerator letter", yesNoCancel, [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_N); }, 7 },
@@ -370,45 +372,45 @@ TEST_F(EmulEndings, EveryWayOfEndingAndItsResult)
             [](Temulatedform &f) {
                 // The shortcut clicks the button with a short animation.
                 QTest::keyClick(focused(f), Qt::Key_N, Qt::AltModifier);
-                QTRY_VERIFY(!f.isVisible());
+                EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 2000));
             },
             7 },
         { "Escape with a cancel button", yesNoCancel,
             [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2 },
-        { "Escape allowed", [](Temulatedform &f) { f.Options += TOption::doAllowEscape; },
+        { "Escape allowed", [](TEmulatedHandOver &h) { h.Options += TOption::doAllowEscape; },
             [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); }, 2 },
         { "Escape with Shift does nothing", yesNoCancel,
             [](Temulatedform &f) {
                 QTest::keyClick(focused(f), Qt::Key_Escape, Qt::ShiftModifier);
-                QTest::mouseClick(f.findbutton(6), Qt::LeftButton);
+                QTest::mouseClick(buttonCaptioned(f, "&Yes"), Qt::LeftButton);
             },
             6 },
         { "Escape without a cancel button does nothing", yesNo,
             [](Temulatedform &f) {
                 QTest::keyClick(focused(f), Qt::Key_Escape);
                 EXPECT_TRUE(f.isVisible());
-                QTest::mouseClick(f.findbutton(7), Qt::LeftButton);
+                QTest::mouseClick(buttonCaptioned(f, "&No"), Qt::LeftButton);
             },
             7 },
         { "Escape while a radio button has the focus",
-            [](Temulatedform &f) {
-                f.Options += TOption::doAllowEscape;
-                addRadio(f, "One");
-                addRadio(f, "Two");
+            [](TEmulatedHandOver &h) {
+                h.Options += TOption::doAllowEscape;
+                addRadio(h, "One");
+                addRadio(h, "Two");
             },
             [](Temulatedform &f) {
-                f.radios[2]->setFocus();
-                QTest::keyClick(f.radios[2], Qt::Key_Escape);
+                radio(f, 2)->setFocus();
+                QTest::keyClick(radio(f, 2), Qt::Key_Escape);
             },
             2 },
         { "close box without buttons to cancel", yesNo, [](Temulatedform &f) { f.close(); }, 2 },
         { "a button numbered 0 ends nothing",
-            [](Temulatedform &f) {
-                f.custombuttons.push_back(emulButton(0, "Zero"));
-                f.customcount = 1;
+            [](TEmulatedHandOver &h) {
+                h.custombuttons.push_back(emulButton(0, "Zero"));
+                h.customcount = 1;
             },
             [](Temulatedform &f) {
-                QTest::mouseClick(f.findbutton(0), Qt::LeftButton);
+                QTest::mouseClick(buttonCaptioned(f, "Zero"), Qt::LeftButton);
                 EXPECT_TRUE(f.isVisible());
                 EXPECT_EQ(f.ModalResult(), 0);
             },
@@ -436,7 +438,7 @@ TEST_F(EmulEndings, VerifyResultOnlyFromAButton)
         std::function<void(Temulatedform &)> end;
         bool verify;
     };
-    const auto clickOk = [](Temulatedform &f) { QTest::mouseClick(f.findbutton(1), Qt::LeftButton); };
+    const auto clickOk = [](Temulatedform &f) { QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton); };
     const Case cases[] = {
         { "ticked, OK", "Don't ask again", clickOk, true },
         { "ticked, Escape", "Don't ask again", [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Escape); },
@@ -444,37 +446,37 @@ TEST_F(EmulEndings, VerifyResultOnlyFromAButton)
         { "ticked, closed", "Don't ask again", [](Temulatedform &f) { f.close(); }, false },
     };
     for (const Case &c : cases) {
-        auto form = makeForm([&](Temulatedform &f) {
-            f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
-            f.Verificationtext = c.verification;
+        auto form = makeForm([&](TEmulatedHandOver &h) {
+            h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+            h.Verificationtext = c.verification;
         });
         runModal(*form, [&](Temulatedform &f) {
-            ASSERT_TRUE(f.verifybox);
-            QTest::mouseClick(f.verifybox, Qt::LeftButton, {}, QPoint(5, f.verifybox->height() / 2));
-            ASSERT_TRUE(f.verifybox->isChecked());
+            ASSERT_TRUE(verifybox(f));
+            QTest::mouseClick(verifybox(f), Qt::LeftButton, {}, QPoint(5, verifybox(f)->height() / 2));
+            ASSERT_TRUE(verifybox(f)->isChecked());
             c.end(f);
         });
-        EXPECT_EQ(form->VerifyResult, c.verify) << c.name;
+        EXPECT_EQ(form->verifyResult(), c.verify) << c.name;
     }
     // A blank verification text has no box, and the result stays False.
-    auto blank = makeForm([](Temulatedform &f) { f.Verificationtext = " \r\n"; });
+    auto blank = makeForm([](TEmulatedHandOver &h) { h.Verificationtext = " \r\n"; });
     runModal(*blank, [](Temulatedform &f) {
-        EXPECT_FALSE(f.verifybox);
-        QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
+        EXPECT_FALSE(verifybox(f));
+        QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
     });
-    EXPECT_FALSE(blank->VerifyResult);
+    EXPECT_FALSE(blank->verifyResult());
 }
 
 TEST_F(EmulEndings, EnableButtonGreysOut)
 {
-    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
+    auto form = makeForm([](TEmulatedHandOver &h) { h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
     const int result = runModal(*form, [](Temulatedform &f) {
         f.emulenablebutton(1, false);
-        EXPECT_FALSE(f.findbutton(1)->isEnabled());
-        QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
+        EXPECT_FALSE(buttonCaptioned(f, "&OK")->isEnabled());
+        QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
         f.emulenablebutton(1, true);
-        QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
+        QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
     });
     EXPECT_EQ(result, 1);
 }
@@ -495,17 +497,17 @@ struct Places {
 
 Places places(Temulatedform &f)
 {
-    return { f.Height(), f.Panel1->geometry(), f.Panel2->geometry(), f.redit->geometry(),
-        f.progressbar ? f.progressbar->geometry() : QRect(), f.radios[1] ? f.radios[1]->geometry() : QRect() };
+    return { f.Height(), Panel1(f)->geometry(), Panel2(f)->geometry(), redit(f)->geometry(),
+        progressbar(f) ? progressbar(f)->geometry() : QRect(), radio(f, 1) ? radio(f, 1)->geometry() : QRect() };
 }
 
-void configureExpandable(Temulatedform &f)
+void configureExpandable(TEmulatedHandOver &h)
 {
-    f.Expandedtext = "Extra details\r\non two lines.";
-    f.Options += TOption::doProgressBar;
-    f.Footer = "Footer";
-    addRadio(f, "One");
-    addRadio(f, "Two");
+    h.Expandedtext = "Extra details\r\non two lines.";
+    h.Options += TOption::doProgressBar;
+    h.Footer = "Footer";
+    addRadio(h, "One");
+    addRadio(h, "Two");
 }
 
 } // namespace
@@ -515,14 +517,14 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
     auto form = makeForm(configureExpandable);
     runModal(*form, [](Temulatedform &f) {
         const Places before = places(f);
-        const int delta = f.expanddelta;
+        const int delta = Access::expanddelta(f);
         EXPECT_GT(delta, 20);
-        EXPECT_EQ(f.extraheight, delta);
-        EXPECT_TRUE(f.collapsed);
-        EXPECT_EQ(f.lesslabel->text(), "See details");
+        EXPECT_EQ(Access::extraheight(f), delta);
+        EXPECT_TRUE(Access::collapsed(f));
+        EXPECT_EQ(lesslabel(f)->text(), "See details");
 
-        QTest::mouseClick(f.image2, Qt::LeftButton);
-        EXPECT_FALSE(f.collapsed);
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        EXPECT_FALSE(Access::collapsed(f));
         const Places open = places(f);
         EXPECT_EQ(open.height, before.height + delta);
         EXPECT_EQ(open.panel1.height(), before.panel1.height() + delta);
@@ -530,12 +532,12 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
         EXPECT_EQ(open.redit.height(), before.redit.height() + delta);
         EXPECT_EQ(open.bar, before.bar.translated(0, delta));
         EXPECT_EQ(open.radio, before.radio.translated(0, delta));
-        EXPECT_EQ(f.lesslabel->text(), "Hide details");
+        EXPECT_EQ(lesslabel(f)->text(), "Hide details");
 
-        QTest::mouseClick(f.lesslabel, Qt::LeftButton);
-        EXPECT_TRUE(f.collapsed);
+        QTest::mouseClick(lesslabel(f), Qt::LeftButton);
+        EXPECT_TRUE(Access::collapsed(f));
         EXPECT_EQ(places(f), before);
-        EXPECT_EQ(f.lesslabel->text(), "See details");
+        EXPECT_EQ(lesslabel(f)->text(), "See details");
     });
 }
 
@@ -545,28 +547,28 @@ TEST_F(EmulExpand, OpensExpandedAtOnce)
     Places collapsedPlaces {};
     runModal(*closed, [&](Temulatedform &f) { collapsedPlaces = places(f); });
 
-    auto form = makeForm([](Temulatedform &f) {
-        configureExpandable(f);
-        f.Options += TOption::doOpenExpanded;
-        f.ExpandControlText = "Fewer";
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        configureExpandable(h);
+        h.Options += TOption::doOpenExpanded;
+        h.ExpandControlText = "Fewer";
     });
     runModal(*form, [&](Temulatedform &f) {
-        EXPECT_FALSE(f.collapsed);
-        EXPECT_EQ(f.Height(), collapsedPlaces.height + f.expanddelta);
-        EXPECT_EQ(f.lesslabel->text(), "Fewer");
-        EXPECT_FALSE(f.image2->pixmap().isNull());
+        EXPECT_FALSE(Access::collapsed(f));
+        EXPECT_EQ(f.Height(), collapsedPlaces.height + Access::expanddelta(f));
+        EXPECT_EQ(lesslabel(f)->text(), "Fewer");
+        EXPECT_FALSE(image2(f)->pixmap().isNull());
     });
 }
 
 TEST_F(EmulExpand, NoExtraTextNoExpandControl)
 {
-    auto form = makeForm([](Temulatedform &f) { f.Options += TOption::doOpenExpanded; });
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Options += TOption::doOpenExpanded; });
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_TRUE(f.collapsed);
-        EXPECT_TRUE(f.lesslabel->text().isEmpty());
-        EXPECT_TRUE(f.image2->pixmap().isNull());
+        EXPECT_TRUE(Access::collapsed(f));
+        EXPECT_TRUE(lesslabel(f)->text().isEmpty());
+        EXPECT_TRUE(image2(f)->pixmap().isNull());
         const int height = f.Height();
-        QTest::mouseClick(f.image2, Qt::LeftButton);
+        QTest::mouseClick(image2(f), Qt::LeftButton);
         EXPECT_EQ(f.Height(), height);
     });
 }
@@ -575,22 +577,23 @@ TEST_F(EmulExpand, NoExtraTextNoExpandControl)
 
 TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
 {
-    platform.title = "Vennaby";
+    platform.setApplicationTitle("Vennaby");
     Temulatedform emulatedform;
-    EXPECT_EQ(emulatedform.dialog, nullptr);
+    EXPECT_EQ(Access::dialog(emulatedform), nullptr);
     EXPECT_EQ(emulatedform.Width(), 380);
     EXPECT_EQ(emulatedform.Height(), 230);
-    EXPECT_EQ(emulatedform.Title, "Vennaby");
-    EXPECT_EQ(emulatedform.ExpandControlText, "Hide details");
-    EXPECT_EQ(emulatedform.CollapseControlText, "See details");
-    EXPECT_EQ(emulatedform.Options, TOptions { TOption::doHyperlinks });
-    EXPECT_EQ(emulatedform.Icon, -1);
-    EXPECT_EQ(emulatedform.Footericon, -1);
-    EXPECT_TRUE(emulatedform.collapsed);
-    EXPECT_EQ(emulatedform.RadioButtonResult, 0);
-    EXPECT_FALSE(emulatedform.redit->isVisibleTo(&emulatedform));
-    EXPECT_FALSE(emulatedform.Timer1->isActive());
-    EXPECT_FALSE(emulatedform.Timer2->isActive());
+    EXPECT_EQ(Access::Title(emulatedform), "Vennaby");
+    EXPECT_EQ(Access::ExpandControlText(emulatedform), "Hide details");
+    EXPECT_EQ(Access::CollapseControlText(emulatedform), "See details");
+    EXPECT_EQ(Access::Options(emulatedform), TOptions { TOption::doHyperlinks });
+    EXPECT_EQ(Access::Icon(emulatedform), -1);
+    EXPECT_EQ(Access::Footericon(emulatedform), -1);
+    EXPECT_TRUE(Access::collapsed(emulatedform));
+    EXPECT_EQ(emulatedform.radioButtonResult(), 0);
+    EXPECT_FALSE(emulatedform.verifyResult());
+    EXPECT_FALSE(redit(emulatedform)->isVisibleTo(&emulatedform));
+    EXPECT_FALSE(Timer1(emulatedform)->isActive());
+    EXPECT_FALSE(Timer2(emulatedform)->isActive());
     EXPECT_TRUE(emulform::hasicon);
     EXPECT_FALSE(emulatedform.isVisible());
 }
@@ -602,7 +605,7 @@ TEST_F(EmulEndings, PauseKeepsHandlingMessagesAndTheWindowOpenUntilItEnds)
         bool openDuringPause = false;
         QTimer::singleShot(10, &f, [&f] { f.emulclickbutton(1); });
         QTimer::singleShot(60, &f, [&f, &openDuringPause] { openDuringPause = f.isVisible() && f.ModalResult() == 1; });
-        f.pausems(100);
+        Access::pausems(f, 100);
         EXPECT_TRUE(openDuringPause);
         EXPECT_FALSE(f.isVisible());
     });

@@ -1,12 +1,14 @@
 // The component runs the emulated form end to end: hand-over, results, the
 // progress event and the calls a host makes from inside it.
 #include "emulform/support/emulfixture.h"
+#include "taskdialog/taskdialog_p.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -14,24 +16,22 @@ using EmulRun = EmulFormTest;
 
 namespace {
 
-Temulatedform *runningForm()
+// Adds a step to driver: once an emulated form is up and ready(form) holds,
+// act on it, then close it if it is still open.
+void inside(ModalDriver &driver, const std::function<void(Temulatedform &)> &act,
+    const std::function<bool(Temulatedform &)> &ready = {})
 {
-    return dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
-}
-
-// Acts on the running form once it is up, after at least delayMs; closes it
-// afterwards if it is still open.
-void inside(int delayMs, const std::function<void(Temulatedform &)> &act)
-{
-    whenReady(
-        qApp, [] { return runningForm() && runningForm()->redit->isVisible(); },
+    driver.step(
+        [ready] {
+            Temulatedform *form = runningForm();
+            return form && isUp(*form) && (!ready || ready(*form));
+        },
         [act] {
             Temulatedform *form = runningForm();
             act(*form);
             if (form->isVisible())
                 form->close();
-        },
-        delayMs);
+        });
 }
 
 } // namespace
@@ -45,18 +45,20 @@ TEST_F(EmulRun, ExecuteShowsTheFormAndReadsBothResults)
     d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     d.AddRadiobutton("First");
     d.AddRadiobutton("Second");
-    inside(40, [&d](Temulatedform &f) {
+    ModalDriver driver;
+    inside(driver, [&d](Temulatedform &f) {
         EXPECT_EQ(f.windowTitle(), "Demo");
-        EXPECT_EQ(d.RunningForm, &f);
-        EXPECT_EQ(d.DialogWindow, tdplatform::handleForWidget(f.Panel2));
-        QTest::mouseClick(f.radios[2], Qt::LeftButton, {}, QPoint(5, 8));
-        f.verifybox->setChecked(true);
-        QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
+        EXPECT_EQ(TTaskDialogPrivate::get(d).RunningForm, &f);
+        EXPECT_EQ(TTaskDialogPrivate::get(d).DialogWindow, tdplatform::handleForWidget(Panel2(f)));
+        QTest::mouseClick(radio(f, 2), Qt::LeftButton, {}, QPoint(5, 8));
+        verifybox(f)->setChecked(true);
+        QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
     });
     EXPECT_EQ(d.Execute(), 1);
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(d.RadioButtonResult(), 201);
     EXPECT_TRUE(d.VerifyResult());
-    EXPECT_EQ(d.RunningForm, nullptr);
+    EXPECT_EQ(TTaskDialogPrivate::get(d).RunningForm, nullptr);
 }
 
 TEST_F(EmulRun, ClickButtonFromTheProgressEvent)
@@ -70,7 +72,7 @@ TEST_F(EmulRun, ClickButtonFromTheProgressEvent)
         pos += 10;
         if (++calls == 2) {
             d.EnableButton(1, false);
-            EXPECT_FALSE(runningForm()->findbutton(1)->isEnabled());
+            EXPECT_FALSE(buttonCaptioned(*runningForm(), "&OK")->isEnabled());
             d.ClickButton(2);
         }
     };
@@ -113,11 +115,13 @@ TEST_F(EmulRun, NoHandlerStopsTheTimerAndLeavesTheBar)
 {
     TTaskDialog d;
     d.Options += TOption::doProgressBar;
-    inside(500, [](Temulatedform &f) {
-        EXPECT_FALSE(f.Timer2->isActive());
-        EXPECT_EQ(f.progressbar->value(), 0);
-    });
+    ModalDriver driver;
+    // The timer stops at its first tick.
+    inside(
+        driver, [](Temulatedform &f) { EXPECT_EQ(progressbar(f)->value(), 0); },
+        [](Temulatedform &f) { return !Timer2(f)->isActive(); });
     EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
 }
 
 TEST_F(EmulRun, AnExceptionFromTheHandlerIsReportedAndTheDialogStaysOpen)
@@ -129,13 +133,18 @@ TEST_F(EmulRun, AnExceptionFromTheHandlerIsReportedAndTheDialogStaysOpen)
         ++calls;
         throw std::runtime_error("disk full");
     };
-    inside(700, [&](Temulatedform &f) {
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_FALSE(f.Timer2->isActive());
-        EXPECT_EQ(platform.reported, std::vector<std::string> { "disk full" });
-        QTest::mouseClick(f.findbutton(1), Qt::LeftButton);
-    });
+    ModalDriver driver;
+    inside(
+        driver,
+        [&](Temulatedform &f) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(Timer2(f)->isActive());
+            EXPECT_EQ(platform.reported, std::vector<std::string> { "disk full" });
+            QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
+        },
+        [&](Temulatedform &) { return !platform.reported.empty(); });
     EXPECT_EQ(d.Execute(), 1);
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(calls, 1);
 }
 
@@ -145,10 +154,46 @@ TEST_F(EmulRun, ProgressRangeIsHandedOver)
     d.Options += TOption::doProgressBar;
     d.setMinProgressBar(10);
     d.setMaxProgressBar(20);
-    inside(40, [](Temulatedform &f) {
-        EXPECT_EQ(f.progressbar->minimum(), 10);
-        EXPECT_EQ(f.progressbar->maximum(), 20);
-        EXPECT_EQ(f.progressbar->value(), 10);
+    ModalDriver driver;
+    inside(driver, [](Temulatedform &f) {
+        EXPECT_EQ(progressbar(f)->minimum(), 10);
+        EXPECT_EQ(progressbar(f)->maximum(), 20);
+        EXPECT_EQ(progressbar(f)->value(), 10);
     });
-    d.Execute();
+    EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
+}
+
+TEST_F(EmulRun, NestedRunsOfTwoComponentsEachEndWithTheirOwnButton)
+{
+    TTaskDialog first;
+    first.Title = "First";
+    first.AddCustombutton("Done");
+    TTaskDialog second;
+    second.Title = "Second";
+    int secondResult = 0;
+    bool secondEnded = false;
+    // Queued before the first run: it fires while the first form sets itself up.
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        secondResult = second.Execute();
+        secondEnded = true;
+    });
+
+    auto upWithTitle = [](const char *title) {
+        return [title] {
+            Temulatedform *form = runningForm();
+            return form && isUp(*form) && form->windowTitle() == QLatin1String(title);
+        };
+    };
+    ModalDriver driver;
+    driver.step(
+        upWithTitle("Second"), [] { QTest::mouseClick(buttonCaptioned(*runningForm(), "&OK"), Qt::LeftButton); });
+    // The first dialog still answers its own component's ClickButton.
+    driver.step([&] { return secondEnded && upWithTitle("First")(); }, [&] { first.ClickButton(100); });
+
+    EXPECT_EQ(first.Execute(), 100);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(secondEnded);
+    EXPECT_EQ(secondResult, 1);
 }

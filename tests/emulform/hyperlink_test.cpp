@@ -2,13 +2,13 @@
 // clicks that reach the opener, and the footer's two labels.
 #include "emulform/support/emulfixture.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <ostream>
 #include <string>
@@ -29,7 +29,7 @@ const char *const DemoAddress = "http://www.example.com/vennaby";
 
 QTextDocument &doc(Temulatedform &f)
 {
-    return *f.redit->document();
+    return *redit(f)->document();
 }
 
 // The index in the text view of the first occurrence of text.
@@ -45,8 +45,8 @@ QPoint charPoint(Temulatedform &f, int index)
     before.setPosition(index);
     QTextCursor after(&doc(f));
     after.setPosition(index + 1);
-    const QRect left = f.redit->cursorRect(before);
-    const QRect right = f.redit->cursorRect(after);
+    const QRect left = redit(f)->cursorRect(before);
+    const QRect right = redit(f)->cursorRect(after);
     const int x
         = right.top() == left.top() && right.left() > left.left() ? (left.left() + right.left()) / 2 : left.left() + 2;
     return { x, left.center().y() };
@@ -64,6 +64,16 @@ QTextCharFormat formatOf(Temulatedform &f, const QString &text)
     return richtext::formatofchar(doc(f), indexOf(f, text));
 }
 
+// Where the character at index starts when text is laid out as one line in font.
+int xInLine(const QFont &font, const QString &text, int index)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qRound(line.cursorToX(index));
+}
+
 bool isLinkLook(const QTextCharFormat &format)
 {
     return format.fontUnderline() && format.foreground().color() == LinkColour;
@@ -71,9 +81,9 @@ bool isLinkLook(const QTextCharFormat &format)
 
 std::unique_ptr<Temulatedform> formWithContent(const std::string &content, TOptions options = { TOption::doHyperlinks })
 {
-    return makeForm([&](Temulatedform &f) {
-        f.Content = content;
-        f.Options = options;
+    return makeForm([&](TEmulatedHandOver &h) {
+        h.Content = content;
+        h.Options = options;
     });
 }
 
@@ -97,10 +107,10 @@ protected:
 
 TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
 {
-    auto form = makeForm([](Temulatedform &f) {
-        f.Instruction = "Instruction with <a href=\"www.example.com/i\">no link</a>";
-        f.Content = "Before <a href=\"www.example.com/c\">content link</a> after.";
-        f.Expandedtext = "More <A HREF = www.example.com/e >extra link< / a > here.";
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Instruction = "Instruction with <a href=\"www.example.com/i\">no link</a>";
+        h.Content = "Before <a href=\"www.example.com/c\">content link</a> after.";
+        h.Expandedtext = "More <A HREF = www.example.com/e >extra link< / a > here.";
     });
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(doc(f).toPlainText(),
@@ -120,12 +130,13 @@ TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
         // each pass records the same links at the same places.
         const int content = indexOf(f, "content link");
         const int extra = indexOf(f, "extra link");
-        ASSERT_EQ(f.links.size(), 4u);
+        const auto &links = Access::links(f);
+        ASSERT_EQ(links.size(), 4u);
         for (std::size_t pass = 0; pass < 2; ++pass) {
-            EXPECT_EQ(f.links[2 * pass].target, "www.example.com/c");
-            EXPECT_EQ(f.links[2 * pass].position, content);
-            EXPECT_EQ(f.links[2 * pass + 1].target, "www.example.com/e");
-            EXPECT_EQ(f.links[2 * pass + 1].position, extra);
+            EXPECT_EQ(links[2 * pass].target, "www.example.com/c");
+            EXPECT_EQ(links[2 * pass].position, content);
+            EXPECT_EQ(links[2 * pass + 1].target, "www.example.com/e");
+            EXPECT_EQ(links[2 * pass + 1].position, extra);
         }
     });
 }
@@ -133,34 +144,37 @@ TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
 TEST_F(EmulLinks, WithoutHyperlinksEverythingShowsLiterally)
 {
     const std::string content = "See <a href=\"www.example.com/c\">here</a>.";
-    auto form = makeForm([&](Temulatedform &f) {
-        f.Content = content;
-        f.Footer = "Footer <a href=\"www.example.com/f\">link</a>";
-        f.Options = {};
+    auto form = makeForm([&](TEmulatedHandOver &h) {
+        h.Content = content;
+        h.Footer = "Footer <a href=\"www.example.com/f\">link</a>";
+        h.Options = {};
     });
     runModal(*form, [&](Temulatedform &f) {
         EXPECT_TRUE(doc(f).toPlainText().contains(QString::fromStdString(content)));
         for (int i = 0; i < doc(f).characterCount() - 1; ++i)
             EXPECT_FALSE(richtext::islinkformat(richtext::formatofchar(doc(f), i))) << i;
-        EXPECT_TRUE(f.links.empty());
-        EXPECT_EQ(f.footerlabel->text(), "Footer <a href=\"www.example.com/f\">link</a>");
-        EXPECT_EQ(f.footerlabel->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(f.URLlabel->text().isEmpty());
+        EXPECT_TRUE(Access::links(f).empty());
+        EXPECT_EQ(footerlabel(f)->text(), "Footer <a href=\"www.example.com/f\">link</a>");
+        EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(URLlabel(f)->text().isEmpty());
         EXPECT_TRUE(emulform::footerurl.empty());
 
-        QTest::mouseClick(f.redit->viewport(), Qt::LeftButton, {}, textPoint(f, "here"));
-        QTest::mouseClick(f.footerlabel, Qt::LeftButton);
+        QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "here"));
+        QTest::mouseClick(footerlabel(f), Qt::LeftButton);
     });
     EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(EmulLinks, HandCursorOverLinkTextOnly)
 {
-    auto form = formWithContent("Plain words and <a href=\"www.example.com/c\">link text</a> then more plain words.");
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Content = "Plain words and <a href=\"www.example.com/c\">link text</a> then more plain words.";
+        h.Footer = DemoFooter;
+    });
     runModal(*form, [](Temulatedform &f) {
-        QWidget *view = f.redit->viewport();
+        QWidget *view = redit(f)->viewport();
         // A move to where the pointer already is reports nothing.
-        QTest::mouseMove(f.Panel1, QPoint(1, 1));
+        QTest::mouseMove(Panel1(f), QPoint(1, 1));
         QTest::mouseMove(view, textPoint(f, "link text"));
         EXPECT_EQ(emulform::screencursor(), TCursor::crHandPoint);
         ASSERT_TRUE(QGuiApplication::overrideCursor());
@@ -175,10 +189,10 @@ TEST_F(EmulLinks, HandCursorOverLinkTextOnly)
 
         // Leaving the text view ends the hand cursor; the footer link label
         // does as well, so that its own hand cursor shows.
-        QTest::mouseMove(f.Panel2, QPoint(f.Panel2->width() / 2, 2));
+        QTest::mouseMove(Panel2(f), QPoint(Panel2(f)->width() / 2, 2));
         EXPECT_EQ(emulform::screencursor(), TCursor::crDefault);
         emulform::setscreencursor(TCursor::crArrow);
-        f.URLlabelMouseMove();
+        QTest::mouseMove(URLlabel(f), QPoint(3, URLlabel(f)->height() / 2));
         EXPECT_EQ(emulform::screencursor(), TCursor::crDefault);
 
         // Destroying the form takes a cursor it set back.
@@ -208,7 +222,7 @@ TEST_P(EmulLinkClicks, PressOpensTheFirstTargetOfTheRun)
     const ClickCase &c = GetParam();
     auto form = formWithContent(c.content);
     runModal(*form, [&](Temulatedform &f) {
-        QTest::mouseClick(f.redit->viewport(), c.button, {}, textPoint(f, QString::fromLatin1(c.clickOn)));
+        QTest::mouseClick(redit(f)->viewport(), c.button, {}, textPoint(f, QString::fromLatin1(c.clickOn)));
         EXPECT_EQ(f.ModalResult(), 0) << "a link press does not end the dialog";
     });
     EXPECT_EQ(opened, c.opened);
@@ -243,12 +257,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmulLinkClicks, ::testing::ValuesIn(clickCases),
 
 TEST_F(EmulLinks, LinkInTheExtraTextOnceExpanded)
 {
-    auto form = makeForm([](Temulatedform &f) {
-        f.Expandedtext = "Extra <a href=\"www.example.com/x\">extra link</a> text.";
-        f.Options = { TOption::doHyperlinks, TOption::doOpenExpanded };
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Expandedtext = "Extra <a href=\"www.example.com/x\">extra link</a> text.";
+        h.Options = { TOption::doHyperlinks, TOption::doOpenExpanded };
     });
     runModal(*form, [](Temulatedform &f) {
-        QTest::mouseClick(f.redit->viewport(), Qt::LeftButton, {}, textPoint(f, "extra link"));
+        QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "extra link"));
     });
     EXPECT_EQ(opened, std::vector<std::string> { "http://www.example.com/x" });
 }
@@ -261,25 +275,26 @@ TEST_F(EmulLinks, FooterLinkStandsTwoPixelsRightOfThePlainText)
     };
     for (const Case c : { Case { "no footer icon", -1 }, Case { "with footer icon", IconInformation } }) {
         opened.clear();
-        auto form = makeForm([&](Temulatedform &f) {
-            f.Footer = DemoFooter;
-            f.Footericon = c.footericon;
+        auto form = makeForm([&](TEmulatedHandOver &h) {
+            h.Footer = DemoFooter;
+            h.Footericon = c.footericon;
         });
         runModal(*form, [&](Temulatedform &f) {
-            EXPECT_EQ(f.footerlabel->text(), "This is footer text - ") << c.name;
-            EXPECT_EQ(f.URLlabel->text(), "Vennaby Software") << c.name;
-            EXPECT_EQ(f.footerlabel->textFormat(), Qt::PlainText);
-            EXPECT_EQ(f.URLlabel->textFormat(), Qt::PlainText);
-            const int plainWidth = QFontMetrics(f.footerlabel->font()).horizontalAdvance(f.footerlabel->text());
-            EXPECT_EQ(f.URLlabel->x(), f.footerlabel->x() + plainWidth + 2) << c.name;
-            EXPECT_EQ(f.URLlabel->y(), f.footerlabel->y()) << c.name;
-            EXPECT_TRUE(f.URLlabel->isVisible());
-            EXPECT_TRUE(f.URLlabel->font().underline());
-            EXPECT_EQ(f.URLlabel->palette().color(QPalette::WindowText), LinkColour);
-            EXPECT_EQ(f.URLlabel->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(footerlabel(f)->text(), "This is footer text - ") << c.name;
+            EXPECT_EQ(URLlabel(f)->text(), "Vennaby Software") << c.name;
+            EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText);
+            EXPECT_EQ(URLlabel(f)->textFormat(), Qt::PlainText);
+            // The link text starts where it would in the footer laid out as one line, 2 pixels on.
+            const int linkStart = xInLine(footerlabel(f)->font(), "This is footer text - Vennaby Software", 22);
+            EXPECT_EQ(URLlabel(f)->x(), footerlabel(f)->x() + linkStart + 2) << c.name;
+            EXPECT_EQ(URLlabel(f)->y(), footerlabel(f)->y()) << c.name;
+            EXPECT_TRUE(URLlabel(f)->isVisible());
+            EXPECT_TRUE(URLlabel(f)->font().underline());
+            EXPECT_EQ(URLlabel(f)->palette().color(QPalette::WindowText), LinkColour);
+            EXPECT_EQ(URLlabel(f)->cursor().shape(), Qt::PointingHandCursor);
             EXPECT_EQ(emulform::footerurl, "www.example.com/vennaby");
 
-            QTest::mouseClick(f.URLlabel, Qt::LeftButton, {}, QPoint(3, f.URLlabel->height() / 2));
+            QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
             EXPECT_EQ(f.ModalResult(), 0);
         });
         EXPECT_EQ(opened, std::vector<std::string> { DemoAddress }) << c.name;
@@ -306,34 +321,34 @@ TEST_F(EmulLinks, FooterLabelsNeverInterpretMarkup)
             "Fish &amp; chips ", "&lt;menu&gt;", "www.example.com/f" },
     };
     for (const Case &c : cases) {
-        auto form = makeForm([&](Temulatedform &f) { f.Footer = c.footer; });
+        auto form = makeForm([&](TEmulatedHandOver &h) { h.Footer = c.footer; });
         runModal(*form, [&](Temulatedform &f) {
-            EXPECT_EQ(f.footerlabel->text(), QString::fromLatin1(c.plain)) << c.name;
-            EXPECT_EQ(f.URLlabel->text(), QString::fromLatin1(c.link)) << c.name;
+            EXPECT_EQ(footerlabel(f)->text(), QString::fromLatin1(c.plain)) << c.name;
+            EXPECT_EQ(URLlabel(f)->text(), QString::fromLatin1(c.link)) << c.name;
             EXPECT_EQ(emulform::footerurl, c.url) << c.name;
-            EXPECT_EQ(f.footerlabel->textFormat(), Qt::PlainText) << c.name;
-            EXPECT_EQ(f.URLlabel->textFormat(), Qt::PlainText) << c.name;
+            EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText) << c.name;
+            EXPECT_EQ(URLlabel(f)->textFormat(), Qt::PlainText) << c.name;
         });
     }
 }
 
 TEST_F(EmulLinks, FooterTargetThatTheOpenerRefusesOpensNothing)
 {
-    auto form = makeForm([](Temulatedform &f) { f.Footer = "Footer <a href=\"file:///etc/passwd\">open</a>"; });
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Footer = "Footer <a href=\"file:///etc/passwd\">open</a>"; });
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_EQ(f.URLlabel->text(), "open");
-        QTest::mouseClick(f.URLlabel, Qt::LeftButton, {}, QPoint(3, f.URLlabel->height() / 2));
+        EXPECT_EQ(URLlabel(f)->text(), "open");
+        QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
     });
     EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(EmulLinks, TextViewNeverKeepsTheFocus)
 {
-    auto form = makeForm([](Temulatedform &f) { f.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
+    auto form = makeForm([](TEmulatedHandOver &h) { h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }; });
     runModal(*form, [](Temulatedform &f) {
-        f.redit->setFocus();
+        redit(f)->setFocus();
         QCoreApplication::processEvents();
-        EXPECT_NE(QApplication::focusWidget(), f.redit);
+        EXPECT_NE(QApplication::focusWidget(), redit(f));
         EXPECT_EQ(QApplication::focusWidget()->window(), &f);
     });
 }
@@ -344,21 +359,18 @@ TEST_F(EmulLinks, DemoDefaultTextsReachTheOpenerThroughTheComponent)
     d.Instruction = "This is the main instruction";
     d.Content = DemoContent;
     d.Footer = DemoFooter;
-    whenReady(
-        qApp,
+    ModalDriver driver;
+    driver.step([] { return runningForm() && isUp(*runningForm()); },
         [] {
-            auto *form = dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
-            return form && form->redit->isVisible();
-        },
-        [] {
-            auto &f = *dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
+            Temulatedform &f = *runningForm();
             EXPECT_TRUE(doc(f).toPlainText().contains("with a URL and a forced line break. \nright here."));
             EXPECT_TRUE(isLinkLook(formatOf(f, "URL")));
-            EXPECT_EQ(f.URLlabel->text(), "Vennaby Software");
-            QTest::mouseClick(f.redit->viewport(), Qt::LeftButton, {}, textPoint(f, "URL"));
-            QTest::mouseClick(f.URLlabel, Qt::LeftButton, {}, QPoint(3, f.URLlabel->height() / 2));
+            EXPECT_EQ(URLlabel(f)->text(), "Vennaby Software");
+            QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "URL"));
+            QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
             f.close();
         });
     EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(opened, (std::vector<std::string> { DemoAddress, DemoAddress }));
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTest>
@@ -31,21 +32,40 @@ TEST_F(EmulScreenshot, DialogWithEveryElement)
 
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("emulform_screenshot.png");
     QFile::remove(path);
-    whenReady(
-        qApp,
-        [] {
-            auto *form = dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
-            return form && form->redit->isVisible() && form->progressbar->value() == 40;
-        },
-        [path] {
-            auto *form = dynamic_cast<Temulatedform *>(QApplication::activeModalWidget());
-            EXPECT_EQ(form->URLlabel->text(), "Vennaby Software");
-            EXPECT_EQ(form->links.size(), 2u); // the content link, measured and then shown
-            form->repaint();
-            EXPECT_TRUE(form->grab().save(path));
-            form->close();
-        },
-        300);
+    QImage shot;
+    QRect white, grey, icon;
+    ModalDriver driver;
+    driver.step([] { return runningForm() && isUp(*runningForm()) && progressbar(*runningForm())->value() == 40; },
+        [&] {
+            Temulatedform &f = *runningForm();
+            EXPECT_EQ(URLlabel(f)->text(), "Vennaby Software");
+            EXPECT_EQ(Access::links(f).size(), 2u); // the content link, measured and then shown
+            // Inside the white panel's bevel: right of the text; in the grey
+            // panel: left of the buttons, below the expand control; the icon's box.
+            white = QRect(Panel1(f)->width() - 6, 2, 3, 8);
+            grey = QRect(2, Panel1(f)->height() + 2, 4, 8);
+            icon = Image1(f)->geometry();
+            f.repaint();
+            shot = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shot.save(path));
+            f.close();
+        });
     EXPECT_EQ(d.Execute(), 2);
-    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(driver.done());
+    ASSERT_FALSE(shot.isNull());
+    shot.setDevicePixelRatio(1);
+
+    // The panels show their colours, and the warning icon shows in the white panel.
+    auto every = [&shot](const QRect &area, const QColor &colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shot.pixelColor(x, y) != colour)
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(every(white, QColor(255, 255, 255)));
+    EXPECT_TRUE(every(grey, QColor(240, 240, 240)));
+    EXPECT_FALSE(every(icon, QColor(255, 255, 255))) << "no icon drawn";
+    // The saved picture is the one checked.
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), shot);
 }

@@ -1,15 +1,22 @@
 // Shared helpers of the emulated form's tests: a recording platform, forms
-// made from a few settings, and modal runs that end from inside.
+// made from a few settings through the component's hand-over, the form's
+// controls by object name, and modal runs that the test's driver ends.
 #pragma once
 
 #include "emulcore/emullayout.h"
 #include "emulform/emulform.h"
-#include "platform/linux/standin.h"
 #include "platform/qt/qtplatform.h"
+#include "support/fakeplatform.h"
+#include "support/modaldriver.h"
 #include "taskdialog/taskdialog.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,25 +27,115 @@
 #include <string>
 #include <vector>
 
-// The Linux platform with emulated forms, recording what reaches the application's exception handler.
-class RecordingPlatform : public tdplatform::LinuxStandIn {
+// The form's internals that no control shows: its link table, the
+// expansion's arithmetic, the pause and the designed instance's start values.
+class TemulatedformTestAccess {
 public:
-    RecordingPlatform()
+    // Each entry has the link's target and the position where its text begins.
+    static const auto &links(const Temulatedform &f) { return f.links; }
+    static int expanddelta(const Temulatedform &f) { return f.expanddelta; }
+    static int extraheight(const Temulatedform &f) { return f.extraheight; }
+    static bool collapsed(const Temulatedform &f) { return f.collapsed; }
+    static void pausems(Temulatedform &f, std::uint32_t ms) { f.pausems(ms); }
+    static TTaskDialog *dialog(const Temulatedform &f) { return f.dialog; }
+    static const std::string &Title(const Temulatedform &f) { return f.Title; }
+    static const std::string &ExpandControlText(const Temulatedform &f) { return f.ExpandControlText; }
+    static const std::string &CollapseControlText(const Temulatedform &f) { return f.CollapseControlText; }
+    static TOptions Options(const Temulatedform &f) { return f.Options; }
+    static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
+    static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
+};
+using Access = TemulatedformTestAccess;
+
+// The shared fake platform making real emulated forms; it records what
+// reaches the application's exception handler.
+class EmulPlatform : public FakePlatform<> {
+public:
+    EmulPlatform()
     {
         emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
     }
-    void handleException(std::exception_ptr error) override
-    {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            reported.emplace_back(e.what());
-        } catch (...) {
-            reported.emplace_back("?");
-        }
-    }
-    std::vector<std::string> reported;
 };
+
+// --- The form's controls, by object name. ---
+
+template <class T> T *control(QWidget &form, const char *name)
+{
+    return form.findChild<T *>(QString::fromLatin1(name));
+}
+inline QFrame *Panel1(QWidget &f)
+{
+    return control<QFrame>(f, "Panel1");
+}
+inline QFrame *Panel2(QWidget &f)
+{
+    return control<QFrame>(f, "Panel2");
+}
+inline QFrame *Bevel1(QWidget &f)
+{
+    return control<QFrame>(f, "Bevel1");
+}
+inline QLabel *Image1(QWidget &f)
+{
+    return control<QLabel>(f, "Image1");
+}
+inline QTextEdit *redit(QWidget &f)
+{
+    return control<QTextEdit>(f, "redit");
+}
+inline QLabel *footerlabel(QWidget &f)
+{
+    return control<QLabel>(f, "footerlabel");
+}
+inline QLabel *URLlabel(QWidget &f)
+{
+    return control<QLabel>(f, "URLlabel");
+}
+inline QLabel *image2(QWidget &f)
+{
+    return control<QLabel>(f, "image2");
+}
+inline QLabel *lesslabel(QWidget &f)
+{
+    return control<QLabel>(f, "lesslabel");
+}
+inline QTimer *Timer1(QWidget &f)
+{
+    return control<QTimer>(f, "Timer1");
+}
+inline QTimer *Timer2(QWidget &f)
+{
+    return control<QTimer>(f, "Timer2");
+}
+inline QCheckBox *verifybox(QWidget &f)
+{
+    return control<QCheckBox>(f, "verifybox");
+}
+inline QProgressBar *progressbar(QWidget &f)
+{
+    return control<QProgressBar>(f, "progressbar");
+}
+// Radio button index (1-based, from the top).
+inline QRadioButton *radio(QWidget &f, int index)
+{
+    return f.findChild<QRadioButton *>(QStringLiteral("radio%1").arg(index));
+}
+// Push button index of the row (1-based, from the right).
+inline QPushButton *buttonAt(QWidget &f, int index)
+{
+    return f.findChild<QPushButton *>(QStringLiteral("Button%1").arg(index));
+}
+// The push button that shows caption.
+inline QPushButton *buttonCaptioned(QWidget &f, const char *caption)
+{
+    for (QPushButton *button : f.findChildren<QPushButton *>())
+        if (button->text() == QString::fromUtf8(caption))
+            return button;
+    ADD_FAILURE() << "no button captioned " << caption;
+    return nullptr;
+}
+
+// --- Forms made through the hand-over. ---
 
 inline TEmulDialog_Button emulButton(std::int32_t id, const std::string &caption)
 {
@@ -48,59 +145,65 @@ inline TEmulDialog_Button emulButton(std::int32_t id, const std::string &caption
     return b;
 }
 
-inline void addCustom(Temulatedform &form, const std::string &caption)
+inline void addCustom(TEmulatedHandOver &h, const std::string &caption)
 {
-    form.custombuttons.push_back(emulButton(100 + form.customcount, caption));
-    ++form.customcount;
+    h.custombuttons.push_back(emulButton(100 + h.customcount, caption));
+    ++h.customcount;
 }
 
-inline void addRadio(Temulatedform &form, const std::string &caption)
+inline void addRadio(TEmulatedHandOver &h, const std::string &caption)
 {
-    form.radiobuttons.push_back(emulButton(200 + form.radiocount, caption));
-    ++form.radiocount;
+    h.radiobuttons.push_back(emulButton(200 + h.radiocount, caption));
+    ++h.radiocount;
 }
 
-inline std::unique_ptr<Temulatedform> makeForm(const std::function<void(Temulatedform &)> &configure = {})
+using Configure = std::function<void(TEmulatedHandOver &)>;
+
+inline std::unique_ptr<Temulatedform> makeForm(const Configure &configure = {})
 {
     auto form = std::make_unique<Temulatedform>();
-    form->Instruction = "Save the changes?";
-    form->Content = "The document has been changed since it was last saved.";
+    TEmulatedHandOver h;
+    h.Instruction = "Save the changes?";
+    h.Content = "The document has been changed since it was last saved.";
     if (configure)
-        configure(*form);
+        configure(h);
+    form->handOver(h);
     return form;
 }
 
-// Calls act once ready() holds, polling every 10 ms; the machine may be slow
-// to lay a dialog out.
-inline void whenReady(
-    QObject *context, const std::function<bool()> &ready, const std::function<void()> &act, int delayMs = 40)
+// --- Modal runs. ---
+
+// The form is up: it is the active modal window and its first tick has shown the text.
+inline bool isUp(Temulatedform &form)
 {
-    QTimer::singleShot(delayMs, context, [context, ready, act] {
-        if (ready())
-            act();
-        else
-            whenReady(context, ready, act, 10);
-    });
+    return QApplication::activeModalWidget() == &form && redit(form)->isVisible();
+}
+
+// The running emulated form, if one is the active modal window.
+inline Temulatedform *runningForm()
+{
+    return qobject_cast<Temulatedform *>(QApplication::activeModalWidget());
 }
 
 // What runModal answers when inside left the dialog open.
 inline constexpr int LeftOpen = -100;
 
-// Runs the form modally. inside runs once the display is finished (the
-// window is up and its first tick is over); if it leaves the dialog open,
-// the test ends it with LeftOpen.
-inline int runModal(Temulatedform &form, const std::function<void(Temulatedform &)> &inside = {}, int delayMs = 40)
+// Runs the form modally. inside runs once the form is up; if it leaves the
+// dialog open, the driver ends it with LeftOpen. The test fails if the form
+// never came up.
+inline int runModal(Temulatedform &form, const std::function<void(Temulatedform &)> &inside = {})
 {
-    whenReady(
-        &form, [&form] { return QApplication::activeModalWidget() == &form && form.redit->isVisible(); },
-        [&form, inside] {
+    ModalDriver driver;
+    driver.step([&form] { return isUp(form); },
+        [&form, &inside] {
             if (inside)
                 inside(form);
             if (form.isVisible())
-                form.setModalResult(LeftOpen);
-        },
-        delayMs);
-    return form.rundialog();
+                form.done(LeftOpen);
+        });
+    const int result = form.rundialog();
+    EXPECT_TRUE(driver.done()) << "the form never came up";
+    return result;
 }
 
 // The widget that has the keyboard focus in the form, or the form.
@@ -120,5 +223,5 @@ protected:
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
         tdplatform::install(nullptr);
     }
-    RecordingPlatform platform;
+    EmulPlatform platform;
 };
