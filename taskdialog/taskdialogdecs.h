@@ -135,6 +135,17 @@ inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptio
 static_assert(CommonButtonIds.size() == static_cast<std::size_t>(TMsgDlgBtn::mbHelp) + 1);
 static_assert(CommonButtonCaptions.size() == CommonButtonIds.size());
 
+// text without the characters of codes 0 to 32 at both ends; a text is blank
+// when nothing is left.
+constexpr std::string_view TrimmedText(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 // Standard icon numbers.
 inline constexpr std::int32_t IconNone = 0;
 inline constexpr std::int32_t IconApplication = 32512;
