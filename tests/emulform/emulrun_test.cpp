@@ -197,3 +197,80 @@ TEST_F(EmulRun, NestedRunsOfTwoComponentsEachEndWithTheirOwnButton)
     EXPECT_TRUE(secondEnded);
     EXPECT_EQ(secondResult, 1);
 }
+
+// Input that the window system queues for the host's windows, as a user's
+// click or key would arrive. Qt declares this interface among its platform
+// headers, which only some installations have.
+#if __has_include(<qpa/qwindowsysteminterface.h>)
+#include <qpa/qwindowsysteminterface.h>
+#define TD_HAVE_QUEUED_INPUT 1
+
+namespace {
+
+enum class THostInput { click, key };
+
+void queueInput(QPushButton &target, THostInput input)
+{
+    QWindow *window = target.window()->windowHandle();
+    if (input == THostInput::click) {
+        const QPointF local = target.mapTo(target.window(), target.rect().center());
+        const QPointF global = target.mapToGlobal(target.rect().center());
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    } else {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    }
+}
+
+} // namespace
+#endif
+
+class EmulRunHostInput : public EmulRun, public ::testing::WithParamInterface<int> { };
+
+// A click or key that the user gave the host's window just before the dialog
+// comes up waits while the form sets itself up: once the form is modal, the
+// host's window no longer takes it.
+TEST_P(EmulRunHostInput, QueuedForTheHostWaitsWhileTheFormSetsItselfUp)
+{
+#ifndef TD_HAVE_QUEUED_INPUT
+    GTEST_SKIP() << "Qt's window-system interface header is not installed";
+#else
+    const auto input = static_cast<THostInput>(GetParam());
+    QPushButton host(QStringLiteral("Again"));
+    int clicks = 0;
+    int clicksDuringSetUp = 0;
+    QObject::connect(&host, &QPushButton::clicked, [&] {
+        ++clicks;
+        if (!runningForm())
+            ++clicksDuringSetUp;
+    });
+    host.show();
+    host.activateWindow();
+    host.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+
+    // The queued input reaches the host while no dialog runs.
+    queueInput(host, input);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 2000));
+    clicks = 0;
+    clicksDuringSetUp = 0;
+
+    TTaskDialog d;
+    ModalDriver driver;
+    inside(driver, [](Temulatedform &) {});
+    queueInput(host, input);
+    EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(clicksDuringSetUp, 0);
+    EXPECT_EQ(clicks, 0) << "the modal dialog let the host take the input";
+    host.close();
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmulRunHostInput, ::testing::Values(0, 1),
+    [](const auto &info) { return std::string(info.param == 0 ? "click" : "key"); });

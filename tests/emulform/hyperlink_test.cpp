@@ -69,7 +69,8 @@ int xInLine(const QFont &font, const QString &text, int index)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
     layout.endLayout();
     return qRound(line.cursorToX(index));
 }

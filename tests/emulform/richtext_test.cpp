@@ -1,7 +1,6 @@
 #include "emulform/richtext.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,17 +61,13 @@ struct Rendered {
         return map;
     }
 
-    // The target a press on character index opens: the first link whose
-    // position is the start of the link run there.
-    std::string targetAt(int index) const
+    // The start of the link run of each character, -1 where there is none.
+    std::vector<int> runStarts() const
     {
-        const int start = linkrunstart(document, index);
-        if (start < 0)
-            return "-";
-        for (const Link &link : links)
-            if (link.position == start)
-                return link.target;
-        return "-";
+        std::vector<int> starts;
+        for (int i = 0; i < document.characterCount() - 1; ++i)
+            starts.push_back(linkrunstart(document, i));
+        return starts;
     }
 };
 
@@ -128,38 +123,40 @@ TEST(RichText, TextOfTheSystemCodePageIsConverted)
     EXPECT_EQ(r.links, (std::vector<Link> { { "u", 4 } }));
 }
 
-struct ClickCase {
+struct RunCase {
     const char *name;
     std::string text;
     std::string links; // expected link map
-    std::string targets; // the target a press on each character opens, one character per target ('-' none)
+    std::vector<int> starts; // the link run start of each character, -1 for none
+    std::vector<Link> recorded; // the links as recorded
 };
 
-class LinkClicks : public ::testing::TestWithParam<ClickCase> { };
+class LinkRuns : public ::testing::TestWithParam<RunCase> { };
 
-TEST_P(LinkClicks, PressOpensTheFirstTargetOfTheRun)
+TEST_P(LinkRuns, EachCharacterKnowsWhereItsRunStarts)
 {
-    const ClickCase &c = GetParam();
+    const RunCase &c = GetParam();
     Rendered r;
     r.add(c.text);
     EXPECT_EQ(r.linkMap(), c.links);
-    std::string targets;
-    for (int i = 0; i < r.document.characterCount() - 1; ++i)
-        targets += r.targetAt(i);
-    EXPECT_EQ(targets, c.targets);
+    EXPECT_EQ(r.runStarts(), c.starts);
+    EXPECT_EQ(r.links, c.recorded);
 }
 
-const ClickCase clickCases[] = {
-    { "one link", "a <a href=u>bc</a> d", "..__..", "--uu--" },
-    { "two separate links", "<a href=u>b</a> <a href=v>c</a>", "_._", "u-v" },
-    { "adjacent links form one run", "<a href=u>b</a><a href=v>c</a>.", "__.", "uu-" },
-    { "empty shown text cannot be clicked", "a<a href=u></a>b", "..", "--" },
-    { "empty link before a link", "<a href=u></a><a href=v>c</a>", "_", "u" },
-    { "link text across a line break", "<a href=u>one\r\ntwo</a>.", "_______.", "uuuuuuu-" },
-    { "line break after a link is plain", "<a href=u>x</a>\r\n<a href=v>y</a>", "_._", "u-v" },
+const RunCase runCases[] = {
+    { "one link", "a <a href=u>bc</a> d", "..__..", { -1, -1, 2, 2, -1, -1 }, { { "u", 2 } } },
+    { "two separate links", "<a href=u>b</a> <a href=v>c</a>", "_._", { 0, -1, 2 }, { { "u", 0 }, { "v", 2 } } },
+    { "adjacent links form one run", "<a href=u>b</a><a href=v>c</a>.", "__.", { 0, 0, -1 },
+        { { "u", 0 }, { "v", 1 } } },
+    { "empty shown text cannot be clicked", "a<a href=u></a>b", "..", { -1, -1 }, { { "u", 1 } } },
+    { "empty link before a link", "<a href=u></a><a href=v>c</a>", "_", { 0 }, { { "u", 0 }, { "v", 0 } } },
+    { "link text across a line break", "<a href=u>one\r\ntwo</a>.", "_______.", { 0, 0, 0, 0, 0, 0, 0, -1 },
+        { { "u", 0 } } },
+    { "line break after a link is plain", "<a href=u>x</a>\r\n<a href=v>y</a>", "_._", { 0, -1, 2 },
+        { { "u", 0 }, { "v", 2 } } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinkClicks, ::testing::ValuesIn(clickCases), [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Cases, LinkRuns, ::testing::ValuesIn(runCases), [](const auto &info) {
     std::string name;
     for (const char ch : std::string(info.param.name))
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -175,8 +172,9 @@ TEST(RichText, LinkRunsNeverReachIntoTheInstruction)
     inserttext(cursor, "Instruction <a href=u>x</a>\r\n", TTextKind::plain, instruction, LinkColour);
     r.add("<a href=v>y</a>");
     EXPECT_EQ(r.text(), "Instruction <a href=u>x</a>\ny");
-    EXPECT_EQ(r.targetAt(static_cast<int>(r.text().size()) - 1), "v");
-    EXPECT_EQ(r.targetAt(0), "-");
+    const std::vector<int> starts = r.runStarts();
+    EXPECT_EQ(starts.back(), static_cast<int>(r.text().size()) - 1); // the link's own start
+    EXPECT_EQ(starts.front(), -1);
 }
 
 // The middle of character index as laid out, in document coordinates.
@@ -261,8 +259,14 @@ TEST(FooterLabels, TextAndLinkTwoPixelsApart)
     EXPECT_EQ(f.footerlabel.text(), QStringLiteral("This is footer text - "));
     EXPECT_EQ(f.URLlabel.text(), QStringLiteral("the link"));
     EXPECT_EQ(f.footerurl, "http://x.org");
-    const int width = QFontMetrics(f.footerlabel.font()).horizontalAdvance(f.footerlabel.text());
-    EXPECT_EQ(f.URLlabel.x(), 11 + width + 2);
+    // The link text starts where it would in the footer laid out as one line, 2 pixels on.
+    QTextLayout line(QStringLiteral("This is footer text - the link"), f.footerlabel.font());
+    line.beginLayout();
+    QTextLine only = line.createLine();
+    only.setLineWidth(10000);
+    line.endLayout();
+    const qreal linkStart = only.cursorToX(22);
+    EXPECT_EQ(f.URLlabel.x(), 11 + qRound(linkStart) + 2);
     EXPECT_EQ(f.URLlabel.y(), 53);
     EXPECT_EQ(f.footerlabel.textFormat(), Qt::PlainText);
     EXPECT_EQ(f.URLlabel.textFormat(), Qt::PlainText);
