@@ -39,6 +39,8 @@ inline constexpr std::size_t LongTextLength = 1000;
 // --- Button table. ---
 inline constexpr int MaxButtons = 50;
 inline constexpr int MaxRadios = 50;
+// The button row keeps room for every common button, whatever the custom buttons.
+static_assert(MsgDlgBtnCount <= MaxButtons);
 // The number the Cancel button answers; closing the window answers it too.
 inline constexpr std::int32_t CancelButtonNumber = CommonButtonIds[static_cast<std::size_t>(TMsgDlgBtn::mbCancel)];
 // The component numbers its radio buttons from 200 in the order they are added.

@@ -1,5 +1,6 @@
 // Links in the emulated dialog: their look in the text view, the hand cursor,
 // clicks that reach the opener, and the footer's two labels.
+#include "emulform/support/casename.h"
 #include "emulform/support/emulfixture.h"
 
 #include <QGuiApplication>
@@ -249,12 +250,7 @@ const ClickCase clickCases[] = {
     { "bold tag stays text", "A <b>bold</b> word.", "bold", Qt::LeftButton, {} },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, EmulLinkClicks, ::testing::ValuesIn(clickCases), [](const auto &info) {
-    std::string name;
-    for (const char ch : std::string(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, EmulLinkClicks, ::testing::ValuesIn(clickCases), CaseName());
 
 TEST_F(EmulLinks, LinkInTheExtraTextOnceExpanded)
 {

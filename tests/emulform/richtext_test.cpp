@@ -1,4 +1,5 @@
 #include "emulform/richtext.h"
+#include "emulform/support/casename.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -156,12 +157,7 @@ const RunCase runCases[] = {
         { { "u", 0 }, { "v", 2 } } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinkRuns, ::testing::ValuesIn(runCases), [](const auto &info) {
-    std::string name;
-    for (const char ch : std::string(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, LinkRuns, ::testing::ValuesIn(runCases), CaseName());
 
 TEST(RichText, LinkRunsNeverReachIntoTheInstruction)
 {
