@@ -293,6 +293,29 @@ TEST_F(EmulLayout, RadioButtonChecksAndResult)
     EXPECT_EQ(form->radioButtonResult(), 202);
 }
 
+TEST_F(EmulLayout, TabGoesFromTheRadioButtonsAlongTheRowToTheCheckBox)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        addRadio(h, "One");
+        addRadio(h, "Two");
+        h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+        h.Verificationtext = "Remember";
+    });
+    runModal(*form, [](Temulatedform &f) {
+        std::vector<std::string> order;
+        QWidget *w = radio(f, 1);
+        for (int n = 0; n < 6 && w; ++n) {
+            order.push_back(w->objectName().toStdString());
+            do
+                w = w->nextInFocusChain();
+            while (w != radio(f, 1) && !(w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
+        }
+        // OK is the leftmost button (Button2), then Cancel; then round again.
+        EXPECT_EQ(
+            order, (std::vector<std::string> { "radio1", "radio2", "Button2", "Button1", "verifybox", "radio1" }));
+    });
+}
+
 TEST_F(EmulLayout, NoRadioButtonsLeaveTheResultAtZero)
 {
     auto form = makeForm();
