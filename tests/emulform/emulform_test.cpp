@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-using namespace emulcore;
-
 namespace {
 
 bool hasCloseBox(const Temulatedform &form)
@@ -174,11 +172,10 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
         runModal(*form, [&](Temulatedform &f) {
-            // The text box is cut 10 pixels above the text bottom; the window is 122 higher than it.
+            // The text box is cut 10 pixels above the text bottom; the window is
+            // 122 higher than it, 31 of them the nominal frame and 78 the lower area.
             const int textBottom = redit(f)->height() + 10;
-            EXPECT_EQ(Panel1(f)->geometry(),
-                QRect(0, 0, f.ClientWidth(), textBottom + 122 - NominalFrameHeight - LowerAreaHeight))
-                << c.name;
+            EXPECT_EQ(Panel1(f)->geometry(), QRect(0, 0, f.ClientWidth(), textBottom + 122 - 31 - 78)) << c.name;
             EXPECT_EQ(
                 Panel2(f)->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
                 << c.name;
@@ -326,9 +323,9 @@ TEST_F(EmulLayout, NoRadioButtonsLeaveTheResultAtZero)
 TEST_F(EmulLayout, PlacedOnTheMainWindowWhenAsked)
 {
     QWidget main;
-    // Client area under the nominal frame: the outer rectangle is 100, 100, 700, 500.
-    main.setGeometry(
-        100 + NominalClientLeft, 100 + NominalClientTop, 600 - NominalFrameWidth, 400 - NominalFrameHeight);
+    // Client area under the nominal frame (a 3-pixel border, a 25-pixel caption):
+    // the outer rectangle is 100, 100, 700, 500.
+    main.setGeometry(100 + 3, 100 + 28, 600 - 6, 400 - 31);
     main.show();
     TTaskDialog component;
     component.ParentWindow = tdplatform::handleForWidget(&main);
