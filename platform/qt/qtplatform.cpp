@@ -1,5 +1,6 @@
 #include "qtplatform.h"
 
+#include "platform/msgdlgcaptions.h"
 #include "platform/safeopen.h"
 
 #include <QAbstractButton>
@@ -9,77 +10,107 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 
 namespace tdplatform {
 
 namespace {
 
-struct BoxButton {
-    TMsgDlgBtn member;
-    QMessageBox::StandardButton standard; // NoButton: a button of our own
-};
+    struct BoxButton {
+        TMsgDlgBtn member;
+        QMessageBox::StandardButton standard; // NoButton: a button of our own
+    };
 
-// In the message box's own order; "All" has no standard button in Qt.
-constexpr std::array<BoxButton, MsgDlgBtnCount> BoxButtons = {{
-    {TMsgDlgBtn::mbYes, QMessageBox::Yes},
-    {TMsgDlgBtn::mbNo, QMessageBox::No},
-    {TMsgDlgBtn::mbOK, QMessageBox::Ok},
-    {TMsgDlgBtn::mbCancel, QMessageBox::Cancel},
-    {TMsgDlgBtn::mbAbort, QMessageBox::Abort},
-    {TMsgDlgBtn::mbRetry, QMessageBox::Retry},
-    {TMsgDlgBtn::mbIgnore, QMessageBox::Ignore},
-    {TMsgDlgBtn::mbAll, QMessageBox::NoButton},
-    {TMsgDlgBtn::mbNoToAll, QMessageBox::NoToAll},
-    {TMsgDlgBtn::mbYesToAll, QMessageBox::YesToAll},
-    {TMsgDlgBtn::mbHelp, QMessageBox::Help},
-}};
+    // In the message box's own order; "All" has no standard button in Qt.
+    constexpr std::array<BoxButton, MsgDlgBtnCount> BoxButtons = { {
+        { TMsgDlgBtn::mbYes, QMessageBox::Yes },
+        { TMsgDlgBtn::mbNo, QMessageBox::No },
+        { TMsgDlgBtn::mbOK, QMessageBox::Ok },
+        { TMsgDlgBtn::mbCancel, QMessageBox::Cancel },
+        { TMsgDlgBtn::mbAbort, QMessageBox::Abort },
+        { TMsgDlgBtn::mbRetry, QMessageBox::Retry },
+        { TMsgDlgBtn::mbIgnore, QMessageBox::Ignore },
+        { TMsgDlgBtn::mbAll, QMessageBox::NoButton },
+        { TMsgDlgBtn::mbNoToAll, QMessageBox::NoToAll },
+        { TMsgDlgBtn::mbYesToAll, QMessageBox::YesToAll },
+        { TMsgDlgBtn::mbHelp, QMessageBox::Help },
+    } };
 
-// The numbers the classic message box answers with; Help has none.
-constexpr std::array<std::int32_t, MsgDlgBtnCount> BoxResults = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 0};
+    // The numbers the classic message box answers with, in the same order: the
+    // buttons' own numbers, except that Help never closes the box and has none.
+    constexpr std::array<std::int32_t, MsgDlgBtnCount> BoxResults = { 6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 0 };
 
-QMessageBox::Icon iconFor(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return QMessageBox::Warning;
-    case TMsgDlgType::mtError:
-        return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation:
-        return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation:
-        return QMessageBox::Question;
-    case TMsgDlgType::mtCustom:
-        break;
+    // Both tables are indexed by TMsgDlgBtn, and the box answers with the
+    // numbers every other path gives the same buttons.
+    constexpr bool boxTablesFollowTheEnum()
+    {
+        for (std::size_t i = 0; i < BoxButtons.size(); ++i) {
+            if (BoxButtons[i].member != static_cast<TMsgDlgBtn>(i))
+                return false;
+            if (BoxButtons[i].member != TMsgDlgBtn::mbHelp && BoxResults[i] != CommonButtonIds[i])
+                return false;
+        }
+        return true;
     }
-    return QMessageBox::NoIcon;
-}
+    static_assert(BoxButtons.size() == static_cast<std::size_t>(TMsgDlgBtn::mbHelp) + 1, "one row per TMsgDlgBtn");
+    static_assert(boxTablesFollowTheEnum(), "the box's tables follow TMsgDlgBtn and CommonButtonIds");
+
+    QMessageBox::Icon iconFor(TMsgDlgType type)
+    {
+        switch (type) {
+        case TMsgDlgType::mtWarning:
+            return QMessageBox::Warning;
+        case TMsgDlgType::mtError:
+            return QMessageBox::Critical;
+        case TMsgDlgType::mtInformation:
+            return QMessageBox::Information;
+        case TMsgDlgType::mtConfirmation:
+            return QMessageBox::Question;
+        case TMsgDlgType::mtCustom:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
+
+    // Help opens the help topic and leaves the box open, while the message box
+    // closes on every click its button box reports. A button emits released
+    // just before clicked, whichever way it is pressed (mouse, keyboard,
+    // shortcut, click()), so the button box's signals are held back from
+    // released until the button's own clicked slots have run: the slot
+    // connected here after the button box's lets them through again. A release
+    // that does not click (the pointer left the button) lets them through at
+    // the next turn of the event loop.
+    void keepOpenOnHelp(QMessageBox &box, QAbstractButton &help, std::function<void()> onHelp)
+    {
+        auto *buttonBox = box.findChild<QDialogButtonBox *>();
+        if (!buttonBox)
+            return;
+        QObject::connect(&help, &QAbstractButton::released, buttonBox, [buttonBox] {
+            buttonBox->blockSignals(true);
+            QTimer::singleShot(0, buttonBox, [buttonBox] { buttonBox->blockSignals(false); });
+        });
+        QObject::connect(&help, &QAbstractButton::clicked, buttonBox, [buttonBox, onHelp = std::move(onHelp)] {
+            buttonBox->blockSignals(false);
+            onHelp();
+        });
+    }
 
 } // namespace
 
 QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle)
 {
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warning");
-    case TMsgDlgType::mtError:
-        return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirm");
-    case TMsgDlgType::mtCustom:
-        break;
-    }
-    return applicationTitle;
+    const char *caption = messageDialogTypeCaption(type);
+    return caption ? QString::fromLatin1(caption) : applicationTitle;
 }
 
 void applyFontSubstitutions()
 {
-    for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Segoe UI", "Tahoma"})
+    for (const char *name : { "MS Sans Serif", "Microsoft Sans Serif", "Segoe UI", "Tahoma" })
         QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
 }
 
@@ -113,26 +144,35 @@ void QtPlatform::openTarget(const std::string &target)
     const auto address = safeOpenTarget(target);
     if (!address)
         return;
-    if (urlOpener)
-        urlOpener(*address);
-    else
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
 }
 
-// The title is kept here rather than as Qt's application display name, which
-// Qt would append to the caption of every window, dialogs included.
-std::string QtPlatform::applicationTitle() { return title; }
+std::string QtPlatform::applicationTitle()
+{
+    return title;
+}
 
-void QtPlatform::setApplicationTitle(const std::string &newTitle) { title = newTitle; }
+void QtPlatform::setApplicationTitle(const std::string &newTitle)
+{
+    title = newTitle;
+}
 
 TWindowHandle QtPlatform::applicationWindow()
 {
-    if (mainWidget)
-        return handleForWidget(mainWidget->window());
-    return mainWindow;
+    return mainWidget ? handleForWidget(mainWidget->window()) : 0;
 }
 
-void QtPlatform::processMessages() { QApplication::processEvents(); }
+std::unique_ptr<TEmulatedFormLink> QtPlatform::createEmulatedForm(TTaskDialog &dialog)
+{
+    if (!emulatedFormFactory)
+        return SystemPlatform::createEmulatedForm(dialog);
+    return emulatedFormFactory(dialog);
+}
+
+void QtPlatform::processMessages()
+{
+    QApplication::processEvents();
+}
 
 void QtPlatform::handleException(std::exception_ptr error)
 {
@@ -144,21 +184,18 @@ void QtPlatform::handleException(std::exception_ptr error)
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::Critical, QString::fromStdString(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-std::int32_t QtPlatform::messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                       std::int32_t helpContext)
+std::int32_t QtPlatform::messageDialog(
+    const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
-    if (messageDialogHandler)
-        return messageDialogHandler(text, type, buttons, helpContext);
-
-    QMessageBox box(iconFor(type), messageDialogCaption(type, QString::fromStdString(title)), QString::fromStdString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconFor(type), messageDialogCaption(type, QString::fromStdString(title)),
+        QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    std::array<QAbstractButton *, MsgDlgBtnCount> made{};
+    std::array<QAbstractButton *, MsgDlgBtnCount> made {};
     for (std::size_t i = 0; i < BoxButtons.size(); ++i) {
         const BoxButton &b = BoxButtons[i];
         if (!buttons.contains(b.member))
@@ -168,16 +205,11 @@ std::int32_t QtPlatform::messageDialog(const std::string &text, TMsgDlgType type
         else
             made[i] = box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
     }
-    // Help opens the help topic and leaves the box open: take its click away
-    // from the button box, which would close the dialog.
-    if (QAbstractButton *help = made[static_cast<std::size_t>(TMsgDlgBtn::mbHelp)]) {
-        if (auto *buttonBox = box.findChild<QDialogButtonBox *>())
-            QObject::disconnect(help, &QAbstractButton::clicked, buttonBox, nullptr);
-        QObject::connect(help, &QAbstractButton::clicked, &box, [this, helpContext] {
+    if (QAbstractButton *help = made[static_cast<std::size_t>(TMsgDlgBtn::mbHelp)])
+        keepOpenOnHelp(box, *help, [this, helpContext] {
             if (helpHook)
                 helpHook(helpContext);
         });
-    }
     if (QAbstractButton *cancel = made[static_cast<std::size_t>(TMsgDlgBtn::mbCancel)])
         box.setEscapeButton(cancel);
     box.exec();

@@ -2,7 +2,7 @@
 // box, the safe link opener and the emulated form runner.
 #pragma once
 
-#include "platform/linux/standin.h"
+#include "platform/system.h"
 
 #include <QPointer>
 #include <functional>
@@ -12,12 +12,17 @@ class QWidget;
 
 namespace tdplatform {
 
-class QtPlatform : public LinuxStandIn {
+// Builds on the system's own platform (the Win32 services on Windows, the
+// stand-in elsewhere) and replaces what the toolkit does better.
+class QtPlatform : public SystemPlatform {
 public:
     // Called with the help context when the message box's Help button is pressed.
     std::function<void(std::int32_t)> helpHook;
     // The window that stands for the application object's window.
     QPointer<QWidget> mainWidget;
+    // Makes the emulated forms. The form library builds on this adapter, so
+    // the program that links both connects them here.
+    std::function<std::unique_ptr<TEmulatedFormLink>(TTaskDialog &)> emulatedFormFactory;
 
     void openTarget(const std::string &target) override;
     std::string applicationTitle() override;
@@ -25,8 +30,14 @@ public:
     TWindowHandle applicationWindow() override;
     void processMessages() override;
     void handleException(std::exception_ptr error) override;
-    std::int32_t messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                               std::int32_t helpContext) override;
+    std::int32_t messageDialog(
+        const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
+    std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
+
+private:
+    // The title is kept here rather than as Qt's application display name, which
+    // Qt would append to the caption of every window, dialogs included.
+    std::string title;
 };
 
 // Maps the dialog's font names onto fonts every machine here has, so that

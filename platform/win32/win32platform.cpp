@@ -1,6 +1,7 @@
 #include "win32platform.h"
 
 #include "msgboxbuttons.h"
+#include "platform/msgdlgcaptions.h"
 #include "platform/safeopen.h"
 
 #ifndef NOMINMAX
@@ -20,24 +21,6 @@ namespace tdplatform {
 namespace {
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is shared with the system as it is");
     static_assert(sizeof(OSVERSIONINFOA) == sizeof(TOSVersionInfoA));
-
-    // The classic dialog's captions, as the old-style box shows them per type.
-    const char *captionFor(TMsgDlgType type)
-    {
-        switch (type) {
-        case TMsgDlgType::mtWarning:
-            return "Warning";
-        case TMsgDlgType::mtError:
-            return "Error";
-        case TMsgDlgType::mtInformation:
-            return "Information";
-        case TMsgDlgType::mtConfirmation:
-            return "Confirm";
-        case TMsgDlgType::mtCustom:
-            break;
-        }
-        return nullptr;
-    }
 
     UINT iconFor(TMsgDlgType type)
     {
@@ -173,12 +156,12 @@ void Win32Platform::handleException(std::exception_ptr error)
 std::int32_t Win32Platform::messageDialog(
     const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
-    const char *caption = captionFor(type);
+    const char *typeCaption = messageDialogTypeCaption(type);
     MSGBOXPARAMSA params {};
     params.cbSize = sizeof params;
     params.hwndOwner = reinterpret_cast<HWND>(applicationWindow());
     params.lpszText = text.c_str();
-    params.lpszCaption = caption ? caption : title_.c_str();
+    params.lpszCaption = typeCaption ? typeCaption : title_.c_str();
     params.dwStyle = MessageBoxButtonStyle(buttons) | iconFor(type);
     params.dwContextHelpId = static_cast<DWORD_PTR>(static_cast<std::uint32_t>(helpContext));
     // The answers (IDOK 1 ... IDNO 7) are the numbers of the same buttons.

@@ -1,90 +1,84 @@
 // The Qt adapter's classic message box: icons, captions, buttons, the numbers
-// it answers with, and a Help button that does not close it.
+// it answers with, and a Help button that does not close it; the safe link
+// opener; the application object.
 #include "platform/qt/qtplatform.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Runs action on the message box once it is on screen.
-void whenBoxShows(std::function<void(QMessageBox *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        action(box);
-    });
-}
-
-QStringList buttonTexts(QMessageBox *box)
+QStringList sortedButtonTexts(QMessageBox &box)
 {
     QStringList texts;
-    auto *buttonBox = box->findChild<QDialogButtonBox *>();
-    for (QAbstractButton *b : buttonBox->buttons())
+    for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
         texts << b->text();
+    texts.sort();
     return texts;
+}
+
+QAbstractButton *buttonWithText(QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
 }
 
 class MessageBoxTest : public ::testing::Test {
 protected:
     tdplatform::QtPlatform platform;
-    void TearDown() override { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
-    static bool allHidden()
+    void TearDown() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return false;
-        return true;
+            EXPECT_FALSE(w->isVisible()) << "left open: " << w->metaObject()->className();
     }
 };
 
 struct AnswerCase {
     const char *name;
     TMsgDlgBtn pressed;
-    QMessageBox::StandardButton standard;
+    const char *text; // the button's caption on screen
     std::int32_t number;
 };
 
-class MessageBoxAnswers : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
+class MessageBoxAnswers : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> { };
 
 TEST_P(MessageBoxAnswers, PressedButtonGivesItsNumber)
 {
     const AnswerCase &c = GetParam();
-    TMsgDlgButtons buttons{TMsgDlgBtn::mbOK, c.pressed};
-    whenBoxShows([c](QMessageBox *box) {
-        QAbstractButton *button = c.standard != QMessageBox::NoButton ? box->button(c.standard) : nullptr;
-        if (!button)
-            for (QAbstractButton *b : box->findChild<QDialogButtonBox *>()->buttons())
-                if (b->text() == "&All")
-                    button = b;
-        ASSERT_NE(button, nullptr);
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&c](QMessageBox &box) {
+        QAbstractButton *button = buttonWithText(box, QString::fromUtf8(c.text));
+        ASSERT_NE(button, nullptr) << c.text;
         QTest::mouseClick(button, Qt::LeftButton);
     });
-    EXPECT_EQ(platform.messageDialog("text", TMsgDlgType::mtCustom, buttons, 0), c.number);
+    EXPECT_EQ(platform.messageDialog("text", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK, c.pressed }, 0), c.number);
+    EXPECT_TRUE(driver.done());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxAnswers,
-                         ::testing::Values(AnswerCase{"Yes", TMsgDlgBtn::mbYes, QMessageBox::Yes, 6},
-                                           AnswerCase{"No", TMsgDlgBtn::mbNo, QMessageBox::No, 7},
-                                           AnswerCase{"OK", TMsgDlgBtn::mbOK, QMessageBox::Ok, 1},
-                                           AnswerCase{"Cancel", TMsgDlgBtn::mbCancel, QMessageBox::Cancel, 2},
-                                           AnswerCase{"Abort", TMsgDlgBtn::mbAbort, QMessageBox::Abort, 3},
-                                           AnswerCase{"Retry", TMsgDlgBtn::mbRetry, QMessageBox::Retry, 4},
-                                           AnswerCase{"Ignore", TMsgDlgBtn::mbIgnore, QMessageBox::Ignore, 5},
-                                           AnswerCase{"All", TMsgDlgBtn::mbAll, QMessageBox::NoButton, 8},
-                                           AnswerCase{"NoToAll", TMsgDlgBtn::mbNoToAll, QMessageBox::NoToAll, 9},
-                                           AnswerCase{"YesToAll", TMsgDlgBtn::mbYesToAll, QMessageBox::YesToAll,
-                                                      10}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(AnswerCase { "Yes", TMsgDlgBtn::mbYes, "&Yes", 6 },
+        AnswerCase { "No", TMsgDlgBtn::mbNo, "&No", 7 }, AnswerCase { "OK", TMsgDlgBtn::mbOK, "OK", 1 },
+        AnswerCase { "Cancel", TMsgDlgBtn::mbCancel, "Cancel", 2 },
+        AnswerCase { "Abort", TMsgDlgBtn::mbAbort, "Abort", 3 },
+        AnswerCase { "Retry", TMsgDlgBtn::mbRetry, "Retry", 4 },
+        AnswerCase { "Ignore", TMsgDlgBtn::mbIgnore, "Ignore", 5 }, AnswerCase { "All", TMsgDlgBtn::mbAll, "&All", 8 },
+        AnswerCase { "NoToAll", TMsgDlgBtn::mbNoToAll, "N&o to All", 9 },
+        AnswerCase { "YesToAll", TMsgDlgBtn::mbYesToAll, "Yes to &All", 10 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct TypeCase {
     const char *name;
@@ -93,73 +87,165 @@ struct TypeCase {
     const char *caption;
 };
 
-class MessageBoxTypes : public MessageBoxTest, public ::testing::WithParamInterface<TypeCase> {};
+class MessageBoxTypes : public MessageBoxTest, public ::testing::WithParamInterface<TypeCase> { };
 
 TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
 {
     const TypeCase &c = GetParam();
     platform.setApplicationTitle("Vennaby's TaskDialog");
-    whenBoxShows([c](QMessageBox *box) {
-        EXPECT_EQ(box->icon(), c.icon);
-        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(box->text(), "Line <b>one</b>\r\n\r\nLine two");
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        box->button(QMessageBox::Ok)->click();
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&c](QMessageBox &box) {
+        EXPECT_EQ(box.icon(), c.icon);
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(box.text(), "Line <b>one</b>\r\n\r\nLine two");
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        box.button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(platform.messageDialog("Line <b>one</b>\r\n\r\nLine two", c.type, {TMsgDlgBtn::mbOK}, 0), 1);
+    EXPECT_EQ(platform.messageDialog("Line <b>one</b>\r\n\r\nLine two", c.type, { TMsgDlgBtn::mbOK }, 0), 1);
+    EXPECT_TRUE(driver.done());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, MessageBoxTypes,
-    ::testing::Values(TypeCase{"Warning", TMsgDlgType::mtWarning, QMessageBox::Warning, "Warning"},
-                      TypeCase{"Error", TMsgDlgType::mtError, QMessageBox::Critical, "Error"},
-                      TypeCase{"Information", TMsgDlgType::mtInformation, QMessageBox::Information, "Information"},
-                      TypeCase{"Confirmation", TMsgDlgType::mtConfirmation, QMessageBox::Question, "Confirm"},
-                      TypeCase{"Custom", TMsgDlgType::mtCustom, QMessageBox::NoIcon, "Vennaby's TaskDialog"}),
+INSTANTIATE_TEST_SUITE_P(Types, MessageBoxTypes,
+    ::testing::Values(TypeCase { "Warning", TMsgDlgType::mtWarning, QMessageBox::Warning, "Warning" },
+        TypeCase { "Error", TMsgDlgType::mtError, QMessageBox::Critical, "Error" },
+        TypeCase { "Information", TMsgDlgType::mtInformation, QMessageBox::Information, "Information" },
+        TypeCase { "Confirmation", TMsgDlgType::mtConfirmation, QMessageBox::Question, "Confirm" },
+        TypeCase { "Custom", TMsgDlgType::mtCustom, QMessageBox::NoIcon, "Vennaby's TaskDialog" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(MessageBoxTest, HelpHandsTheContextOverAndStaysOpen)
+// Every way of pressing Help hands the help context over and leaves the box
+// open; the box still closes with its other buttons afterwards.
+struct HelpPress {
+    const char *name;
+    std::function<void(QAbstractButton &)> press;
+};
+
+class HelpButton : public MessageBoxTest, public ::testing::WithParamInterface<HelpPress> { };
+
+TEST_P(HelpButton, HandsTheContextOverAndStaysOpen)
 {
     std::vector<std::int32_t> helped;
     platform.helpHook = [&](std::int32_t context) { helped.push_back(context); };
-    whenBoxShows([](QMessageBox *box) {
-        QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
-        QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
-        EXPECT_TRUE(box->isVisible());
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    bool openAfterHelp = false;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&](QMessageBox &box) {
+        QAbstractButton *help = box.button(QMessageBox::Help);
+        ASSERT_NE(help, nullptr);
+        GetParam().press(*help);
+        GetParam().press(*help);
+        openAfterHelp = box.isVisible() && QApplication::activeModalWidget() == &box;
+        QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
     });
-    EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbHelp}, 321),
-              6);
-    EXPECT_EQ(helped, (std::vector<std::int32_t>{321, 321}));
+    EXPECT_EQ(
+        platform.messageDialog("?", TMsgDlgType::mtConfirmation, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbHelp }, 321), 6);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(openAfterHelp);
+    EXPECT_EQ(helped, (std::vector<std::int32_t> { 321, 321 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, HelpButton,
+    ::testing::Values(HelpPress { "Mouse", [](QAbstractButton &b) { QTest::mouseClick(&b, Qt::LeftButton); } },
+        HelpPress { "SpaceKey",
+            [](QAbstractButton &b) {
+                b.setFocus();
+                QTest::keyClick(&b, Qt::Key_Space);
+            } },
+        HelpPress { "Click", [](QAbstractButton &b) { b.click(); } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MessageBoxTest, HelpLetGoOutsideTheButtonDoesNothing)
+{
+    int helps = 0;
+    platform.helpHook = [&](std::int32_t) { ++helps; };
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([](QMessageBox &box) {
+        QAbstractButton *help = box.button(QMessageBox::Help);
+        ASSERT_NE(help, nullptr);
+        // Press Help, leave the button with the mouse held and let go outside.
+        const QPoint outside(-20, -20);
+        QTest::mousePress(help, Qt::LeftButton, Qt::NoModifier, help->rect().center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(outside), help->mapToGlobal(QPointF(outside)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(help, &move);
+        QTest::mouseRelease(help, Qt::LeftButton, Qt::NoModifier, outside);
+        EXPECT_FALSE(help->isDown());
+    });
+    driver.onModal<QMessageBox>(
+        [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); });
+    EXPECT_EQ(platform.messageDialog(
+                  "?", TMsgDlgType::mtConfirmation, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbHelp }, 5),
+        7);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(helps, 0);
 }
 
 TEST_F(MessageBoxTest, EscapeGivesCancelWhenThereIsOne)
 {
-    whenBoxShows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
-    EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, 0), 2);
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }, 0), 2);
+    EXPECT_TRUE(driver.done());
 }
 
-TEST_F(MessageBoxTest, ButtonsKeepTheClassicOrder)
+TEST_F(MessageBoxTest, ClosingWithoutAButtonGivesCancel)
+{
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([](QMessageBox &box) { box.done(QDialog::Rejected); });
+    EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, 0), 2);
+    EXPECT_TRUE(driver.done());
+}
+
+// Where the buttons stand is the toolkit's layout; which buttons stand there
+// is the caller's set, each once, "All" with a caption of its own.
+TEST_F(MessageBoxTest, ShowsExactlyTheButtonsAskedFor)
 {
     QStringList texts;
-    whenBoxShows([&texts](QMessageBox *box) {
-        texts = buttonTexts(box);
-        box->button(QMessageBox::Ok)->click();
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&texts](QMessageBox &box) {
+        texts = sortedButtonTexts(box);
+        box.button(QMessageBox::Ok)->click();
     });
-    platform.messageDialog("?", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbAll}, 0);
-    EXPECT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts.contains("&All"));
+    platform.messageDialog(
+        "?", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbAll, TMsgDlgBtn::mbNoToAll }, 0);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(texts, (QStringList { "&All", "N&o to All", "OK" }));
 }
 
-TEST_F(MessageBoxTest, SafeOpenerRefusesLocalTargets)
-{
+// Receives what the adapter hands to the desktop, instead of the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : Schemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
     std::vector<std::string> opened;
-    platform.urlOpener = [&](const std::string &url) { opened.push_back(url); };
-    platform.openTarget("www.example.com/vennaby");
-    platform.openTarget("/bin/sh");
-    platform.openTarget("file:///etc/passwd");
-    platform.openTarget("https://example.com/");
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com/vennaby", "https://example.com/"}));
+
+public slots:
+    void open(const QUrl &url) { opened.push_back(url.toString(QUrl::FullyEncoded).toStdString()); }
+
+private:
+    // Everything a refused target could turn into, so that nothing reaches the desktop.
+    static constexpr const char *Schemes[] = { "http", "https", "mailto", "file", "ftp" };
+};
+
+TEST_F(MessageBoxTest, SafeOpenerHandsOnlyWebAndMailAddressesToTheDesktop)
+{
+    UrlRecorder desktop;
+    for (const char *target : { "www.example.com/vennaby", "/bin/sh", "file:///etc/passwd", "https://example.com/",
+             "ftp://example.com/", "mailto:a@example.com" })
+        platform.openTarget(target);
+    EXPECT_EQ(desktop.opened,
+        (std::vector<std::string> {
+            "http://www.example.com/vennaby", "https://example.com/", "mailto:a@example.com" }));
 }
 
 TEST_F(MessageBoxTest, ApplicationTitleAndWindow)
@@ -167,13 +253,13 @@ TEST_F(MessageBoxTest, ApplicationTitleAndWindow)
     platform.setApplicationTitle("Vennaby's TaskDialog");
     EXPECT_EQ(platform.applicationTitle(), "Vennaby's TaskDialog");
     // Qt would append a display name to every window's caption.
-    EXPECT_TRUE(QApplication::applicationDisplayName().isEmpty() ||
-                QApplication::applicationDisplayName() == QApplication::applicationName());
+    EXPECT_TRUE(QApplication::applicationDisplayName().isEmpty()
+        || QApplication::applicationDisplayName() == QApplication::applicationName());
     EXPECT_EQ(platform.applicationWindow(), 0u);
     QWidget main;
     platform.mainWidget = &main;
     const TWindowHandle handle = platform.applicationWindow();
-    EXPECT_NE(handle, 0u);
+    EXPECT_EQ(handle, static_cast<TWindowHandle>(main.winId()));
     EXPECT_EQ(tdplatform::widgetForHandle(handle), &main);
 }
 
@@ -191,3 +277,5 @@ TEST_F(MessageBoxTest, ChildWidgetsGetHandlesWithoutBecomingNative)
 }
 
 } // namespace
+
+#include "messagebox_test.moc"
