@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 using EmulRun = EmulFormTest;
@@ -196,6 +197,31 @@ TEST_F(EmulRun, NestedRunsOfTwoComponentsEachEndWithTheirOwnButton)
     EXPECT_TRUE(driver.done());
     EXPECT_TRUE(secondEnded);
     EXPECT_EQ(secondResult, 1);
+}
+
+TEST_F(EmulRun, ASecondExecuteOfTheRunningComponentIsRefusedAndTheFirstStillAnswers)
+{
+    TTaskDialog d;
+    d.AddCustombutton("Done");
+    d.Options += TOption::doProgressBar;
+    int ticks = 0;
+    d.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        if (++ticks == 3)
+            d.ClickButton(100);
+    };
+    std::optional<int> nested;
+    // Queued before the run: it fires while the form sets itself up.
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { nested = d.Execute(); });
+    // Should the dialog not end by itself, the driver ends it at its deadline and fails the test.
+    ModalDriver driver(5000);
+    driver.step([] { return false; }, [] {});
+
+    EXPECT_EQ(d.Execute(), 100);
+    EXPECT_FALSE(driver.timedOut());
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_EQ(*nested, 0); // the emulated path's failure
+    EXPECT_EQ(ticks, 3);
 }
 
 // Input that the window system queues for the host's windows, as a user's
