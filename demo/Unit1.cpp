@@ -2,6 +2,7 @@
 
 #include "designstyle.h"
 
+#include "emulcore/emullayout.h"
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ constexpr auto DesignFontName = "MS Sans Serif";
 constexpr int DesignFontPixels = 12;
 // The layout was drawn at 96 dots per inch; point sizes convert with it.
 constexpr double DesignDpi = 96.0;
+// A point is 1/72 of an inch.
+constexpr double PointsPerInch = 72.0;
 // Before Windows Vista the window's font grows by this many points instead.
 constexpr int NonVistaExtraPoints = 2;
 constexpr auto VistaFontName = "Segoe UI";
@@ -44,6 +47,8 @@ constexpr int EditHeight = 21;
 constexpr int ToggleHeight = 17;
 constexpr int LabelHeight = 13;
 constexpr int ResultLabelHeight = 19;
+// The result label fills its group box (137 pixels wide) but for 8 pixels on either side.
+constexpr int ResultLabelWidth = 121;
 
 constexpr auto AppTitle = "Vennaby's TaskDialog";
 
@@ -127,20 +132,6 @@ QLineEdit *edit(QWidget *parent, const char *name, const char *text, int left, i
 std::string textOf(const QLineEdit *edit)
 {
     return edit->text().toStdString();
-}
-
-// Removes blanks and control characters (codes 0 to 32) from both ends.
-// Bytes of multi-byte characters are all above 127, so none is cut.
-std::string trimmed(const std::string &text)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
 }
 
 // The number of the first selected radio button, or fallback when none is.
@@ -265,7 +256,7 @@ void TForm1::createControls()
 
     GroupBox7 = groupBox(this, "GroupBox7", "Dialog result", { 320, 352, 137, 41 });
     resultlabel = label(GroupBox7, "resultlabel", "Result:", 8, 18);
-    resultlabel->resize(121, ResultLabelHeight);
+    resultlabel->resize(ResultLabelWidth, ResultLabelHeight);
     resultlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultlabel->setToolTip(QStringLiteral("The result of the dialog function (usually a button number)"));
 
@@ -365,8 +356,8 @@ void TForm1::FormCreate()
         SetVistaFont();
     } else {
         QFont larger = font();
-        const double points = larger.pixelSize() * 72.0 / DesignDpi;
-        larger.setPixelSize(static_cast<int>(std::lround((points + NonVistaExtraPoints) * DesignDpi / 72.0)));
+        const double points = larger.pixelSize() * PointsPerInch / DesignDpi;
+        larger.setPixelSize(static_cast<int>(std::lround((points + NonVistaExtraPoints) * DesignDpi / PointsPerInch)));
         setFont(larger);
     }
     // Labels size themselves to their text in the font just chosen.
@@ -435,7 +426,7 @@ void TForm1::showbuttonClick()
             dialog.CommonButtons += member;
 
     if (custcb->isChecked()) {
-        const std::string caption = trimmed(textOf(Edit6));
+        const std::string caption = emulcore::trimmed(textOf(Edit6));
         if (!caption.empty())
             dialog.AddCustombutton(caption);
     }
@@ -479,7 +470,7 @@ void TForm1::showbuttonClick()
 void TForm1::reportresult(int result)
 {
     QString caption = QString::number(result);
-    if (!trimmed(textOf(Edit9)).empty())
+    if (!emulcore::isblank(textOf(Edit9)))
         caption += demodialog->VerifyResult() ? QStringLiteral(", TRUE") : QStringLiteral(", FALSE");
     if (CheckBox13->isChecked() && !CheckBox10->isChecked())
         caption += QStringLiteral(", ") + QString::number(demodialog->RadioButtonResult());

@@ -15,6 +15,12 @@
 
 namespace {
 
+// The program's exit status when it cannot start for want of a display.
+constexpr int NoDisplayStatus = 2;
+// The sizes of the window icon's pictures, from the smallest a title bar uses
+// to the largest a task switcher shows.
+constexpr int MainIconSides[] = { 16, 24, 32, 48, 64, 128, 256 };
+
 bool isSet(const char *name)
 {
     const char *value = std::getenv(name);
@@ -37,13 +43,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
             "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %s\n", self,
             self);
-        return 2;
+        return NoDisplayStatus;
     }
 
     QApplication app(argc, argv);
     tdplatform::applyFontSubstitutions();
     QIcon mainIcon;
-    for (int side : { 16, 24, 32, 48, 64, 128, 256 })
+    for (int side : MainIconSides)
         mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
     QApplication::setWindowIcon(mainIcon);
 

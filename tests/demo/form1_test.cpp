@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,7 +150,9 @@ TEST_F(Form1Window, OpensWithTheDesignedLayout)
         } else {
             EXPECT_EQ(w->pos(), c.geometry.topLeft());
             EXPECT_EQ(w->height(), c.geometry.height());
-            EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(captionOf(w))) << "caption cut";
+            // The ink of the caption, not its advance, must fit.
+            const QRect ink = w->fontMetrics().tightBoundingRect(captionOf(w));
+            EXPECT_LE(ink.x() + ink.width(), w->width()) << "caption cut";
         }
         EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.hint));
         if (auto *toggle = qobject_cast<QAbstractButton *>(w); toggle && !qobject_cast<QPushButton *>(w)) {
@@ -184,7 +187,7 @@ TEST_F(Form1Window, StartState)
     ASSERT_NE(demodialog, nullptr);
     EXPECT_FALSE(demodialog->TestNonVista());
     EXPECT_TRUE(demodialog->EmulateVistaOnNonVista);
-    EXPECT_EQ(demodialog->ParentWindow, tdplatform::handleForWidget(form.get()));
+    EXPECT_EQ(demodialog->ParentWindow, static_cast<TWindowHandle>(form->winId()));
     EXPECT_EQ(platform.applicationTitle(), "Vennaby's TaskDialog");
     EXPECT_EQ(Form1, form.get());
 }
@@ -375,7 +378,7 @@ TEST_F(Form1Window, UnfinishedButtonsDoNothing)
     for (const char *name : { "Button1", "Button2", "Button4" })
         click(name);
     EXPECT_TRUE(runs.empty());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(platform.boxes.empty());
     EXPECT_TRUE(control<QLabel>("resultlabel")->text().isEmpty());
 }
 
@@ -387,4 +390,6 @@ TEST_F(Form1Window, Screenshot)
         GTEST_SKIP() << "set TD_DEMO_SCREENSHOT to a PNG path";
     openForm();
     ASSERT_TRUE(form->grab().save(path, "PNG"));
+    const QImage saved(path);
+    EXPECT_EQ(saved.size() / saved.devicePixelRatio(), QSize(625, 515)) << "the picture is the whole window";
 }

@@ -1,13 +1,13 @@
 // The program started where there is no display: one clear line instead of
 // a toolkit error.
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(Program, WithoutADisplaySaysHowToRunItUnderXvfb)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../demo/vennabytaskdialog");
+    // The build passes the program's path in.
+    const QString program = QStringLiteral(TD_DEMO_PROGRAM);
     ASSERT_TRUE(QFileInfo::exists(program)) << "build the program first: " << program.toStdString();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

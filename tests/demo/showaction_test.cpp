@@ -1,13 +1,14 @@
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
 #include "demo/support/demofixture.h"
+#include "support/modaldriver.h"
+#include "taskdialog/taskdialog_p.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <typeinfo>
 
@@ -25,7 +26,7 @@ protected:
     const EmulatedRun &onlyRun()
     {
         EXPECT_EQ(runs.size(), 1u);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(platform.boxes.empty());
         static const EmulatedRun none;
         return runs.empty() ? none : runs.back();
     }
@@ -72,11 +73,11 @@ TEST_F(ShowAction, DefaultSettingsReachTheEmulatedForm)
     EXPECT_FALSE(run.testNonVista);
     EXPECT_TRUE(run.emulateVistaOnNonVista);
     EXPECT_FALSE(run.useOldDialogStyle);
-    EXPECT_EQ(run.parentWindow, tdplatform::handleForWidget(form.get()));
+    EXPECT_EQ(run.parentWindow, static_cast<TWindowHandle>(form->winId()));
 
     // Execute leaves the button selections empty.
     EXPECT_TRUE(demodialog->CommonButtons.empty());
-    EXPECT_EQ(demodialog->CustomButtonCount, 0);
+    EXPECT_EQ(TTaskDialogPrivate::get(*demodialog).CustomButtonCount, 0);
 }
 
 struct IconCase {
@@ -270,14 +271,14 @@ TEST_F(ShowAction, EveryShowStartsAfresh)
 TEST_F(ShowAction, OldDialogStyleShowsTheMessageBox)
 {
     setTicked("oldstylecheckbox", true);
-    boxAnswer = 6;
+    platform.boxAnswer = 6;
     EXPECT_EQ(show(), QStringLiteral("6"));
     EXPECT_TRUE(runs.empty());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
-    EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
-    EXPECT_EQ(boxes[0].buttons, TMsgDlgButtons { TMsgDlgBtn::mbOK });
-    EXPECT_EQ(boxes[0].helpContext, 0);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
+    EXPECT_EQ(platform.boxes[0].type, TMsgDlgType::mtInformation);
+    EXPECT_EQ(platform.boxes[0].buttons, TMsgDlgButtons { TMsgDlgBtn::mbOK });
+    EXPECT_EQ(platform.boxes[0].helpContext, 0);
     EXPECT_TRUE(demodialog->UseOldDialogStyle);
 }
 
@@ -287,20 +288,15 @@ TEST_F(ShowAction, OldDialogStyleShowsARealMessageBox)
     setTicked("oldstylecheckbox", true);
     setTicked("CheckBox2", true);
     QString seen;
-    int polls = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seen = box->text();
-            box->button(QMessageBox::Yes)->click();
-        } else if (++polls > 500) {
-            poll.stop(); // the box never came; the label check below fails
-        }
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&seen](QMessageBox &box) {
+        seen = box.text();
+        QAbstractButton *yes = box.button(QMessageBox::Yes);
+        ASSERT_NE(yes, nullptr);
+        yes->click();
     });
-    poll.start(10);
     EXPECT_EQ(show(), QStringLiteral("6"));
-    poll.stop();
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(seen.toStdString(), "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
 }
 
@@ -311,11 +307,11 @@ TEST_F(ShowAction, OldDialogStyleGetsTheChosenButtonsAndType)
     setTicked("CheckBox2", true);
     setTicked("CheckBox3", true);
     setTicked("CheckBox1", false);
-    boxAnswer = 7;
+    platform.boxAnswer = 7;
     EXPECT_EQ(show(), QStringLiteral("7"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].type, TMsgDlgType::mtConfirmation);
-    EXPECT_EQ(boxes[0].buttons, (TMsgDlgButtons { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }));
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].type, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(platform.boxes[0].buttons, (TMsgDlgButtons { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }));
 }
 
 TEST_F(ShowAction, OlderSystemWithoutEmulationShowsTheMessageBox)
@@ -324,7 +320,7 @@ TEST_F(ShowAction, OlderSystemWithoutEmulationShowsTheMessageBox)
     click("vistaonnonvistacb");
     show();
     EXPECT_TRUE(runs.empty());
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes.size(), 1u);
 }
 
 TEST_F(ShowAction, OlderSystemWithEmulationShowsTheEmulatedForm)
@@ -457,11 +453,11 @@ TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
 {
     const ProgressCase &c = GetParam();
     RecordingForm recorder;
-    demodialog->RunningForm = &recorder;
+    TTaskDialogPrivate::get(*demodialog).RunningForm = &recorder;
     std::int32_t pos = c.pos;
     TTaskDialogProgressState state = c.state;
     form->DialogProgress(demodialog, pos, state);
-    demodialog->RunningForm = nullptr;
+    TTaskDialogPrivate::get(*demodialog).RunningForm = nullptr;
 
     EXPECT_EQ(pos, c.posAfter);
     EXPECT_EQ(state, TTaskDialogProgressState::psNormal);

@@ -9,9 +9,11 @@
 
 namespace {
 
-class FakeForm : public TEmulatedFormLink {
+// An emulated form that answers as told and, when asked, raises the progress
+// event as the real form's timer does.
+class ProgressDrivingForm : public TEmulatedFormLink {
 public:
-    FakeForm(TTaskDialog &dialog, const FakeAnswer &answer, std::vector<EmulatedRun> &runs)
+    ProgressDrivingForm(TTaskDialog &dialog, const FakeAnswer &answer, std::vector<EmulatedRun> &runs)
         : answer_(answer)
         , runs_(runs)
     {
@@ -61,15 +63,11 @@ private:
 
 void DemoFixture::SetUp()
 {
-    platform.messageDialogHandler
-        = [this](const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) {
-              boxes.push_back({ text, type, buttons, helpContext });
-              return boxAnswer;
-          };
+    platform.recordBoxes();
     platform.emulatedFormFactory = [this](TTaskDialog &dialog) -> std::unique_ptr<TEmulatedFormLink> {
         if (failEmulation)
             throw std::runtime_error("no emulated form");
-        return std::make_unique<FakeForm>(dialog, answer, runs);
+        return std::make_unique<ProgressDrivingForm>(dialog, answer, runs);
     };
     tdplatform::install(&platform);
 }

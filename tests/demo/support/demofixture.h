@@ -1,10 +1,12 @@
-// A settings window on screen (offscreen) with a platform that records what
-// reaches it instead of showing dialogs: the old-style message box goes to a
-// handler, and emulated dialogs to a fake form that answers as told.
+// A settings window on screen (offscreen) on the Qt adapter, with the test
+// platform's hooks recording what reaches it instead of showing dialogs: the
+// old-style message box is recorded in platform.boxes, and emulated dialogs
+// go to a fake form that answers as told.
 #pragma once
 
 #include "demo/Unit1.h"
 #include "platform/qt/qtplatform.h"
+#include "support/fakeplatform.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -40,14 +42,6 @@ struct EmulatedRun {
     std::vector<std::int32_t> positions;
 };
 
-// One old-style message box.
-struct MessageBoxCall {
-    std::string text;
-    TMsgDlgType type;
-    TMsgDlgButtons buttons;
-    std::int32_t helpContext;
-};
-
 class DemoFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -75,12 +69,11 @@ protected:
     // Presses Show and returns the result label's text.
     QString show();
 
-    tdplatform::QtPlatform platform;
+    // Old-style message boxes are recorded in platform.boxes and answer platform.boxAnswer.
+    FakePlatform<tdplatform::QtPlatform> platform;
     FakeAnswer answer;
     // Set to make emulated forms fail as the unfinished form does.
     bool failEmulation = false;
     std::vector<EmulatedRun> runs;
-    std::vector<MessageBoxCall> boxes;
-    std::int32_t boxAnswer = 1;
     std::unique_ptr<TForm1> form;
 };
