@@ -399,11 +399,11 @@ TEST_F(ShowAction, ProgressBarRunsUntilTheHandlerClicksCancel)
     EXPECT_EQ(show(), QStringLiteral("2"));
     const EmulatedRun &run = onlyRun();
     EXPECT_EQ(run.progressCalls, 26);
-    EXPECT_EQ(run.clicks, std::vector<std::int32_t> { 2 });
-    ASSERT_EQ(run.enables.size(), 26u);
+    EXPECT_EQ(run.form.clicked, std::vector<std::int32_t> { 2 });
+    ASSERT_EQ(run.form.enabled.size(), 26u);
     for (std::size_t i = 0; i < 25; ++i)
-        EXPECT_EQ(run.enables[i], std::make_pair(2, false)) << i;
-    EXPECT_EQ(run.enables[25], std::make_pair(2, true));
+        EXPECT_EQ(run.form.enabled[i], std::make_pair(2, false)) << i;
+    EXPECT_EQ(run.form.enabled[25], std::make_pair(2, true));
     EXPECT_EQ(run.positions.front(), 4);
     EXPECT_EQ(run.positions.back(), 100);
 }
@@ -416,21 +416,6 @@ TEST_F(ShowAction, ProgressHandlerOnlyWithProgressBar)
 }
 
 namespace {
-
-// Records what the handler does to the dialog on screen.
-class RecordingForm : public TEmulatedFormLink {
-public:
-    TWindowHandle buttonPanelWindow() override { return 0; }
-    void handOver(const TEmulatedHandOver &) override { }
-    std::int32_t rundialog() override { return 0; }
-    bool verifyResult() const override { return false; }
-    std::int32_t radioButtonResult() const override { return -1; }
-    void emulclickbutton(std::int32_t number) override { clicks.push_back(number); }
-    void emulenablebutton(std::int32_t number, bool enable) override { enables.emplace_back(number, enable); }
-
-    std::vector<std::pair<std::int32_t, bool>> enables;
-    std::vector<std::int32_t> clicks;
-};
 
 struct ProgressCase {
     const char *name;
@@ -452,7 +437,8 @@ class DialogProgressStep : public ShowAction, public ::testing::WithParamInterfa
 TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
 {
     const ProgressCase &c = GetParam();
-    RecordingForm recorder;
+    FakeFormScript script;
+    FakeForm recorder(script);
     TTaskDialogPrivate::get(*demodialog).RunningForm = &recorder;
     std::int32_t pos = c.pos;
     TTaskDialogProgressState state = c.state;
@@ -461,9 +447,9 @@ TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
 
     EXPECT_EQ(pos, c.posAfter);
     EXPECT_EQ(state, TTaskDialogProgressState::psNormal);
-    ASSERT_EQ(recorder.enables.size(), 1u);
-    EXPECT_EQ(recorder.enables[0], std::make_pair(2, c.closes));
-    EXPECT_EQ(recorder.clicks, c.closes ? std::vector<std::int32_t> { 2 } : std::vector<std::int32_t> {});
+    ASSERT_EQ(script.enabled.size(), 1u);
+    EXPECT_EQ(script.enabled[0], std::make_pair(2, c.closes));
+    EXPECT_EQ(script.clicked, c.closes ? std::vector<std::int32_t> { 2 } : std::vector<std::int32_t> {});
 }
 
 using PS = TTaskDialogProgressState;

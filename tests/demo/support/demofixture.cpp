@@ -5,59 +5,33 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// An emulated form that answers as told and, when asked, raises the progress
-// event as the real form's timer does.
-class ProgressDrivingForm : public TEmulatedFormLink {
-public:
-    ProgressDrivingForm(TTaskDialog &dialog, const FakeAnswer &answer, std::vector<EmulatedRun> &runs)
-        : answer_(answer)
-        , runs_(runs)
-    {
-        run_.testNonVista = dialog.TestNonVista();
-        run_.emulateVistaOnNonVista = dialog.EmulateVistaOnNonVista;
-        run_.useOldDialogStyle = dialog.UseOldDialogStyle;
-        run_.parentWindow = dialog.ParentWindow;
+// The real form's progress timer, until the handler clicks a button: the
+// position the form keeps between ticks goes in, and whatever the handler
+// leaves comes back. The clicked button closes the dialog.
+void driveProgress(EmulatedRun &run)
+{
+    const TEmulatedHandOver &f = run.fields;
+    if (!f.OnDialogProgress)
+        return;
+    // More ticks than any handler of the demo needs to reach the end.
+    constexpr int MaxTicks = 1000;
+    std::int32_t pos = f.MinProgressBar;
+    while (run.form.clicked.empty() && run.progressCalls < MaxTicks) {
+        auto state = TTaskDialogProgressState::psErrors;
+        f.OnDialogProgress(f.dialog, pos, state);
+        ++run.progressCalls;
+        EXPECT_EQ(state, TTaskDialogProgressState::psNormal);
+        pos = std::min(pos, f.MaxProgressBar);
+        run.positions.push_back(pos);
     }
-
-    TWindowHandle buttonPanelWindow() override { return 0; }
-    void handOver(const TEmulatedHandOver &fields) override { run_.fields = fields; }
-
-    std::int32_t rundialog() override
-    {
-        std::int32_t result = answer_.result;
-        if (answer_.driveProgress && run_.fields.OnDialogProgress) {
-            // The form's progress timer: the position it keeps between ticks
-            // goes in, and whatever the handler leaves comes back.
-            std::int32_t pos = run_.fields.MinProgressBar;
-            while (run_.clicks.empty() && run_.progressCalls < 1000) {
-                auto state = TTaskDialogProgressState::psErrors;
-                run_.fields.OnDialogProgress(run_.fields.dialog, pos, state);
-                ++run_.progressCalls;
-                EXPECT_EQ(state, TTaskDialogProgressState::psNormal);
-                pos = std::min(pos, run_.fields.MaxProgressBar);
-                run_.positions.push_back(pos);
-            }
-            if (!run_.clicks.empty())
-                result = run_.clicks.front();
-        }
-        runs_.push_back(run_);
-        return result;
-    }
-
-    bool verifyResult() const override { return answer_.verify; }
-    std::int32_t radioButtonResult() const override { return answer_.radio; }
-    void emulclickbutton(std::int32_t number) override { run_.clicks.push_back(number); }
-    void emulenablebutton(std::int32_t number, bool enable) override { run_.enables.emplace_back(number, enable); }
-
-private:
-    FakeAnswer answer_;
-    std::vector<EmulatedRun> &runs_;
-    EmulatedRun run_;
-};
+    if (!run.form.clicked.empty())
+        run.form.result = run.form.clicked.front();
+}
 
 } // namespace
 
@@ -67,7 +41,22 @@ void DemoFixture::SetUp()
     platform.emulatedFormFactory = [this](TTaskDialog &dialog) -> std::unique_ptr<TEmulatedFormLink> {
         if (failEmulation)
             throw std::runtime_error("no emulated form");
-        return std::make_unique<ProgressDrivingForm>(dialog, answer, runs);
+        EmulatedRun &run = runs.emplace_back();
+        run.testNonVista = dialog.TestNonVista();
+        run.emulateVistaOnNonVista = dialog.EmulateVistaOnNonVista;
+        run.useOldDialogStyle = dialog.UseOldDialogStyle;
+        run.parentWindow = dialog.ParentWindow;
+        run.form.result = answer.result;
+        run.form.verify = answer.verify;
+        run.form.radio = answer.radio;
+        run.form.panelWindow = 0;
+        run.form.duringRun = [&run, progress = answer.driveProgress] {
+            if (run.form.handedOver)
+                run.fields = *run.form.handedOver;
+            if (progress)
+                driveProgress(run);
+        };
+        return std::make_unique<FakeForm>(run.form);
     };
     tdplatform::install(&platform);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,18 +28,20 @@ struct FakeAnswer {
     bool driveProgress = false;
 };
 
-// One emulated run as the fake form saw it.
+// One emulated run: the shared fake form's record, and what the fixture adds.
 struct EmulatedRun {
+    // What the form was handed and what the progress handler did to it
+    // (form.enabled, form.clicked).
+    FakeFormScript form;
+    // form.handedOver, taken when the run starts.
     TEmulatedHandOver fields;
     // The component's settings when the form was created.
     bool testNonVista = false;
     bool emulateVistaOnNonVista = false;
     bool useOldDialogStyle = false;
     TWindowHandle parentWindow = 0;
-    // What the progress handler did to the form.
+    // Progress events raised, and the position after each.
     int progressCalls = 0;
-    std::vector<std::pair<std::int32_t, bool>> enables;
-    std::vector<std::int32_t> clicks;
     std::vector<std::int32_t> positions;
 };
 
@@ -74,6 +77,7 @@ protected:
     FakeAnswer answer;
     // Set to make emulated forms fail as the unfinished form does.
     bool failEmulation = false;
-    std::vector<EmulatedRun> runs;
+    // A deque, so that the forms' references to their runs stay valid.
+    std::deque<EmulatedRun> runs;
     std::unique_ptr<TForm1> form;
 };
