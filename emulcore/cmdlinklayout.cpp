@@ -6,12 +6,14 @@ namespace emulcore {
 
 namespace {
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+    bool isTrimmed(char c)
+    {
+        return static_cast<unsigned char>(c) <= ' ';
+    }
 
 } // namespace
 
-int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, int limit, int &widest,
-              bool &tooWide)
+int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, int limit, int &widest, bool &tooWide)
 {
     int lines = 0;
     std::size_t start = 0; // the segment's first byte
@@ -57,7 +59,7 @@ int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, 
 }
 
 CmdLinkLayout layoutcmdlinks(std::vector<std::string> &captions, const TextWidthFunction &width,
-                             const CmdLinkLayoutInput &in, std::size_t maxBytes)
+    const CmdLinkLayoutInput &in, std::size_t maxBytes)
 {
     CmdLinkLayout out;
     out.linktop = in.nextFreeY;

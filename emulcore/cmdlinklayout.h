@@ -38,8 +38,7 @@ using TextWidthFunction = std::function<int(std::string_view text, int pointSize
 // grows to the widest line measured; tooWide is set when a line had to be
 // wrapped. A single word wider than the limit ends the wrapping: that line and
 // the rest stay as they are and are not counted.
-int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, int limit, int &widest,
-              bool &tooWide);
+int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, int limit, int &widest, bool &tooWide);
 
 // One link's place in the column.
 struct CmdLinkBox {
@@ -76,6 +75,6 @@ struct CmdLinkLayout {
 // has no note and no room left for the line feed keeps all its text and goes
 // without the separator (nothing visible is lost that way).
 CmdLinkLayout layoutcmdlinks(std::vector<std::string> &captions, const TextWidthFunction &width,
-                             const CmdLinkLayoutInput &in, std::size_t maxBytes);
+    const CmdLinkLayoutInput &in, std::size_t maxBytes);
 
 } // namespace emulcore

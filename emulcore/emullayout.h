@@ -43,8 +43,6 @@ inline constexpr int MaxRadios = 50;
 static_assert(MsgDlgBtnCount <= MaxButtons);
 // The number the Cancel button answers; closing the window answers it too.
 inline constexpr std::int32_t CancelButtonNumber = CommonButtonIds[static_cast<std::size_t>(TMsgDlgBtn::mbCancel)];
-// The component numbers its radio buttons from 200 in the order they are added.
-inline constexpr std::int32_t FirstRadioButton = 200;
 
 // --- Push-button row (in the lower panel). ---
 inline constexpr int ButtonTop = 11;

@@ -5,16 +5,22 @@
 namespace tdplatform {
 
 namespace {
-Platform &builtIn()
-{
-    static SystemPlatform platform;
-    return platform;
-}
-Platform *installed = nullptr;
+    Platform &builtIn()
+    {
+        static SystemPlatform platform;
+        return platform;
+    }
+    Platform *installed = nullptr;
 } // namespace
 
-Platform &current() { return installed ? *installed : builtIn(); }
+Platform &current()
+{
+    return installed ? *installed : builtIn();
+}
 
-void install(Platform *platform) { installed = platform; }
+void install(Platform *platform)
+{
+    installed = platform;
+}
 
 } // namespace tdplatform

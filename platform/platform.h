@@ -28,8 +28,9 @@ public:
     // GetProcAddress: the address of an exported function, or null.
     virtual void *getProcAddress(std::uintptr_t module, const char *name) = 0;
     // SendMessageA.
-    virtual std::intptr_t sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                                      std::intptr_t lParam) = 0;
+    virtual std::intptr_t sendMessage(
+        TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam)
+        = 0;
     // GetTickCount: milliseconds, wrapping.
     virtual std::uint32_t tickCount() = 0;
 
@@ -52,8 +53,9 @@ public:
 
     // The classic message dialog: returns the number of the pressed button
     // (1 OK, 2 Cancel, ... 10 Yes to all). Help does not close it.
-    virtual std::int32_t messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                       std::int32_t helpContext) = 0;
+    virtual std::int32_t messageDialog(
+        const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
+        = 0;
 
     // Creates an emulated dialog form owned by dialog. May throw.
     virtual std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) = 0;

@@ -32,7 +32,7 @@ struct TEmulatedHandOver {
     std::int32_t DefaultRadioButton = -1;
     TEmulDialog_Buttons custombuttons;
     std::int32_t customcount = 0;
-    TOptions Options{TOption::doHyperlinks};
+    TOptions Options { TOption::doHyperlinks };
 };
 
 // A created emulated form, as the component drives it.

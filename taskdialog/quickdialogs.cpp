@@ -13,23 +13,22 @@ struct SaveChoice {
     std::string_view caption;
     std::int32_t result;
 };
-constexpr SaveChoice SaveChoices[] = {{"&Save", 6}, {"&Don't save", 7}, {"&Cancel", 2}};
-constexpr std::int32_t FirstCustomButton = 100;
+constexpr SaveChoice SaveChoices[] = { { "&Save", 6 }, { "&Don't save", 7 }, { "&Cancel", 2 } };
 
-const TMsgDlgButtons YesNoCancel{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+const TMsgDlgButtons YesNoCancel { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
 
 } // namespace
 
 std::int32_t TTaskDialog::TaskDialog(std::int32_t AIcon, const std::string &ATitle, const std::string &AInstruction,
-                                     const std::string &AContent, const std::string &AExpandedtext,
-                                     TMsgDlgButtons ACommonButtons, const TTASKDIALOG_BUTTONS &ACustomButtons,
-                                     std::int32_t AFootericon, const std::string &AFooter)
+    const std::string &AContent, const std::string &AExpandedtext, TMsgDlgButtons ACommonButtons,
+    const TTASKDIALOG_BUTTONS &ACustomButtons, std::int32_t AFootericon, const std::string &AFooter)
 {
     auto &platform = tdplatform::current();
     const bool vista = IsVista();
     if (!UseOldDialogStyle && (vista || EmulateVistaOnNonVista)) {
         if (d->Executing)
-            return TTaskDialogPrivate::failureResult(vista ? d->choosePath().path : TTaskDialogPrivate::TPath::Emulated);
+            return TTaskDialogPrivate::failureResult(
+                vista ? d->choosePath().path : TTaskDialogPrivate::TPath::Emulated);
         // The list may be this component's own, which ClearAll empties.
         const TTASKDIALOG_BUTTONS customs = ACustomButtons;
         ClearAll();
@@ -64,25 +63,25 @@ std::int32_t TTaskDialog::TaskDialog(std::int32_t AIcon, const std::string &ATit
         message = AContent;
     else if (!AContent.empty())
         message += "\r\r" + AContent;
-    const TMsgDlgButtons buttons = ACommonButtons.empty() ? TMsgDlgButtons{TMsgDlgBtn::mbOK} : ACommonButtons;
+    const TMsgDlgButtons buttons = ACommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : ACommonButtons;
     return platform.messageDialog(message, IconToDlgType(AIcon), buttons, 0);
 }
 
 std::int32_t TTaskDialog::ShowMessage(const std::string &AInstruction, const std::string &AContent,
-                                      const std::string &AExpandedtext, const std::string &AFooter)
+    const std::string &AExpandedtext, const std::string &AFooter)
 {
     return TaskDialog(IconInformation, {}, AInstruction, AContent, AExpandedtext, {}, {}, IconNone, AFooter);
 }
 
-std::int32_t TTaskDialog::VerifyYesNo(const std::string &ATitle, const std::string &AInstruction,
-                                      const std::string &AContent)
+std::int32_t TTaskDialog::VerifyYesNo(
+    const std::string &ATitle, const std::string &AInstruction, const std::string &AContent)
 {
-    return TaskDialog(IconQuestion, ATitle, AInstruction, AContent, {}, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {},
-                      IconNone, {});
+    return TaskDialog(
+        IconQuestion, ATitle, AInstruction, AContent, {}, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, {}, IconNone, {});
 }
 
-std::int32_t TTaskDialog::VerifyYesNoCancel(const std::string &ATitle, const std::string &AInstruction,
-                                            const std::string &AContent)
+std::int32_t TTaskDialog::VerifyYesNoCancel(
+    const std::string &ATitle, const std::string &AInstruction, const std::string &AContent)
 {
     return TaskDialog(IconQuestion, ATitle, AInstruction, AContent, {}, YesNoCancel, {}, IconNone, {});
 }
@@ -99,40 +98,40 @@ std::int32_t TTaskDialog::VerifySave(const std::string &ATitle)
     } else {
         CommonButtons = YesNoCancel;
     }
-    const std::int32_t result = TaskDialog(IconQuestion, ATitle, std::string(SaveInstruction),
-                                           std::string(SaveContent), {}, CommonButtons, customs, IconNone, {});
+    const std::int32_t result = TaskDialog(IconQuestion, ATitle, std::string(SaveInstruction), std::string(SaveContent),
+        {}, CommonButtons, customs, IconNone, {});
     const std::int32_t index = result - FirstCustomButton;
     if (index >= 0 && index < static_cast<std::int32_t>(std::size(SaveChoices)))
         return SaveChoices[index].result;
     return result;
 }
 
-std::int32_t TTaskDialog::ShowInfoMessage(const std::string &AInstruction, const std::string &AContent,
-                                          const std::string &AExpandedtext)
+std::int32_t TTaskDialog::ShowInfoMessage(
+    const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext)
 {
     return TaskDialog(IconInformation, {}, AInstruction, AContent, AExpandedtext, {}, {}, IconNone, {});
 }
 
-std::int32_t TTaskDialog::ShowErrorMessage(const std::string &AInstruction, const std::string &AContent,
-                                           const std::string &AExpandedtext)
+std::int32_t TTaskDialog::ShowErrorMessage(
+    const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext)
 {
     return TaskDialog(IconError, {}, AInstruction, AContent, AExpandedtext, {}, {}, IconNone, {});
 }
 
-std::int32_t TTaskDialog::ShowWarningMessage(const std::string &AInstruction, const std::string &AContent,
-                                             const std::string &AExpandedtext)
+std::int32_t TTaskDialog::ShowWarningMessage(
+    const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext)
 {
     return TaskDialog(IconWarning, {}, AInstruction, AContent, AExpandedtext, {}, {}, IconNone, {});
 }
 
-std::int32_t TTaskDialog::ShowConfirmMessage(const std::string &AInstruction, const std::string &AContent,
-                                             const std::string &AExpandedtext)
+std::int32_t TTaskDialog::ShowConfirmMessage(
+    const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext)
 {
     return TaskDialog(IconQuestion, {}, AInstruction, AContent, AExpandedtext, {}, {}, IconNone, {});
 }
 
-std::int32_t TTaskDialog::ProgressDialog(const std::string &ATitle, const std::string &AInstruction,
-                                         TUserCallback OnProgress)
+std::int32_t TTaskDialog::ProgressDialog(
+    const std::string &ATitle, const std::string &AInstruction, TUserCallback OnProgress)
 {
     if (!IsVista() && !EmulateVistaOnNonVista)
         return -1;
@@ -140,7 +139,7 @@ std::int32_t TTaskDialog::ProgressDialog(const std::string &ATitle, const std::s
     Title = ATitle;
     Instruction = AInstruction;
     Options += TOption::doProgressBar;
-    CommonButtons = {TMsgDlgBtn::mbCancel};
+    CommonButtons = { TMsgDlgBtn::mbCancel };
     OnDialogProgress = std::move(OnProgress);
     return Execute();
 }
@@ -151,7 +150,7 @@ std::int32_t TTaskDialog::ProgressDialog(const std::string &ATitle, const std::s
 namespace TaskDialogs {
 
 std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content, const std::string &Expandedtext,
-                         const std::string &Footer)
+    const std::string &Footer)
 {
     return TTaskDialog().ShowMessage(Instruction, Content, Expandedtext, Footer);
 }
@@ -166,28 +165,31 @@ std::int32_t VerifyYesNoCancel(const std::string &Title, const std::string &Inst
     return TTaskDialog().VerifyYesNoCancel(Title, Instruction, Content);
 }
 
-std::int32_t VerifySave(const std::string &Title) { return TTaskDialog().VerifySave(Title); }
+std::int32_t VerifySave(const std::string &Title)
+{
+    return TTaskDialog().VerifySave(Title);
+}
 
-std::int32_t ShowInfoMessage(const std::string &Instruction, const std::string &Content,
-                             const std::string &Expandedtext)
+std::int32_t ShowInfoMessage(
+    const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
     return TTaskDialog().ShowInfoMessage(Instruction, Content, Expandedtext);
 }
 
-std::int32_t ShowErrorMessage(const std::string &Instruction, const std::string &Content,
-                              const std::string &Expandedtext)
+std::int32_t ShowErrorMessage(
+    const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
     return TTaskDialog().ShowErrorMessage(Instruction, Content, Expandedtext);
 }
 
-std::int32_t ShowWarningMessage(const std::string &Instruction, const std::string &Content,
-                                const std::string &Expandedtext)
+std::int32_t ShowWarningMessage(
+    const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
     return TTaskDialog().ShowWarningMessage(Instruction, Content, Expandedtext);
 }
 
-std::int32_t ShowConfirmMessage(const std::string &Instruction, const std::string &Content,
-                                const std::string &Expandedtext)
+std::int32_t ShowConfirmMessage(
+    const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
     return TTaskDialog().ShowConfirmMessage(Instruction, Content, Expandedtext);
 }

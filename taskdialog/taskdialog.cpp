@@ -14,13 +14,11 @@ namespace {
 
 constexpr std::uint32_t OsVersionInfoSize = sizeof(TOSVersionInfoA); // 148
 constexpr std::uint32_t FirstVistaMajorVersion = 6;
-constexpr std::int32_t FirstCustomButton = 100;
-constexpr std::int32_t FirstRadioButton = 200;
 
 // Appends a button whose caption goes into a new slot of store, renewing the
 // pointers of the earlier entries (the store may have moved).
 void appendButton(TTASKDIALOG_BUTTONS &list, std::int32_t &count, std::vector<TCaptionSlot> &store,
-                  std::int32_t firstNumber, const std::string &caption)
+    std::int32_t firstNumber, const std::string &caption)
 {
     const std::int32_t n = count + 1;
     list.resize(static_cast<std::size_t>(n));
@@ -56,7 +54,8 @@ TEmulDialog_Buttons toEmulButtons(const TTASKDIALOG_BUTTONS &list, std::int32_t 
 // ---------------------------------------------------------------------------
 // TComponent
 
-TComponent::TComponent(TComponent *AOwner) : owner_(AOwner)
+TComponent::TComponent(TComponent *AOwner)
+    : owner_(AOwner)
 {
     if (owner_)
         owner_->insertComponent(this);
@@ -74,7 +73,10 @@ TComponent::~TComponent()
         owner_->removeComponent(this);
 }
 
-void TComponent::insertComponent(TComponent *c) { components_.push_back(c); }
+void TComponent::insertComponent(TComponent *c)
+{
+    components_.push_back(c);
+}
 
 void TComponent::removeComponent(TComponent *c)
 {
@@ -152,7 +154,9 @@ bool IsVista()
 // ---------------------------------------------------------------------------
 // TTaskDialog
 
-TTaskDialog::TTaskDialog(TComponent *AOwner) : TComponent(AOwner), d(std::make_unique<TTaskDialogPrivate>(*this))
+TTaskDialog::TTaskDialog(TComponent *AOwner)
+    : TComponent(AOwner)
+    , d(std::make_unique<TTaskDialogPrivate>(*this))
 {
     setTestNonVista(false);
     CurrentDialog = this;
@@ -170,9 +174,18 @@ TTaskDialog::~TTaskDialog()
         CurrentDialog = nullptr;
 }
 
-std::int32_t TTaskDialog::RadioButtonResult() const { return d->FRadioButtonResult; }
-bool TTaskDialog::VerifyResult() const { return d->FVerifyResult; }
-bool TTaskDialog::TestNonVista() const { return d->FTestNonVista; }
+std::int32_t TTaskDialog::RadioButtonResult() const
+{
+    return d->FRadioButtonResult;
+}
+bool TTaskDialog::VerifyResult() const
+{
+    return d->FVerifyResult;
+}
+bool TTaskDialog::TestNonVista() const
+{
+    return d->FTestNonVista;
+}
 
 void TTaskDialog::setTestNonVista(bool value)
 {
@@ -180,15 +193,27 @@ void TTaskDialog::setTestNonVista(bool value)
     TestNonVistaFlag = value;
 }
 
-std::int32_t TTaskDialog::MinProgressBar() const { return ProgressMin; }
-void TTaskDialog::setMinProgressBar(std::int32_t value) { ProgressMin = value; }
-std::int32_t TTaskDialog::MaxProgressBar() const { return ProgressMax; }
-void TTaskDialog::setMaxProgressBar(std::int32_t value) { ProgressMax = value; }
+std::int32_t TTaskDialog::MinProgressBar() const
+{
+    return ProgressMin;
+}
+void TTaskDialog::setMinProgressBar(std::int32_t value)
+{
+    ProgressMin = value;
+}
+std::int32_t TTaskDialog::MaxProgressBar() const
+{
+    return ProgressMax;
+}
+void TTaskDialog::setMaxProgressBar(std::int32_t value)
+{
+    ProgressMax = value;
+}
 
 void TTaskDialog::AddCustombutton(const std::string &Caption)
 {
     appendButton(d->CustomButtons, d->CustomButtonCount, d->CustomCaptions, FirstCustomButton,
-                 ConvertCaptionLineBreaks(Caption));
+        ConvertCaptionLineBreaks(Caption));
 }
 
 void TTaskDialog::AddRadiobutton(const std::string &Caption)
@@ -208,7 +233,10 @@ void TTaskDialog::AssignRadioButtons(const TTASKDIALOG_BUTTONS &Buttons)
     d->RadioButtonCount = static_cast<std::int32_t>(Buttons.size());
 }
 
-void TTaskDialog::ClearCommonButtons() { CommonButtons = {}; }
+void TTaskDialog::ClearCommonButtons()
+{
+    CommonButtons = {};
+}
 
 void TTaskDialog::ClearCustomButtons()
 {
@@ -239,7 +267,7 @@ void TTaskDialog::ClearAll()
     Footericon = 0;
     d->FVerifyResult = false;
     Helpcontext = 0;
-    Options = TOptions{TOption::doHyperlinks};
+    Options = TOptions { TOption::doHyperlinks };
     OnDialogProgress = nullptr;
     DefaultButton = -1;
     DefaultRadioButton = -1;
@@ -263,8 +291,8 @@ void TTaskDialog::EnableButton(std::int32_t Number, bool Enable)
     if (d->RunningForm)
         d->RunningForm->emulenablebutton(Number, Enable);
     else if (IsVista() && d->DialogWindow != 0)
-        tdplatform::current().sendMessage(d->DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(Number),
-                                          Enable ? 1 : 0);
+        tdplatform::current().sendMessage(
+            d->DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(Number), Enable ? 1 : 0);
 }
 
 std::int32_t TTaskDialog::Execute()
@@ -310,19 +338,19 @@ TTaskDialogPrivate::TChoice TTaskDialogPrivate::choosePath() const
 {
     auto &platform = tdplatform::current();
     if (q.UseOldDialogStyle)
-        return {TPath::OldStyle};
+        return { TPath::OldStyle };
     const bool vista = IsVista();
     if (!vista && !q.EmulateVistaOnNonVista)
-        return {TPath::OldStyle};
+        return { TPath::OldStyle };
     const std::uintptr_t module = platform.loadLibrary("comctl32.dll");
     if (module < tdplatform::FirstValidModule)
-        return {TPath::OldStyle};
+        return { TPath::OldStyle };
     void *service = platform.getProcAddress(module, "TaskDialogIndirect");
     if (!service && vista && !q.EmulateVistaOnNonVista)
-        return {TPath::OldStyle};
+        return { TPath::OldStyle };
     if (!vista || !service)
-        return {TPath::Emulated};
-    return {TPath::Native, reinterpret_cast<TTaskDialogIndirectProc>(service)};
+        return { TPath::Emulated };
+    return { TPath::Native, reinterpret_cast<TTaskDialogIndirectProc>(service) };
 }
 
 std::int32_t TTaskDialogPrivate::failureResult(TPath path)
@@ -355,9 +383,9 @@ std::int32_t TTaskDialogPrivate::DoExecute()
 
 std::int32_t TTaskDialogPrivate::RunOldStyle()
 {
-    const TMsgDlgButtons buttons = q.CommonButtons.empty() ? TMsgDlgButtons{TMsgDlgBtn::mbOK} : q.CommonButtons;
-    return tdplatform::current().messageDialog(OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon),
-                                               buttons, q.Helpcontext);
+    const TMsgDlgButtons buttons = q.CommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : q.CommonButtons;
+    return tdplatform::current().messageDialog(
+        OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon), buttons, q.Helpcontext);
 }
 
 std::int32_t TTaskDialogPrivate::RunEmulated()

@@ -51,7 +51,7 @@ public:
     std::int32_t Icon = 0;
     std::int32_t Footericon = 0;
     std::int32_t Helpcontext = 0;
-    TOptions Options{TOption::doHyperlinks};
+    TOptions Options { TOption::doHyperlinks };
     TUserCallback OnDialogProgress;
     bool UseOldDialogStyle = false;
 
@@ -94,27 +94,26 @@ public:
     // also uses Execute on the same component sets its properties again
     // afterwards. Results are button numbers, or -1 / 0 as for Execute.
     std::int32_t TaskDialog(std::int32_t AIcon, const std::string &ATitle, const std::string &AInstruction,
-                            const std::string &AContent, const std::string &AExpandedtext,
-                            TMsgDlgButtons ACommonButtons, const TTASKDIALOG_BUTTONS &ACustomButtons,
-                            std::int32_t AFootericon, const std::string &AFooter);
+        const std::string &AContent, const std::string &AExpandedtext, TMsgDlgButtons ACommonButtons,
+        const TTASKDIALOG_BUTTONS &ACustomButtons, std::int32_t AFootericon, const std::string &AFooter);
     // An information message with OK (1).
     std::int32_t ShowMessage(const std::string &AInstruction, const std::string &AContent,
-                             const std::string &AExpandedtext, const std::string &AFooter);
+        const std::string &AExpandedtext, const std::string &AFooter);
     // A question with Yes (6) and No (7), and Cancel (2).
     std::int32_t VerifyYesNo(const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
-    std::int32_t VerifyYesNoCancel(const std::string &ATitle, const std::string &AInstruction,
-                                   const std::string &AContent);
+    std::int32_t VerifyYesNoCancel(
+        const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
     // "Do you want to save your work?": 6 save, 7 do not save, 2 cancel, on every path.
     std::int32_t VerifySave(const std::string &ATitle);
     // Messages with OK (1) and an information, error, warning or question icon.
-    std::int32_t ShowInfoMessage(const std::string &AInstruction, const std::string &AContent,
-                                 const std::string &AExpandedtext);
-    std::int32_t ShowErrorMessage(const std::string &AInstruction, const std::string &AContent,
-                                  const std::string &AExpandedtext);
-    std::int32_t ShowWarningMessage(const std::string &AInstruction, const std::string &AContent,
-                                    const std::string &AExpandedtext);
-    std::int32_t ShowConfirmMessage(const std::string &AInstruction, const std::string &AContent,
-                                    const std::string &AExpandedtext);
+    std::int32_t ShowInfoMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowErrorMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowWarningMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowConfirmMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
     // A progress bar and Cancel (2); OnProgress is raised at every tick and may
     // end the dialog with ClickButton. -1 without showing anything where the
     // dialog can be neither native nor emulated.
@@ -137,19 +136,19 @@ private:
 // a component resets the shared progress range (0 to 100).
 namespace TaskDialogs {
 std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content = {},
-                         const std::string &Expandedtext = {}, const std::string &Footer = {});
+    const std::string &Expandedtext = {}, const std::string &Footer = {});
 std::int32_t VerifyYesNo(const std::string &Title, const std::string &Instruction, const std::string &Content = {});
-std::int32_t VerifyYesNoCancel(const std::string &Title, const std::string &Instruction,
-                               const std::string &Content = {});
+std::int32_t VerifyYesNoCancel(
+    const std::string &Title, const std::string &Instruction, const std::string &Content = {});
 std::int32_t VerifySave(const std::string &Title = {});
-std::int32_t ShowInfoMessage(const std::string &Instruction, const std::string &Content = {},
-                             const std::string &Expandedtext = {});
-std::int32_t ShowErrorMessage(const std::string &Instruction, const std::string &Content = {},
-                              const std::string &Expandedtext = {});
-std::int32_t ShowWarningMessage(const std::string &Instruction, const std::string &Content = {},
-                                const std::string &Expandedtext = {});
-std::int32_t ShowConfirmMessage(const std::string &Instruction, const std::string &Content = {},
-                                const std::string &Expandedtext = {});
+std::int32_t ShowInfoMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowErrorMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowWarningMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowConfirmMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
 // The sender of OnProgress is the temporary component: ClickButton(2) on it ends the dialog.
 std::int32_t ProgressDialog(const std::string &Title, const std::string &Instruction, TUserCallback OnProgress);
 } // namespace TaskDialogs

@@ -12,12 +12,12 @@
 #include <vector>
 
 // TaskDialogIndirect as the service exports it.
-using TTaskDialogIndirectProc = std::int32_t(TD_STDCALL *)(const void *config, std::int32_t *button,
-                                                           std::int32_t *radioButton, std::int32_t *verificationChecked);
+using TTaskDialogIndirectProc = std::int32_t(TD_STDCALL *)(
+    const void *config, std::int32_t *button, std::int32_t *radioButton, std::int32_t *verificationChecked);
 
 // The task dialog service's callback (every component's CallbackProc).
-std::int32_t TD_STDCALL DialogCallback(TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam,
-                                       std::intptr_t refData);
+std::int32_t TD_STDCALL DialogCallback(
+    TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t refData);
 
 // State shared by every component. The service's callback receives no
 // component (its reference data is unused), so it acts on the current one;
@@ -37,7 +37,10 @@ inline std::int32_t ProgressMax = 100;
 
 class TTaskDialogPrivate {
 public:
-    explicit TTaskDialogPrivate(TTaskDialog &owner) : q(owner) {}
+    explicit TTaskDialogPrivate(TTaskDialog &owner)
+        : q(owner)
+    {
+    }
 
     static TTaskDialogPrivate &get(TTaskDialog &dialog) { return *dialog.d; }
     static const TTaskDialogPrivate &get(const TTaskDialog &dialog) { return *dialog.d; }

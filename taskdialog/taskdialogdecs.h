@@ -27,8 +27,7 @@ public:
 };
 
 // A small bit set over an enum whose ordinals are the bit numbers.
-template <class E, class Bits>
-class TSet {
+template <class E, class Bits> class TSet {
 public:
     constexpr TSet() = default;
     constexpr TSet(std::initializer_list<E> members)
@@ -60,7 +59,7 @@ public:
     friend constexpr bool operator==(TSet a, TSet b) { return a.bits_ == b.bits_; }
 
 private:
-    static constexpr Bits bit(E m) { return static_cast<Bits>(Bits{1} << static_cast<unsigned>(m)); }
+    static constexpr Bits bit(E m) { return static_cast<Bits>(Bits { 1 } << static_cast<unsigned>(m)); }
     Bits bits_ = 0;
 };
 
@@ -114,6 +113,10 @@ struct TTASKDIALOG_BUTTON {
 static_assert(sizeof(TTASKDIALOG_BUTTON) == 4 + sizeof(void *), "TASKDIALOG_BUTTON is packed");
 using TTASKDIALOG_BUTTONS = std::vector<TTASKDIALOG_BUTTON>;
 
+// Custom buttons are numbered from 100 and radio buttons from 200, in the order added.
+inline constexpr std::int32_t FirstCustomButton = 100;
+inline constexpr std::int32_t FirstRadioButton = 200;
+
 // A button handed to the emulated form: number and a NUL-terminated 8-bit caption.
 inline constexpr std::size_t EmulCaptionBytes = 1000;
 struct TEmulDialog_Button {
@@ -128,9 +131,19 @@ inline constexpr std::size_t CaptionSlotUnits = 1001;
 using TCaptionSlot = std::array<char16_t, CaptionSlotUnits>;
 
 // Number and caption of each common button, indexed by TMsgDlgBtn.
-inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10};
+inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = { 6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10 };
 inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptions = {
-    "&Yes", "&No", "&OK", "&Cancel", "Stop", "&Retry", "&Ignore", "&All", "N&o to all", "&All Yes", "&Help",
+    "&Yes",
+    "&No",
+    "&OK",
+    "&Cancel",
+    "Stop",
+    "&Retry",
+    "&Ignore",
+    "&All",
+    "N&o to all",
+    "&All Yes",
+    "&Help",
 };
 static_assert(CommonButtonIds.size() == static_cast<std::size_t>(TMsgDlgBtn::mbHelp) + 1);
 static_assert(CommonButtonCaptions.size() == CommonButtonIds.size());
@@ -168,5 +181,5 @@ struct TOSVersionInfoA {
 static_assert(sizeof(TOSVersionInfoA) == 148);
 
 // The callback handed to the task dialog service (PFTASKDIALOGCALLBACK).
-using TTaskDialogCallback = std::int32_t(TD_STDCALL *)(TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam,
-                                                       std::intptr_t lParam, std::intptr_t refData);
+using TTaskDialogCallback = std::int32_t(TD_STDCALL *)(
+    TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t refData);

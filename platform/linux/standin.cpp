@@ -34,10 +34,16 @@ std::uintptr_t LinuxStandIn::loadLibrary(const char *name)
 }
 
 // The stand-in's comctl32 exports nothing: there is no task dialog service here.
-void *LinuxStandIn::getProcAddress(std::uintptr_t, const char *) { return nullptr; }
+void *LinuxStandIn::getProcAddress(std::uintptr_t, const char *)
+{
+    return nullptr;
+}
 
 // No window here receives messages.
-std::intptr_t LinuxStandIn::sendMessage(TWindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) { return 0; }
+std::intptr_t LinuxStandIn::sendMessage(TWindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t)
+{
+    return 0;
+}
 
 std::uint32_t LinuxStandIn::tickCount()
 {
@@ -45,8 +51,14 @@ std::uint32_t LinuxStandIn::tickCount()
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::u16string LinuxStandIn::toUtf16(std::string_view text) { return Utf8ToUtf16(text); }
-std::string LinuxStandIn::fromUtf16(std::u16string_view text) { return Utf16ToUtf8(text); }
+std::u16string LinuxStandIn::toUtf16(std::string_view text)
+{
+    return Utf8ToUtf16(text);
+}
+std::string LinuxStandIn::fromUtf16(std::u16string_view text)
+{
+    return Utf16ToUtf8(text);
+}
 
 void LinuxStandIn::openTarget(const std::string &target)
 {
@@ -59,7 +71,7 @@ void LinuxStandIn::launchOpener(const std::string &address)
     // No shell: the address is one argument of xdg-open, whatever it holds.
     char program[] = "xdg-open";
     std::string arg = address;
-    char *argv[] = {program, arg.data(), nullptr};
+    char *argv[] = { program, arg.data(), nullptr };
     pid_t pid;
     if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
         int status;
@@ -67,11 +79,20 @@ void LinuxStandIn::launchOpener(const std::string &address)
     }
 }
 
-std::string LinuxStandIn::applicationTitle() { return title_; }
-void LinuxStandIn::setApplicationTitle(const std::string &newTitle) { title_ = newTitle; }
+std::string LinuxStandIn::applicationTitle()
+{
+    return title_;
+}
+void LinuxStandIn::setApplicationTitle(const std::string &newTitle)
+{
+    title_ = newTitle;
+}
 // No toolkit, no main window.
-TWindowHandle LinuxStandIn::applicationWindow() { return 0; }
-void LinuxStandIn::processMessages() {}
+TWindowHandle LinuxStandIn::applicationWindow()
+{
+    return 0;
+}
+void LinuxStandIn::processMessages() { }
 
 void LinuxStandIn::handleException(std::exception_ptr error)
 {

@@ -15,8 +15,8 @@ public:
     bool getVersionEx(TOSVersionInfoA &info) override;
     std::uintptr_t loadLibrary(const char *name) override;
     void *getProcAddress(std::uintptr_t module, const char *name) override;
-    std::intptr_t sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                              std::intptr_t lParam) override;
+    std::intptr_t sendMessage(
+        TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) override;
     std::uint32_t tickCount() override;
     std::u16string toUtf16(std::string_view text) override;
     std::string fromUtf16(std::u16string_view text) override;
@@ -26,8 +26,8 @@ public:
     TWindowHandle applicationWindow() override;
     void processMessages() override;
     void handleException(std::exception_ptr error) override;
-    std::int32_t messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                               std::int32_t helpContext) override;
+    std::int32_t messageDialog(
+        const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
 
     // The version GetVersionExA reports: Windows 10.

@@ -31,10 +31,13 @@ struct Shown {
 std::optional<Shown> serviceSaw;
 std::int32_t serviceAnswer = 1;
 
-std::string text(const char16_t *t) { return t ? tdplatform::Utf16ToUtf8(t) : std::string("<null>"); }
+std::string text(const char16_t *t)
+{
+    return t ? tdplatform::Utf16ToUtf8(t) : std::string("<null>");
+}
 
-std::int32_t TD_STDCALL recordingService(const void *config, std::int32_t *button, std::int32_t *radio,
-                                         std::int32_t *verify)
+std::int32_t TD_STDCALL recordingService(
+    const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
 {
     const auto &c = *static_cast<const TTASKDIALOGCONFIG *>(config);
     Shown s;
@@ -61,7 +64,7 @@ std::int32_t TD_STDCALL recordingService(const void *config, std::int32_t *butto
 // Common-button numbers, in the set's order (Yes, No, OK, Cancel, ...).
 std::vector<std::int32_t> idsOf(TMsgDlgButtons buttons)
 {
-    const std::int32_t ids[] = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10};
+    const std::int32_t ids[] = { 6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10 };
     std::vector<std::int32_t> out;
     for (int b = 0; b < 11; ++b)
         if (buttons.contains(static_cast<TMsgDlgBtn>(b)))
@@ -131,67 +134,49 @@ struct QuickCase {
 };
 
 const QuickCase quickCases[] = {
-    {"ShowMessage",
-     [](TTaskDialog &d) { return d.ShowMessage("Saved", "All files were saved.", "In /tmp.", "See the log."); },
-     {IconInformation, "Ledger", "Saved", "All files were saved.", "In /tmp.", "See the log.", {}, {}},
-     "Saved\r\rAll files were saved.",
-     TMsgDlgType::mtInformation,
-     {TMsgDlgBtn::mbOK}},
-    {"VerifyYesNo", [](TTaskDialog &d) { return d.VerifyYesNo("  Quit  ", "Quit now?", "Work is saved."); },
-     {IconQuestion, "Quit", "Quit now?", "Work is saved.", "", "", {6, 7}, {}},
-     "Quit now?\r\rWork is saved.",
-     TMsgDlgType::mtConfirmation,
-     {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}},
-    {"VerifyYesNoCancel", [](TTaskDialog &d) { return d.VerifyYesNoCancel("Close", "", "Keep the draft?"); },
-     {IconQuestion, "Close", "", "Keep the draft?", "", "", {6, 7, 2}, {}},
-     "Keep the draft?",
-     TMsgDlgType::mtConfirmation,
-     {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}},
-    {"ShowInfoMessage", [](TTaskDialog &d) { return d.ShowInfoMessage("Done", "", "More"); },
-     {IconInformation, "Ledger", "Done", "", "More", "", {}, {}},
-     "Done",
-     TMsgDlgType::mtInformation,
-     {TMsgDlgBtn::mbOK}},
-    {"ShowErrorMessage", [](TTaskDialog &d) { return d.ShowErrorMessage("Failed", "Disk full.", ""); },
-     {IconError, "Ledger", "Failed", "Disk full.", "", "", {}, {}},
-     "Failed\r\rDisk full.",
-     TMsgDlgType::mtError,
-     {TMsgDlgBtn::mbOK}},
-    {"ShowWarningMessage", [](TTaskDialog &d) { return d.ShowWarningMessage("Careful", "Low space.", ""); },
-     {IconWarning, "Ledger", "Careful", "Low space.", "", "", {}, {}},
-     "Careful\r\rLow space.",
-     TMsgDlgType::mtWarning,
-     {TMsgDlgBtn::mbOK}},
-    {"ShowConfirmMessage", [](TTaskDialog &d) { return d.ShowConfirmMessage("Sure?", "", ""); },
-     {IconQuestion, "Ledger", "Sure?", "", "", "", {}, {}},
-     "Sure?",
-     TMsgDlgType::mtConfirmation,
-     {TMsgDlgBtn::mbOK}},
-    {"TaskDialogWithCustomButtons",
-     [](TTaskDialog &d) {
-         static const std::u16string retry = u"Retry now", later = u"Later";
-         const TTASKDIALOG_BUTTONS customs{{100, retry.c_str()}, {101, later.c_str()}};
-         return d.TaskDialog(IconShield, "Update", "Install?", "Restart needed.", "Details", {TMsgDlgBtn::mbCancel},
-                             customs, IconWarning, "Footer");
-     },
-     {IconShield, "Update", "Install?", "Restart needed.", "Details", "Footer", {2}, {"Retry now", "Later"},
-      IconWarning},
-     "Install?\r\rRestart needed.",
-     TMsgDlgType::mtCustom,
-     {TMsgDlgBtn::mbCancel}},
+    { "ShowMessage",
+        [](TTaskDialog &d) { return d.ShowMessage("Saved", "All files were saved.", "In /tmp.", "See the log."); },
+        { IconInformation, "Ledger", "Saved", "All files were saved.", "In /tmp.", "See the log.", {}, {} },
+        "Saved\r\rAll files were saved.", TMsgDlgType::mtInformation, { TMsgDlgBtn::mbOK } },
+    { "VerifyYesNo", [](TTaskDialog &d) { return d.VerifyYesNo("  Quit  ", "Quit now?", "Work is saved."); },
+        { IconQuestion, "Quit", "Quit now?", "Work is saved.", "", "", { 6, 7 }, {} }, "Quit now?\r\rWork is saved.",
+        TMsgDlgType::mtConfirmation, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo } },
+    { "VerifyYesNoCancel", [](TTaskDialog &d) { return d.VerifyYesNoCancel("Close", "", "Keep the draft?"); },
+        { IconQuestion, "Close", "", "Keep the draft?", "", "", { 6, 7, 2 }, {} }, "Keep the draft?",
+        TMsgDlgType::mtConfirmation, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel } },
+    { "ShowInfoMessage", [](TTaskDialog &d) { return d.ShowInfoMessage("Done", "", "More"); },
+        { IconInformation, "Ledger", "Done", "", "More", "", {}, {} }, "Done", TMsgDlgType::mtInformation,
+        { TMsgDlgBtn::mbOK } },
+    { "ShowErrorMessage", [](TTaskDialog &d) { return d.ShowErrorMessage("Failed", "Disk full.", ""); },
+        { IconError, "Ledger", "Failed", "Disk full.", "", "", {}, {} }, "Failed\r\rDisk full.", TMsgDlgType::mtError,
+        { TMsgDlgBtn::mbOK } },
+    { "ShowWarningMessage", [](TTaskDialog &d) { return d.ShowWarningMessage("Careful", "Low space.", ""); },
+        { IconWarning, "Ledger", "Careful", "Low space.", "", "", {}, {} }, "Careful\r\rLow space.",
+        TMsgDlgType::mtWarning, { TMsgDlgBtn::mbOK } },
+    { "ShowConfirmMessage", [](TTaskDialog &d) { return d.ShowConfirmMessage("Sure?", "", ""); },
+        { IconQuestion, "Ledger", "Sure?", "", "", "", {}, {} }, "Sure?", TMsgDlgType::mtConfirmation,
+        { TMsgDlgBtn::mbOK } },
+    { "TaskDialogWithCustomButtons",
+        [](TTaskDialog &d) {
+            static const std::u16string retry = u"Retry now", later = u"Later";
+            const TTASKDIALOG_BUTTONS customs { { 100, retry.c_str() }, { 101, later.c_str() } };
+            return d.TaskDialog(IconShield, "Update", "Install?", "Restart needed.", "Details",
+                { TMsgDlgBtn::mbCancel }, customs, IconWarning, "Footer");
+        },
+        { IconShield, "Update", "Install?", "Restart needed.", "Details", "Footer", { 2 }, { "Retry now", "Later" },
+            IconWarning },
+        "Install?\r\rRestart needed.", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbCancel } },
 };
 
 struct PathCase {
     const char *name;
     Path path;
 };
-const PathCase pathCases[] = {{"Native", Path::Native},
-                              {"Emulated", Path::Emulated},
-                              {"PreVistaEmulated", Path::PreVistaEmulated},
-                              {"OldStyle", Path::OldStyle}};
+const PathCase pathCases[] = { { "Native", Path::Native }, { "Emulated", Path::Emulated },
+    { "PreVistaEmulated", Path::PreVistaEmulated }, { "OldStyle", Path::OldStyle } };
 
 class QuickDialogsOnEveryPath : public QuickDialogs,
-                                public ::testing::WithParamInterface<std::tuple<QuickCase, PathCase>> {};
+                                public ::testing::WithParamInterface<std::tuple<QuickCase, PathCase>> { };
 
 TEST_P(QuickDialogsOnEveryPath, ShowTheirDescriptionAndAnswerThePressedButton)
 {
@@ -222,10 +207,8 @@ TEST_P(QuickDialogsOnEveryPath, ShowTheirDescriptionAndAnswerThePressedButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuickDialogsOnEveryPath,
-                         ::testing::Combine(::testing::ValuesIn(quickCases), ::testing::ValuesIn(pathCases)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+    ::testing::Combine(::testing::ValuesIn(quickCases), ::testing::ValuesIn(pathCases)),
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 // --- The save prompt -------------------------------------------------------
 
@@ -236,7 +219,7 @@ struct SaveCase {
     std::int32_t expected;
 };
 
-class VerifySaveMapping : public QuickDialogs, public ::testing::WithParamInterface<SaveCase> {};
+class VerifySaveMapping : public QuickDialogs, public ::testing::WithParamInterface<SaveCase> { };
 
 TEST_P(VerifySaveMapping, AnswersSixSevenOrTwo)
 {
@@ -247,34 +230,31 @@ TEST_P(VerifySaveMapping, AnswersSixSevenOrTwo)
     if (c.path == Path::OldStyle) {
         ASSERT_EQ(platform.boxes.size(), 1u);
         EXPECT_EQ(platform.boxes[0].text,
-                  "Do you want to save your work?\r\rIf you wish to keep any changes you should save your work.");
-        EXPECT_EQ(platform.boxes[0].buttons,
-                  (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}));
+            "Do you want to save your work?\r\rIf you wish to keep any changes you should save your work.");
+        EXPECT_EQ(
+            platform.boxes[0].buttons, (TMsgDlgButtons { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel }));
         return;
     }
     const std::optional<Shown> s = shown(c.path);
     ASSERT_TRUE(s.has_value());
-    EXPECT_EQ(s->customs, (std::vector<std::string>{"&Save", "&Don't save", "&Cancel"}));
+    EXPECT_EQ(s->customs, (std::vector<std::string> { "&Save", "&Don't save", "&Cancel" }));
     EXPECT_TRUE(s->commonIds.empty());
     EXPECT_EQ(s->instruction, "Do you want to save your work?");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VerifySaveMapping,
-                         ::testing::Values(SaveCase{"NativeSave", Path::Native, 100, 6},
-                                           SaveCase{"NativeDontSave", Path::Native, 101, 7},
-                                           SaveCase{"NativeCancel", Path::Native, 102, 2},
-                                           SaveCase{"NativeClosed", Path::Native, 2, 2},
-                                           SaveCase{"EmulatedSave", Path::Emulated, 100, 6},
-                                           SaveCase{"EmulatedCancel", Path::Emulated, 102, 2},
-                                           SaveCase{"PreVistaDontSave", Path::PreVistaEmulated, 101, 7},
-                                           SaveCase{"OldStyleYes", Path::OldStyle, 6, 6},
-                                           SaveCase{"OldStyleNo", Path::OldStyle, 7, 7},
-                                           SaveCase{"OldStyleCancel", Path::OldStyle, 2, 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(SaveCase { "NativeSave", Path::Native, 100, 6 },
+        SaveCase { "NativeDontSave", Path::Native, 101, 7 }, SaveCase { "NativeCancel", Path::Native, 102, 2 },
+        SaveCase { "NativeClosed", Path::Native, 2, 2 }, SaveCase { "EmulatedSave", Path::Emulated, 100, 6 },
+        SaveCase { "EmulatedCancel", Path::Emulated, 102, 2 },
+        SaveCase { "PreVistaDontSave", Path::PreVistaEmulated, 101, 7 },
+        SaveCase { "OldStyleYes", Path::OldStyle, 6, 6 }, SaveCase { "OldStyleNo", Path::OldStyle, 7, 7 },
+        SaveCase { "OldStyleCancel", Path::OldStyle, 2, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuickDialogs, TwoSavePromptsInARowShowThreeButtonsEachTime)
 {
-    for (Path path : {Path::Native, Path::PreVistaEmulated}) {
+    for (Path path : { Path::Native, Path::PreVistaEmulated }) {
         take(path);
         for (int round = 0; round < 2; ++round) {
             serviceSaw.reset();
@@ -353,10 +333,9 @@ TEST_F(QuickDialogs, ProgressDialogWithoutVistaOrEmulationShowsNothing)
     dialog.setTestNonVista(true);
     dialog.EmulateVistaOnNonVista = false;
     bool called = false;
-    EXPECT_EQ(dialog.ProgressDialog("T", "I", [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
-        called = true;
-    }),
-              -1);
+    EXPECT_EQ(
+        dialog.ProgressDialog("T", "I", [&](TObject *, std::int32_t &, TTaskDialogProgressState &) { called = true; }),
+        -1);
     EXPECT_FALSE(serviceSaw);
     EXPECT_FALSE(platform.form.handedOver);
     EXPECT_TRUE(platform.boxes.empty());
@@ -367,14 +346,14 @@ TEST_F(QuickDialogs, ProgressDialogShowsABarAndCancel)
 {
     take(Path::Emulated);
     answer(2);
-    EXPECT_EQ(dialog.ProgressDialog("  Copy  ", "Copying", [](TObject *, std::int32_t &, TTaskDialogProgressState &) {}),
-              2);
+    EXPECT_EQ(
+        dialog.ProgressDialog("  Copy  ", "Copying", [](TObject *, std::int32_t &, TTaskDialogProgressState &) {}), 2);
     ASSERT_TRUE(platform.form.handedOver);
     const TEmulatedHandOver &h = *platform.form.handedOver;
     EXPECT_EQ(h.Title, "  Copy  ") << "taken unchanged";
     EXPECT_EQ(h.Instruction, "Copying");
-    EXPECT_EQ(h.Options, (TOptions{TOption::doHyperlinks, TOption::doProgressBar}));
-    EXPECT_EQ(h.CommonButtons, TMsgDlgButtons{TMsgDlgBtn::mbCancel});
+    EXPECT_EQ(h.Options, (TOptions { TOption::doHyperlinks, TOption::doProgressBar }));
+    EXPECT_EQ(h.CommonButtons, TMsgDlgButtons { TMsgDlgBtn::mbCancel });
     EXPECT_TRUE(static_cast<bool>(h.OnDialogProgress));
     EXPECT_EQ(h.MinProgressBar, 0);
     EXPECT_EQ(h.MaxProgressBar, 100);

@@ -21,7 +21,8 @@ const Case cases[] = {
     { "http to an IPv6 host", "http://[::1]:80/", "http://[::1]:80/" },
     { "mailto", "mailto:someone@example.com", "mailto:someone@example.com" },
     { "mailto with subject", "mailto:a@example.com?subject=Hi", "mailto:a@example.com?subject=Hi" },
-    { "mailto with every message header", "mailto:a@example.com?to=b@example.com&CC=c@example.com&bcc=d@example.com&subject=Hi&body=Text%20attach",
+    { "mailto with every message header",
+        "mailto:a@example.com?to=b@example.com&CC=c@example.com&bcc=d@example.com&subject=Hi&body=Text%20attach",
         "mailto:a@example.com?to=b@example.com&CC=c@example.com&bcc=d@example.com&subject=Hi&body=Text%20attach" },
     { "mailto encoded subject name", "mailto:a@example.com?%73ubject=Hi", "mailto:a@example.com?%73ubject=Hi" },
     // A bare host and path is a web address.

@@ -13,7 +13,10 @@ using namespace taskdialogunit;
 
 namespace {
 
-std::string captionOf(const TTASKDIALOG_BUTTON &b) { return tdplatform::Utf16ToUtf8(b.pszButtonText); }
+std::string captionOf(const TTASKDIALOG_BUTTON &b)
+{
+    return tdplatform::Utf16ToUtf8(b.pszButtonText);
+}
 
 class TaskDialogTest : public ::testing::Test {
 protected:
@@ -26,7 +29,7 @@ TEST_F(TaskDialogTest, NewComponentHasItsDefaults)
     ProgressMin = 7;
     ProgressMax = 9;
     auto d = makeDialog();
-    EXPECT_EQ(d->Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(d->Options, TOptions { TOption::doHyperlinks });
     EXPECT_EQ(d->DefaultButton, -1);
     EXPECT_EQ(d->DefaultRadioButton, -1);
     EXPECT_EQ(d->RadioButtonResult(), -1);
@@ -52,7 +55,7 @@ TEST_F(TaskDialogTest, ButtonsAreNumberedInOrderAndRestartAfterClearing)
     ASSERT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 3);
     ASSERT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 2);
     // Every pointer must follow its slot even after the store grew.
-    const char *customs[] = {"One", "Two", "Three"};
+    const char *customs[] = { "One", "Two", "Three" };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[i].nButtonID, 100 + i);
         EXPECT_EQ(captionOf(TTaskDialogPrivate::get(*d).CustomButtons[i]), customs[i]);
@@ -91,22 +94,23 @@ struct EscapeCase {
     std::string out;
 };
 
-class CaptionEscapes : public ::testing::TestWithParam<EscapeCase> {};
+class CaptionEscapes : public ::testing::TestWithParam<EscapeCase> { };
 
-TEST_P(CaptionEscapes, Convert) { EXPECT_EQ(ConvertCaptionLineBreaks(GetParam().in), GetParam().out); }
+TEST_P(CaptionEscapes, Convert)
+{
+    EXPECT_EQ(ConvertCaptionLineBreaks(GetParam().in), GetParam().out);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptionEscapes,
-                         ::testing::Values(EscapeCase{"Escape", "Save\\nYour work", "Save\nYour work"},
-                                           EscapeCase{"DoubledBackslash", "Save\\\\nYour", "Save\\\\nYour"},
-                                           EscapeCase{"UpperCaseN", "Save\\NYour", "Save\\NYour"},
-                                           EscapeCase{"TrailingBackslash", "Save\\", "Save\\"},
-                                           EscapeCase{"Leading", "\\nX", "\nX"},
-                                           EscapeCase{"TwoEscapes", "a\\nb\\nc", "a\nb\nc"},
-                                           EscapeCase{"OnlyEscape", "\\n", "\n"},
-                                           EscapeCase{"Empty", "", ""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(EscapeCase { "Escape", "Save\\nYour work", "Save\nYour work" },
+        EscapeCase { "DoubledBackslash", "Save\\\\nYour", "Save\\\\nYour" },
+        EscapeCase { "UpperCaseN", "Save\\NYour", "Save\\NYour" },
+        EscapeCase { "TrailingBackslash", "Save\\", "Save\\" }, EscapeCase { "Leading", "\\nX", "\nX" },
+        EscapeCase { "TwoEscapes", "a\\nb\\nc", "a\nb\nc" }, EscapeCase { "OnlyEscape", "\\n", "\n" },
+        EscapeCase { "Empty", "", "" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
-class TextEscapes : public ::testing::TestWithParam<EscapeCase> {};
+class TextEscapes : public ::testing::TestWithParam<EscapeCase> { };
 
 TEST_P(TextEscapes, Convert)
 {
@@ -116,15 +120,13 @@ TEST_P(TextEscapes, Convert)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextEscapes,
-                         ::testing::Values(EscapeCase{"Escape", "one\\ntwo", "one\r\ntwo"},
-                                           EscapeCase{"UpperCaseN", "one\\Ntwo", "one\r\ntwo"},
-                                           EscapeCase{"DoubledBackslash", "one\\\\ntwo", "one\\ntwo"},
-                                           EscapeCase{"TrailingBackslash", "one\\", "one\\"},
-                                           EscapeCase{"BackslashOther", "a\\tb", "a\\tb"},
-                                           EscapeCase{"Adjacent", "\\n\\n", "\r\n\r\n"},
-                                           EscapeCase{"TripleBackslash", "a\\\\\\nb", "a\\\\nb"},
-                                           EscapeCase{"Empty", "", ""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(EscapeCase { "Escape", "one\\ntwo", "one\r\ntwo" },
+        EscapeCase { "UpperCaseN", "one\\Ntwo", "one\r\ntwo" },
+        EscapeCase { "DoubledBackslash", "one\\\\ntwo", "one\\ntwo" },
+        EscapeCase { "TrailingBackslash", "one\\", "one\\" }, EscapeCase { "BackslashOther", "a\\tb", "a\\tb" },
+        EscapeCase { "Adjacent", "\\n\\n", "\r\n\r\n" }, EscapeCase { "TripleBackslash", "a\\\\\\nb", "a\\\\nb" },
+        EscapeCase { "Empty", "", "" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TaskDialogTest, TestNonVistaIsSharedByAllComponents)
 {
@@ -134,7 +136,7 @@ TEST_F(TaskDialogTest, TestNonVistaIsSharedByAllComponents)
     a->setTestNonVista(true);
     EXPECT_FALSE(IsVista());
     EXPECT_FALSE(b->TestNonVista()); // the member stays per component
-    auto c = makeDialog();           // a constructor writes False
+    auto c = makeDialog(); // a constructor writes False
     EXPECT_TRUE(IsVista());
 }
 
@@ -155,12 +157,12 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     auto b = makeDialog();
     a->Title = a->Instruction = a->Content = a->Expandedtext = "x";
     a->Verificationtext = a->Footer = a->ExpandControlText = a->CollapseControlText = "x";
-    a->CommonButtons = {TMsgDlgBtn::mbOK};
+    a->CommonButtons = { TMsgDlgBtn::mbOK };
     a->AddCustombutton("c");
     a->AddRadiobutton("r");
     a->Icon = a->Footericon = IconError;
     a->Helpcontext = 5;
-    a->Options = {TOption::doProgressBar};
+    a->Options = { TOption::doProgressBar };
     a->OnDialogProgress = [](TObject *, std::int32_t &, TTaskDialogProgressState &) {};
     a->DefaultButton = a->DefaultRadioButton = 3;
     TTaskDialogPrivate::get(*a).ProgressState = TTaskDialogProgressState::psPaused;
@@ -173,8 +175,8 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     b->setMaxProgressBar(20);
 
     a->ClearAll();
-    for (const std::string *text : {&a->Title, &a->Instruction, &a->Content, &a->Expandedtext, &a->Verificationtext,
-                                    &a->Footer, &a->ExpandControlText, &a->CollapseControlText})
+    for (const std::string *text : { &a->Title, &a->Instruction, &a->Content, &a->Expandedtext, &a->Verificationtext,
+             &a->Footer, &a->ExpandControlText, &a->CollapseControlText })
         EXPECT_TRUE(text->empty());
     EXPECT_TRUE(a->CommonButtons.empty());
     EXPECT_EQ(TTaskDialogPrivate::get(*a).CustomButtonCount, 0);
@@ -182,7 +184,7 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     EXPECT_EQ(a->Icon, 0);
     EXPECT_EQ(a->Footericon, 0);
     EXPECT_EQ(a->Helpcontext, 0);
-    EXPECT_EQ(a->Options, TOptions{TOption::doHyperlinks});
+    EXPECT_EQ(a->Options, TOptions { TOption::doHyperlinks });
     EXPECT_FALSE(a->OnDialogProgress);
     EXPECT_EQ(a->DefaultButton, -1);
     EXPECT_EQ(a->DefaultRadioButton, -1);
@@ -273,7 +275,7 @@ std::int32_t TD_STDCALL fakeService(const void *, std::int32_t *button, std::int
     return 0;
 }
 
-class PathSelection : public TaskDialogTest, public ::testing::WithParamInterface<PathCase> {};
+class PathSelection : public TaskDialogTest, public ::testing::WithParamInterface<PathCase> { };
 
 TEST_P(PathSelection, ChoosesThePath)
 {
@@ -291,17 +293,16 @@ TEST_P(PathSelection, ChoosesThePath)
     EXPECT_EQ(serviceCalls, c.expected == Path::Native ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PathSelection,
-    ::testing::Values(PathCase{"OldStyleWins", true, true, true, true, true, Path::Old},
-                      PathCase{"BeforeVistaWithoutEmulation", false, false, false, true, true, Path::Old},
-                      PathCase{"NoComctl32", false, true, true, false, true, Path::Old},
-                      PathCase{"NoComctl32BeforeVista", false, false, true, false, false, Path::Old},
-                      PathCase{"VistaNoServiceNoEmulation", false, true, false, true, false, Path::Old},
-                      PathCase{"BeforeVistaEmulates", false, false, true, true, true, Path::Emulated},
-                      PathCase{"VistaNoServiceEmulates", false, true, true, true, false, Path::Emulated},
-                      PathCase{"VistaWithService", false, true, true, true, true, Path::Native},
-                      PathCase{"VistaWithServiceNoEmulation", false, true, false, true, true, Path::Native}),
+INSTANTIATE_TEST_SUITE_P(Rows, PathSelection,
+    ::testing::Values(PathCase { "OldStyleWins", true, true, true, true, true, Path::Old },
+        PathCase { "BeforeVistaWithoutEmulation", false, false, false, true, true, Path::Old },
+        PathCase { "NoComctl32", false, true, true, false, true, Path::Old },
+        PathCase { "NoComctl32BeforeVista", false, false, true, false, false, Path::Old },
+        PathCase { "VistaNoServiceNoEmulation", false, true, false, true, false, Path::Old },
+        PathCase { "BeforeVistaEmulates", false, false, true, true, true, Path::Emulated },
+        PathCase { "VistaNoServiceEmulates", false, true, true, true, false, Path::Emulated },
+        PathCase { "VistaWithService", false, true, true, true, true, Path::Native },
+        PathCase { "VistaWithServiceNoEmulation", false, true, false, true, true, Path::Native }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- A second Execute while the component's dialog is on screen -------------
@@ -309,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What the dialog on screen does while it is up (set by each test).
 std::function<void()> whileShown;
 
-std::int32_t TD_STDCALL serviceThatRunsHandlers(const void *, std::int32_t *button, std::int32_t *radio,
-                                                std::int32_t *verify)
+std::int32_t TD_STDCALL serviceThatRunsHandlers(
+    const void *, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
 {
     ++serviceCalls;
     if (whileShown)
@@ -341,7 +342,7 @@ TEST_P(SecondExecute, IsRefusedWithThePathsFailureAndLeavesTheRunningDialogAlone
     if (c.path == Path::Native)
         platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceThatRunsHandlers);
     d->AddCustombutton("Go");
-    d->CommonButtons = {TMsgDlgBtn::mbOK};
+    d->CommonButtons = { TMsgDlgBtn::mbOK };
 
     std::int32_t inner = 12345;
     TEmulatedFormLink *formBefore = nullptr;
@@ -368,7 +369,7 @@ TEST_P(SecondExecute, IsRefusedWithThePathsFailureAndLeavesTheRunningDialogAlone
     // The running dialog keeps its form link and its buttons.
     EXPECT_EQ(formAfter, formBefore);
     EXPECT_EQ(customAfter, 1);
-    EXPECT_EQ(commonAfter, (TMsgDlgButtons{TMsgDlgBtn::mbOK}));
+    EXPECT_EQ(commonAfter, (TMsgDlgButtons { TMsgDlgBtn::mbOK }));
     // Nothing else was shown.
     EXPECT_EQ(platform.form.created, c.path == Path::Emulated ? 1 : 0);
     EXPECT_EQ(serviceCalls, c.path == Path::Native ? 1 : 0);
@@ -380,10 +381,9 @@ TEST_P(SecondExecute, IsRefusedWithThePathsFailureAndLeavesTheRunningDialogAlone
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SecondExecute,
-                         ::testing::Values(ReentryCase{"OldStyle", Path::Old, 0},
-                                           ReentryCase{"Emulated", Path::Emulated, 0},
-                                           ReentryCase{"Native", Path::Native, -1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(ReentryCase { "OldStyle", Path::Old, 0 }, ReentryCase { "Emulated", Path::Emulated, 0 },
+        ReentryCase { "Native", Path::Native, -1 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TaskDialogTest, AnotherComponentMayRunWhileOneIsOnScreen)
 {
@@ -424,7 +424,7 @@ struct OldStyleCase {
     TMsgDlgButtons shown;
 };
 
-class OldStyle : public TaskDialogTest, public ::testing::WithParamInterface<OldStyleCase> {};
+class OldStyle : public TaskDialogTest, public ::testing::WithParamInterface<OldStyleCase> { };
 
 TEST_P(OldStyle, ShowsTheReducedDescription)
 {
@@ -451,20 +451,18 @@ TEST_P(OldStyle, ShowsTheReducedDescription)
     EXPECT_TRUE(d->VerifyResult());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OldStyle,
-    ::testing::Values(
-        OldStyleCase{"BothTexts", "Instr", "Body", IconWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                     "Instr\r\n\r\nBody", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}},
-        OldStyleCase{"ContentOnly", "", "Body", IconError, {}, "Body", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}},
-        OldStyleCase{"InstructionOnly", "Instr", "", IconInformation, {}, "Instr", TMsgDlgType::mtInformation,
-                     {TMsgDlgBtn::mbOK}},
-        OldStyleCase{"Question", "Q", "", IconQuestion, {TMsgDlgBtn::mbHelp}, "Q", TMsgDlgType::mtConfirmation,
-                     {TMsgDlgBtn::mbHelp}},
-        OldStyleCase{"ShieldIsCustom", "S", "", IconShield, {}, "S", TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK}},
-        OldStyleCase{"NoIconIsCustom", "", "", IconNone, {}, "", TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK}},
-        OldStyleCase{"EscapesConverted", "a\\nb", "", IconNone, {}, "a\r\nb", TMsgDlgType::mtCustom,
-                     {TMsgDlgBtn::mbOK}}),
+INSTANTIATE_TEST_SUITE_P(Table, OldStyle,
+    ::testing::Values(OldStyleCase { "BothTexts", "Instr", "Body", IconWarning, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo },
+                          "Instr\r\n\r\nBody", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo } },
+        OldStyleCase { "ContentOnly", "", "Body", IconError, {}, "Body", TMsgDlgType::mtError, { TMsgDlgBtn::mbOK } },
+        OldStyleCase { "InstructionOnly", "Instr", "", IconInformation, {}, "Instr", TMsgDlgType::mtInformation,
+            { TMsgDlgBtn::mbOK } },
+        OldStyleCase { "Question", "Q", "", IconQuestion, { TMsgDlgBtn::mbHelp }, "Q", TMsgDlgType::mtConfirmation,
+            { TMsgDlgBtn::mbHelp } },
+        OldStyleCase { "ShieldIsCustom", "S", "", IconShield, {}, "S", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK } },
+        OldStyleCase { "NoIconIsCustom", "", "", IconNone, {}, "", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK } },
+        OldStyleCase {
+            "EscapesConverted", "a\\nb", "", IconNone, {}, "a\r\nb", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- Execute ----------------------------------------------------------------------
@@ -481,7 +479,7 @@ TEST_F(TaskDialogTest, ExecuteConvertsThreeTextsAndLeavesTheOthers)
     EXPECT_EQ(d->Content, "c\\nd");
     EXPECT_EQ(d->Expandedtext, "e\r\nf");
     for (const std::string *text :
-         {&d->Title, &d->Footer, &d->Verificationtext, &d->ExpandControlText, &d->CollapseControlText})
+        { &d->Title, &d->Footer, &d->Verificationtext, &d->ExpandControlText, &d->CollapseControlText })
         EXPECT_EQ(*text, "t\\nu");
     ASSERT_TRUE(platform.form.handedOver);
     EXPECT_EQ(platform.form.handedOver->Content, "c\\nd");
@@ -506,7 +504,7 @@ struct ClearingCase {
     std::int32_t expected;
 };
 
-class ButtonsClearedAfterExecute : public TaskDialogTest, public ::testing::WithParamInterface<ClearingCase> {};
+class ButtonsClearedAfterExecute : public TaskDialogTest, public ::testing::WithParamInterface<ClearingCase> { };
 
 TEST_P(ButtonsClearedAfterExecute, WhateverThePath)
 {
@@ -518,7 +516,7 @@ TEST_P(ButtonsClearedAfterExecute, WhateverThePath)
     platform.boxAnswer = 6;
     if (c.native)
         platform.taskDialogIndirect = reinterpret_cast<void *>(&fakeService);
-    d->CommonButtons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    d->CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
     d->AddCustombutton("c");
     d->AddRadiobutton("r");
     const std::int32_t result = d->Execute();
@@ -534,11 +532,10 @@ TEST_P(ButtonsClearedAfterExecute, WhateverThePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ButtonsClearedAfterExecute,
-                         ::testing::Values(ClearingCase{"OldStyle", true, false, false, 6},
-                                           ClearingCase{"Emulated", false, false, false, 100},
-                                           ClearingCase{"EmulatedFails", false, true, false, 0},
-                                           ClearingCase{"Native", false, false, true, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(ClearingCase { "OldStyle", true, false, false, 6 },
+        ClearingCase { "Emulated", false, false, false, 100 }, ClearingCase { "EmulatedFails", false, true, false, 0 },
+        ClearingCase { "Native", false, false, true, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- The emulated path --------------------------------------------------------------
 
@@ -554,7 +551,7 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     d->Footericon = IconShield;
     d->ExpandControlText = "less";
     d->CollapseControlText = "more";
-    d->CommonButtons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel};
+    d->CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
     d->DefaultButton = 100;
     d->Verificationtext = "V";
     int calls = 0;
@@ -565,7 +562,7 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     d->AddRadiobutton("r2");
     d->DefaultRadioButton = 201;
     d->AddCustombutton("Go\\non");
-    d->Options = {TOption::doCommandLinks, TOption::doAllowEscape};
+    d->Options = { TOption::doCommandLinks, TOption::doAllowEscape };
     platform.form.result = 100;
     platform.form.verify = true;
     platform.form.radio = 201;
@@ -587,7 +584,7 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     EXPECT_EQ(h.Footericon, IconShield);
     EXPECT_EQ(h.ExpandControlText, "less");
     EXPECT_EQ(h.CollapseControlText, "more");
-    EXPECT_EQ(h.CommonButtons, (TMsgDlgButtons{TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}));
+    EXPECT_EQ(h.CommonButtons, (TMsgDlgButtons { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }));
     EXPECT_EQ(h.DefaultButton, 100);
     EXPECT_EQ(h.Verificationtext, "V");
     ASSERT_TRUE(h.OnDialogProgress);
@@ -604,7 +601,7 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     ASSERT_EQ(h.customcount, 1);
     EXPECT_EQ(h.custombuttons[0].id, 100);
     EXPECT_STREQ(h.custombuttons[0].caption, "Go\non");
-    EXPECT_EQ(h.Options, (TOptions{TOption::doCommandLinks, TOption::doAllowEscape}));
+    EXPECT_EQ(h.Options, (TOptions { TOption::doCommandLinks, TOption::doAllowEscape }));
 }
 
 TEST_F(TaskDialogTest, EmulatedCaptionsAreCutTo999BytesOnACharacterBoundary)
@@ -624,8 +621,8 @@ TEST_F(TaskDialogTest, AssignedButtonsPointAtTheHostsText)
     auto d = makeDialog();
     static const char16_t first[] = u"First";
     static const char16_t second[] = u"Second";
-    d->AssignCustomButtons({{300, first}, {301, second}});
-    d->AssignRadioButtons({{400, second}});
+    d->AssignCustomButtons({ { 300, first }, { 301, second } });
+    d->AssignRadioButtons({ { 400, second } });
     EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 2);
     EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 1);
     EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[1].pszButtonText, second);
@@ -645,7 +642,7 @@ TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
         d->ClickButton(2);
     };
     d->Execute();
-    EXPECT_EQ(platform.form.clicked, std::vector<std::int32_t>{2});
+    EXPECT_EQ(platform.form.clicked, std::vector<std::int32_t> { 2 });
     ASSERT_EQ(platform.form.enabled.size(), 1u);
     EXPECT_EQ(platform.form.enabled[0], std::make_pair(2, false));
     EXPECT_TRUE(platform.sent.empty());

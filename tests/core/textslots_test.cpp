@@ -14,13 +14,10 @@ TEST(CopyToSlot, NeverWritesPastTheSlotOrSplitsAPair)
         std::size_t slot;
         std::u16string stored;
     } cases[] = {
-        {u"", 1, u""},
-        {u"abc", 1, u""},
-        {u"abc", 4, u"abc"},
-        {u"abcd", 4, u"abc"},
-        {u"ab\U0001F600", 4, u"ab"},          // the pair would need units 3 and 4
-        {u"ab\U0001F600", 5, u"ab\U0001F600"}, // exactly fits
-        {u"a\xDC00zz", 2, u"a"},               // a stray low surrogate is kept as a unit
+        { u"", 1, u"" }, { u"abc", 1, u"" }, { u"abc", 4, u"abc" }, { u"abcd", 4, u"abc" },
+        { u"ab\U0001F600", 4, u"ab" }, // the pair would need units 3 and 4
+        { u"ab\U0001F600", 5, u"ab\U0001F600" }, // exactly fits
+        { u"a\xDC00zz", 2, u"a" }, // a stray low surrogate is kept as a unit
     };
     for (const Case &c : cases) {
         std::vector<char16_t> buffer(c.slot + 2, u'#');
@@ -44,7 +41,7 @@ TEST(Utf, RoundTripsAndReplacesMalformedInput)
 {
     const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
     EXPECT_EQ(tdplatform::Utf16ToUtf8(tdplatform::Utf8ToUtf16(text)), text);
-    EXPECT_EQ(tdplatform::Utf8ToUtf16("\xC3"), u"\uFFFD");          // cut short
+    EXPECT_EQ(tdplatform::Utf8ToUtf16("\xC3"), u"\uFFFD"); // cut short
     EXPECT_EQ(tdplatform::Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD"); // overlong
     EXPECT_EQ(tdplatform::Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // surrogate
     EXPECT_EQ(tdplatform::Utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");

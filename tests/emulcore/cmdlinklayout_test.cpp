@@ -37,7 +37,7 @@ struct WrapCase {
     bool tooWide;
 };
 
-class WrapLines : public ::testing::TestWithParam<WrapCase> {};
+class WrapLines : public ::testing::TestWithParam<WrapCase> { };
 
 TEST_P(WrapLines, BreaksAtTheLastFittingSpace)
 {
@@ -62,19 +62,19 @@ std::string tenWrapped()
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WrapLines,
-    ::testing::Values(WrapCase{"Empty", "", "", 0, 0, false}, WrapCase{"OneShortLine", "Save", "Save", 1, 40, false},
-                      WrapCase{"LineFeedsStartLines", "ab\nabcd", "ab\nabcd", 2, 40, false},
-                      WrapCase{"TrailingLineFeedAddsNoLine", "abc\n", "abc\n", 1, 30, false},
-                      WrapCase{"ExactlyTheLimitFits", std::string(48, 'x') + "\n" + "y", std::string(48, 'x') + "\ny",
-                               2, 480, false},
-                      WrapCase{"SeveralWordsWrap", ten, tenWrapped(), 3, 390, true},
-                      WrapCase{"LongWordStopsUncounted", std::string(60, 'w'), std::string(60, 'w'), 0, 0, true},
-                      WrapCase{"LongWordAfterAFittingLine", "ok\n" + std::string(60, 'w') + " end",
-                               "ok\n" + std::string(60, 'w') + " end", 1, 20, true},
-                      WrapCase{"DoubleSpaceIsTrimmedFromTheLine", std::string(40, 'a') + "  " + std::string(20, 'b'),
-                               std::string(40, 'a') + " \n" + std::string(20, 'b'), 2, 400, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, WrapLines,
+    ::testing::Values(WrapCase { "Empty", "", "", 0, 0, false },
+        WrapCase { "OneShortLine", "Save", "Save", 1, 40, false },
+        WrapCase { "LineFeedsStartLines", "ab\nabcd", "ab\nabcd", 2, 40, false },
+        WrapCase { "TrailingLineFeedAddsNoLine", "abc\n", "abc\n", 1, 30, false },
+        WrapCase {
+            "ExactlyTheLimitFits", std::string(48, 'x') + "\n" + "y", std::string(48, 'x') + "\ny", 2, 480, false },
+        WrapCase { "SeveralWordsWrap", ten, tenWrapped(), 3, 390, true },
+        WrapCase { "LongWordStopsUncounted", std::string(60, 'w'), std::string(60, 'w'), 0, 0, true },
+        WrapCase { "LongWordAfterAFittingLine", "ok\n" + std::string(60, 'w') + " end",
+            "ok\n" + std::string(60, 'w') + " end", 1, 20, true },
+        WrapCase { "DoubleSpaceIsTrimmedFromTheLine", std::string(40, 'a') + "  " + std::string(20, 'b'),
+            std::string(40, 'a') + " \n" + std::string(20, 'b'), 2, 400, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WrapLinesShared, WidestAndTooWideAreKeptAcrossCalls)
@@ -101,7 +101,7 @@ CmdLinkLayoutInput input(int windowWidth = 380, bool hasIcon = true)
 
 TEST(LayoutCmdLinks, OneLineWithoutNoteIs44HighAndKeepsTheSeparator)
 {
-    std::vector<std::string> captions{"Go"};
+    std::vector<std::string> captions { "Go" };
     const CmdLinkLayout l = layoutcmdlinks(captions, fixedWidth, input(), 999);
     ASSERT_EQ(l.boxes.size(), 1u);
     EXPECT_EQ(l.boxes[0].height, 44);
@@ -113,7 +113,7 @@ TEST(LayoutCmdLinks, OneLineWithoutNoteIs44HighAndKeepsTheSeparator)
 
 TEST(LayoutCmdLinks, ANoteLineMakesIt62High)
 {
-    std::vector<std::string> captions{"Go\nAnd see"};
+    std::vector<std::string> captions { "Go\nAnd see" };
     const CmdLinkLayout l = layoutcmdlinks(captions, fixedWidth, input(), 999);
     EXPECT_EQ(l.boxes[0].height, 62);
     EXPECT_EQ(l.boxes[0].captionlen, 2);
@@ -122,7 +122,7 @@ TEST(LayoutCmdLinks, ANoteLineMakesIt62High)
 
 TEST(LayoutCmdLinks, NeighboursOverlapByOnePixelAndTheWindowFitsTheColumn)
 {
-    std::vector<std::string> captions{"One", "Two", "Three"};
+    std::vector<std::string> captions { "One", "Two", "Three" };
     const CmdLinkLayout l = layoutcmdlinks(captions, fixedWidth, input(), 999);
     ASSERT_EQ(l.boxes.size(), 3u);
     EXPECT_EQ(l.boxes[0].top, 0);
@@ -139,7 +139,7 @@ struct WidthCase {
     int expected;
 };
 
-class LinkWindowWidth : public ::testing::TestWithParam<WidthCase> {};
+class LinkWindowWidth : public ::testing::TestWithParam<WidthCase> { };
 
 TEST_P(LinkWindowWidth, OnlyEverWidens)
 {
@@ -149,18 +149,18 @@ TEST_P(LinkWindowWidth, OnlyEverWidens)
 }
 
 // Widest 200 pixels: max(280, 406) + 3 x 8 = 430.
-const std::vector<std::string> widest200{std::string(20, 'a'), "b", "c"};
+const std::vector<std::string> widest200 { std::string(20, 'a'), "b", "c" };
 INSTANTIATE_TEST_SUITE_P(Cases, LinkWindowWidth,
-                         ::testing::Values(WidthCase{"NarrowWindowWidens", 380, widest200, 430},
-                                           WidthCase{"WideWindowStays", 530, widest200, 530},
-                                           WidthCase{"WiderLineWidensMore", 380, {std::string(40, 'a')}, 488},
-                                           WidthCase{"WrappedLineAsksFor580", 380, {words(10), "b"}, 596},
-                                           WidthCase{"WrappedNoteToo", 380, {"a\n" + words(10)}, 588}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(WidthCase { "NarrowWindowWidens", 380, widest200, 430 },
+        WidthCase { "WideWindowStays", 530, widest200, 530 },
+        WidthCase { "WiderLineWidensMore", 380, { std::string(40, 'a') }, 488 },
+        WidthCase { "WrappedLineAsksFor580", 380, { words(10), "b" }, 596 },
+        WidthCase { "WrappedNoteToo", 380, { "a\n" + words(10) }, 588 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LayoutCmdLinks, ColumnEdgesFollowTheIconAndTheWidenedClient)
 {
-    std::vector<std::string> captions{std::string(20, 'a'), "b", "c"};
+    std::vector<std::string> captions { std::string(20, 'a'), "b", "c" };
     const CmdLinkLayout withIcon = layoutcmdlinks(captions, fixedWidth, input(380, true), 999);
     EXPECT_EQ(withIcon.linkleft, 57);
     EXPECT_EQ(withIcon.linkright, 424 - 9); // the client of the 430-pixel window
@@ -171,7 +171,7 @@ TEST(LayoutCmdLinks, ColumnEdgesFollowTheIconAndTheWidenedClient)
 
 TEST(LayoutCmdLinks, ProgressBarSpansTheClientLessItsMargins)
 {
-    std::vector<std::string> captions{"a"};
+    std::vector<std::string> captions { "a" };
     CmdLinkLayoutInput in = input(530);
     in.progressBar = true;
     in.progressLeft = 60;
@@ -180,7 +180,7 @@ TEST(LayoutCmdLinks, ProgressBarSpansTheClientLessItsMargins)
 
 TEST(LayoutCmdLinks, AnEmptyNoteIsNotMeasured)
 {
-    std::vector<std::string> captions{"Go\n"};
+    std::vector<std::string> captions { "Go\n" };
     std::vector<int> sizes;
     const auto recording = [&](std::string_view text, int pointSize) {
         sizes.push_back(pointSize);
@@ -188,14 +188,15 @@ TEST(LayoutCmdLinks, AnEmptyNoteIsNotMeasured)
     };
     const CmdLinkLayout l = layoutcmdlinks(captions, recording, input(), 999);
     EXPECT_EQ(l.boxes[0].notelines, 0);
-    EXPECT_EQ(sizes, std::vector<int>{12});
+    EXPECT_EQ(sizes, std::vector<int> { 12 });
 }
 
 // A caption that fills its field leaves no room for the separator: the text is
 // kept whole and the separator is left out; one byte shorter gets it.
 TEST(LayoutCmdLinks, FullFieldKeepsItsTextAndDropsTheSeparator)
 {
-    std::vector<std::string> captions{std::string(999, 'x'), std::string(998, 'y'), std::string(990, 'z') + "\nnote"};
+    std::vector<std::string> captions { std::string(999, 'x'), std::string(998, 'y'),
+        std::string(990, 'z') + "\nnote" };
     layoutcmdlinks(captions, fixedWidth, input(), 999);
     EXPECT_EQ(captions[0], std::string(999, 'x'));
     EXPECT_EQ(captions[1], std::string(998, 'y') + "\n");

@@ -226,10 +226,8 @@ TEST_F(EmulRun, ASecondExecuteOfTheRunningComponentIsRefusedAndTheFirstStillAnsw
 
 // Input that the window system queues for the host's windows, as a user's
 // click or key would arrive. Qt declares this interface among its platform
-// headers, which only some installations have.
-#if __has_include(<qpa/qwindowsysteminterface.h>)
+// headers (Debian's qt6-base-private-dev).
 #include <qpa/qwindowsysteminterface.h>
-#define TD_HAVE_QUEUED_INPUT 1
 
 namespace {
 
@@ -254,7 +252,6 @@ void queueInput(QPushButton &target, THostInput input)
 }
 
 } // namespace
-#endif
 
 class EmulRunHostInput : public EmulRun, public ::testing::WithParamInterface<int> { };
 
@@ -263,9 +260,6 @@ class EmulRunHostInput : public EmulRun, public ::testing::WithParamInterface<in
 // host's window no longer takes it.
 TEST_P(EmulRunHostInput, QueuedForTheHostWaitsWhileTheFormSetsItselfUp)
 {
-#ifndef TD_HAVE_QUEUED_INPUT
-    GTEST_SKIP() << "Qt's window-system interface header is not installed";
-#else
     const auto input = static_cast<THostInput>(GetParam());
     QPushButton host(QStringLiteral("Again"));
     int clicks = 0;
@@ -295,7 +289,6 @@ TEST_P(EmulRunHostInput, QueuedForTheHostWaitsWhileTheFormSetsItselfUp)
     EXPECT_EQ(clicksDuringSetUp, 0);
     EXPECT_EQ(clicks, 0) << "the modal dialog let the host take the input";
     host.close();
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmulRunHostInput, ::testing::Values(0, 1),

@@ -36,8 +36,7 @@ struct SentMessage {
 // A platform for tests. Every hook left empty falls through to Base, except
 // that exceptions reported to the application's handler are always recorded
 // (a real handler would show a modal box).
-template <class Base = tdplatform::LinuxStandIn>
-class FakePlatform : public Base {
+template <class Base = tdplatform::LinuxStandIn> class FakePlatform : public Base {
 public:
     // GetVersionExA's answer.
     bool versionCallSucceeds = true;
@@ -65,11 +64,11 @@ public:
     // Makes the message box record its calls in boxes and answer boxAnswer.
     void recordBoxes()
     {
-        messageDialogHandler = [this](const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                                      std::int32_t help) {
-            boxes.push_back({ text, type, buttons, help });
-            return boxAnswer;
-        };
+        messageDialogHandler
+            = [this](const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t help) {
+                  boxes.push_back({ text, type, buttons, help });
+                  return boxAnswer;
+              };
     }
     std::vector<MessageBoxCall> boxes;
     std::int32_t boxAnswer = 1;
@@ -90,13 +89,12 @@ public:
     }
     void *getProcAddress(std::uintptr_t module, const char *name) override
     {
-        if (module == tdplatform::LinuxStandIn::Comctl32Handle && name
-            && std::strcmp(name, "TaskDialogIndirect") == 0)
+        if (module == tdplatform::LinuxStandIn::Comctl32Handle && name && std::strcmp(name, "TaskDialogIndirect") == 0)
             return taskDialogIndirect;
         return nullptr;
     }
-    std::intptr_t sendMessage(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
-                              std::intptr_t lParam) override
+    std::intptr_t sendMessage(
+        TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) override
     {
         sent.push_back({ window, msg, wParam, lParam });
         return messageHandler ? messageHandler(window, msg, wParam, lParam) : 0;
@@ -123,8 +121,8 @@ public:
             reported.emplace_back("?");
         }
     }
-    std::int32_t messageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                               std::int32_t helpContext) override
+    std::int32_t messageDialog(
+        const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override
     {
         if (messageDialogHandler)
             return messageDialogHandler(text, type, buttons, helpContext);
@@ -156,7 +154,11 @@ struct FakeFormScript {
 
 class FakeForm : public TEmulatedFormLink {
 public:
-    explicit FakeForm(FakeFormScript &script) : script_(script) { ++script_.created; }
+    explicit FakeForm(FakeFormScript &script)
+        : script_(script)
+    {
+        ++script_.created;
+    }
     ~FakeForm() override { ++script_.destroyed; }
     TWindowHandle buttonPanelWindow() override { return script_.panelWindow; }
     void handOver(const TEmulatedHandOver &fields) override { script_.handedOver = fields; }

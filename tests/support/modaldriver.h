@@ -23,7 +23,8 @@ public:
     static constexpr int DefaultDeadlineMs = 10000;
     static constexpr int PollMs = 10;
 
-    explicit ModalDriver(int deadlineMs = DefaultDeadlineMs) : deadlineMs_(deadlineMs)
+    explicit ModalDriver(int deadlineMs = DefaultDeadlineMs)
+        : deadlineMs_(deadlineMs)
     {
         timer_.setInterval(PollMs);
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
@@ -47,8 +48,7 @@ public:
 
     // A step that waits for a modal widget of type T to be active (and
     // ready(T&) to hold, if given), then acts on it.
-    template <class T>
-    ModalDriver &onModal(std::function<void(T &)> act, std::function<bool(T &)> ready = {})
+    template <class T> ModalDriver &onModal(std::function<void(T &)> act, std::function<bool(T &)> ready = {})
     {
         return step(
             [ready] {

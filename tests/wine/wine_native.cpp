@@ -230,7 +230,8 @@ void cancelDisabledEnabledThenClicked()
     check(result == 2, "ClickButton(2) gives 2", got(result));
     check(disabledSeen == 1, "EnableButton(2, false) disables Cancel", got(disabledSeen));
     check(enabledSeen == 1, "EnableButton(2, true) enables Cancel again", got(enabledSeen));
-    check(dialog.CommonButtons.empty() && TTaskDialogPrivate::get(dialog).CustomButtonCount == 0, "Execute empties the button selections");
+    check(dialog.CommonButtons.empty() && TTaskDialogPrivate::get(dialog).CustomButtonCount == 0,
+        "Execute empties the button selections");
 }
 
 void customButtonClicked(bool commandLinks)
@@ -246,7 +247,8 @@ void customButtonClicked(bool commandLinks)
     const auto result
         = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
-                  buttonOnScreen = findControl(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), 101) != nullptr;
+                  buttonOnScreen
+                      = findControl(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), 101) != nullptr;
                   d.ClickButton(101);
               }
           });
@@ -270,7 +272,8 @@ void defaultRadioButtonComesBack()
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
                   // The component has no verification click of its own: send it as a host could.
-                  SendMessageA(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), TDM_CLICK_VERIFICATION, TRUE, FALSE);
+                  SendMessageA(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), TDM_CLICK_VERIFICATION,
+                      TRUE, FALSE);
                   d.ClickButton(IDOK);
               }
           });
