@@ -100,13 +100,15 @@ namespace {
         });
     }
 
-} // namespace
+    // The message box's caption for a dialog type; a custom box carries the
+    // application's title.
+    QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle)
+    {
+        const char *caption = messageDialogTypeCaption(type);
+        return caption ? QString::fromLatin1(caption) : applicationTitle;
+    }
 
-QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle)
-{
-    const char *caption = messageDialogTypeCaption(type);
-    return caption ? QString::fromLatin1(caption) : applicationTitle;
-}
+} // namespace
 
 void applyFontSubstitutions()
 {

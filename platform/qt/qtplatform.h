@@ -49,8 +49,4 @@ QWidget *widgetForHandle(TWindowHandle window);
 // The handle of a widget's window.
 TWindowHandle handleForWidget(QWidget *widget);
 
-// The message box's caption for a dialog type, as the classic dialog words it;
-// a custom box carries the application's title.
-QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle);
-
 } // namespace tdplatform
