@@ -1,0 +1,172 @@
+// Internal to the emulated form's sources: the numbers and colours of the
+// designed form, small helpers they share, and the text view's event filter.
+// Nothing outside emulform/ includes it.
+#pragma once
+
+#include "emulform.h"
+
+#include "emulcore/emullayout.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QString>
+#include <QTextEdit>
+
+#include <array>
+#include <cstdint>
+
+namespace emulformdesign {
+
+// The designed form.
+const char *const FormFontName = "Microsoft Sans Serif";
+constexpr int FormFontPixels = 12;
+const QColor PanelWhite(255, 255, 255);
+const QColor LowerAreaGrey(240, 240, 240);
+constexpr int Panel1DesignedWidth = 393;
+constexpr int Panel1DesignedHeight = 161;
+constexpr int Panel2DesignedTop = 162;
+constexpr int PanelBevelWidth = 1; // the white panel's lowered bevel
+constexpr int BevelDesignedTop = 46;
+constexpr int BevelDesignedWidth = 537;
+constexpr int BevelHeight = 2; // a sunken line: one dark and one light row
+// The text box as designed; FormCreate moves it to TextTop, and the layout
+// gives it the text column's left and width.
+constexpr int ReditDesignedLeft = 56;
+constexpr int ReditDesignedTop = 16;
+constexpr int ReditDesignedWidth = 297;
+constexpr int ReditDesignedHeight = 81;
+// The footer labels as designed; the layout moves them to the footer's top.
+constexpr int FooterLabelLeft = 11;
+constexpr int FooterLabelDesignedTop = 56;
+constexpr int URLlabelDesignedLeft = 280;
+// The expand button and its caption, left of the lower panel's button row.
+constexpr int ExpandButtonLeft = 9;
+constexpr int ExpandButtonTop = 13;
+constexpr int ExpandButtonWidth = 26;
+constexpr int ExpandButtonHeight = 27;
+constexpr int ExpandCaptionLeft = 36;
+constexpr int ExpandCaptionDesignedTop = 16;
+constexpr int Timer1DesignedInterval = 10; // ms; FormShow starts it with FinishDisplayDelay
+constexpr int ReditBorderWidth = 2; // the single 3-D border of the text box while it is measured
+constexpr int ReditInset = 1; // the text box's own margin around its text
+const QString CollapsedHint = QStringLiteral("Click to see more");
+const QString ExpandedHint = QStringLiteral("Click to hide");
+const char *const DefaultExpandControlText = "Hide details";
+const char *const DefaultCollapseControlText = "See details";
+// Link text and the footer link, in the dialog's link blue.
+const QColor LinkColour(60, 110, 210);
+
+// The texts: the instruction at 12 points and the rest at 8 points, at 96 dots per inch.
+const QColor InstructionColour(85, 90, 143);
+constexpr int InstructionPixels = 16;
+const QColor TextColour(0, 0, 0);
+constexpr int TextPixels = 11;
+
+// Object properties that carry a run-time control's number, as the layout stores it.
+const char *const ModalResultProperty = "ModalResult";
+const char *const TagProperty = "Tag";
+
+inline void setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize(); // labels size themselves to their caption
+}
+
+// The resource names of the main and footer icons. The footer shows the small
+// drawings where there are any; the warning and the shield scale down well.
+struct TIconNames {
+    std::int32_t value;
+    const char *main;
+    const char *footer;
+};
+constexpr std::array<TIconNames, 5> IconNames { {
+    { IconError, "zerror", "zerrorsm" },
+    { IconQuestion, "zquestion", "zquestionsm" },
+    { IconWarning, "zwarning", "zwarning" },
+    { IconInformation, "zinfo", "zinfosm" },
+    { IconShield, "zshield", "zshield" },
+} };
+
+enum class TIconPlace { main, footer };
+
+// The resource name of an icon number for its place; empty when the number has no picture.
+inline QString iconName(std::int32_t value, TIconPlace place)
+{
+    for (const TIconNames &names : IconNames)
+        if (names.value == value)
+            return QString::fromLatin1(place == TIconPlace::main ? names.main : names.footer);
+    return {};
+}
+
+inline int measure(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// Lets the queued events through while the form lays itself out or moves its
+// controls. User input waits: until the form is shown modally, a click or key
+// would reach the host's windows in the middle of the layout, and whatever the
+// host does then (another run of the same dialog, say) would find the form
+// half built.
+inline void processMessages()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace emulformdesign
+
+// Hands the rich edit's mouse and focus events to the form's handlers. The
+// presses are the form's alone: the text view neither selects nor shows a menu.
+class Temulatedform::TReditEvents : public QObject {
+public:
+    explicit TReditEvents(Temulatedform &form)
+        : QObject(&form)
+        , form_(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form_.redit) {
+            if (event->type() == QEvent::FocusIn)
+                form_.reditEnter();
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseMove(mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseDown(mouse->button(), mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            form_.reditMouseUp(mouse->button(), mouse->position());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            // Each press of a double click arrives as a press too; the text
+            // view must not select a word on top of it.
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Leave:
+            // The hand cursor belongs to the link text; it does not go on
+            // showing over the rest of the dialog.
+            emulform::setscreencursor(emulform::TCursor::crDefault);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    Temulatedform &form_;
+};

@@ -1,0 +1,278 @@
+// The emulated form on screen: the text view's mouse and the footer link,
+// finishing the display, expand and collapse, and the keyboard.
+#include "emulform_p.h"
+
+#include "emulcore/emullayout.h"
+#include "emulform/icons/iconresources.h"
+#include "platform/platform.h"
+#include "platform/qt/qtplatform.h"
+#include "taskdialog/taskdialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+using namespace emulcore;
+using namespace emulformdesign;
+
+// --- The rich edit's mouse and the footer link. ---
+
+int Temulatedform::reditCharAt(QPointF point) const
+{
+    const QTextDocument &document = *redit->document();
+    // The client area shows the document scrolled by the scroll bars' values.
+    const QPointF scroll(redit->horizontalScrollBar()->value(), redit->verticalScrollBar()->value());
+    const int index = richtext::charfrompos(document, point + scroll);
+    if (index < 0 || index >= document.characterCount() - 1)
+        return -1;
+    return index;
+}
+
+void Temulatedform::reditMouseMove(QPointF point)
+{
+    const int index = reditCharAt(point);
+    if (index < 0)
+        return;
+    const bool overLink = richtext::islinkformat(richtext::formatofchar(*redit->document(), index));
+    emulform::setscreencursor(overLink ? emulform::TCursor::crHandPoint : emulform::TCursor::crArrow);
+}
+
+void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+{
+    // Any button opens a link, the right one included.
+    const int index = reditCharAt(point);
+    if (index < 0)
+        return;
+    const int start = richtext::linkrunstart(*redit->document(), index);
+    if (start < 0)
+        return;
+    const auto link = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
+    if (link == links.end())
+        return;
+    // A copy: opening may process messages that rebuild the text and its links.
+    const std::string target = link->target;
+    openlink(target);
+}
+
+void Temulatedform::reditMouseUp(Qt::MouseButton, QPointF)
+{
+    // The text view takes no text interaction, so it shows no caret to hide.
+}
+
+void Temulatedform::reditEnter()
+{
+    // The text view never keeps the focus: it passes on to the next control.
+    focusNextPrevChild(true);
+}
+
+void Temulatedform::URLlabelClick()
+{
+    if (!emulform::footerurl.empty()) {
+        const std::string target = emulform::footerurl;
+        openlink(target);
+    }
+}
+
+void Temulatedform::URLlabelMouseMove()
+{
+    // The label's own hand cursor shows only while no screen cursor covers it.
+    if (emulform::screencursor() != emulform::TCursor::crDefault)
+        emulform::setscreencursor(emulform::TCursor::crDefault);
+}
+
+// --- Showing. ---
+
+void Temulatedform::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    qApp->installEventFilter(this);
+    FormShow();
+    FormPaint();
+}
+
+void Temulatedform::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        qApp->removeEventFilter(this);
+}
+
+void Temulatedform::FormShow()
+{
+    if (Footericon != -1 && Footericon != 0)
+        footerlabel->move(footerlabel->x() + FooterIconShift, footerlabel->y());
+    if (!footerlabel->text().isEmpty()) {
+        if (Options.contains(TOption::doHyperlinks))
+            setupfooterlink();
+        else
+            setCaption(footerlabel, richtext::fromCodePage(Footer));
+    }
+    setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
+    Timer1->start(FinishDisplayDelay);
+    if (defbutton)
+        defbutton->setFocus();
+}
+
+void Temulatedform::Timer1Timer()
+{
+    Timer1->stop();
+    if (Footericon != -1)
+        showfootericon(Footericon);
+    setReditBorder(false);
+    filltext();
+    if (!isblank(Expandedtext))
+        addmarkup(Expandedtext + "\r\n\r\n");
+    scrollReditHome();
+    processMessages();
+    redit->show();
+}
+
+// --- Expand and collapse. ---
+
+void Temulatedform::lesslabelClick()
+{
+    image2Click();
+}
+
+void Temulatedform::image2Click()
+{
+    if (isblank(Expandedtext))
+        return;
+    collapsed = !collapsed;
+    resizeexpand(expanddelta, !collapsed);
+    showlessicon();
+    scrollReditHome();
+}
+
+void Temulatedform::resizeexpand(int steps, bool grow)
+{
+    const int d = grow ? 1 : -1;
+    const bool commandLinks = Options.contains(TOption::doCommandLinks);
+    if (commandLinks)
+        Panel1->update();
+
+    if (isVisible()) {
+        for (int i = 0; i < steps; ++i) {
+            setHeight(Height() + d);
+            Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+            // Let each step show; clicks wait until the window has its new size.
+            processMessages();
+        }
+    } else {
+        setHeight(Height() + d * steps);
+        Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+    }
+    processMessages();
+
+    redit->resize(redit->width(), redit->height() + (collapsed ? -extraheight : extraheight));
+    processMessages();
+
+    if (Options.contains(TOption::doProgressBar) && progressbar) {
+        progressbar->move(progressbar->x(), progressbar->y() + d * expanddelta);
+        processMessages();
+    }
+    if (radiocount > 0) {
+        for (int i = 1; i <= radiocount; ++i)
+            if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
+                radio->move(radio->x(), radio->y() + d * extraheight);
+        processMessages();
+    }
+    if (commandLinks) {
+        linktop += d * expanddelta;
+        Panel1->update();
+    }
+    if (Footericon != -1)
+        showfootericon(Footericon);
+}
+
+// --- Keyboard. ---
+
+bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form sees every key before the focused control does. A key the
+    // control ignores travels on to its parents; it is previewed only once.
+    if (event->type() == QEvent::KeyRelease) {
+        previewedKey_ = nullptr;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (event == previewedKey_ && previewedTarget_ && widget->isAncestorOf(previewedTarget_))
+        return false;
+    previewedKey_ = event;
+    previewedTarget_ = widget;
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    int key = keyEvent->key();
+    FormKeyDown(key, keyEvent->modifiers());
+    return key == 0;
+}
+
+void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
+{
+    const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))
+        setModalResult(CancelButtonNumber);
+}
+
+void Temulatedform::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the form's own business (FormKeyDown), never an automatic cancel.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // A push button's accelerator letter works with or without Alt, as in a dialog box.
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if ((mods == 0 || mods == Qt::AltModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) {
+        const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(event->key())));
+        for (QObject *child : Panel2->children()) {
+            auto *button = qobject_cast<QPushButton *>(child);
+            if (button && button->isVisible() && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == wanted) {
+                button->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Temulatedform::pausems(std::uint32_t ms)
+{
+    // The modal result may be set meanwhile; the window closes when the pause ends.
+    ++pausing_;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < static_cast<qint64>(ms)) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(ms - clock.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    --pausing_;
+    if (pausing_ == 0 && ModalResult() != 0 && isVisible())
+        QDialog::done(ModalResult());
+}

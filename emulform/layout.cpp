@@ -1,0 +1,352 @@
+// The emulated form's layout: the window built from the description, and
+// the text view filled with the main texts.
+#include "emulform_p.h"
+
+#include "emulcore/emullayout.h"
+#include "emulform/icons/iconresources.h"
+#include "platform/platform.h"
+#include "platform/qt/qtplatform.h"
+#include "taskdialog/taskdialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+using namespace emulcore;
+using namespace emulformdesign;
+
+// --- Layout. ---
+
+void Temulatedform::setupwin()
+{
+    const bool commandLinks = Options.contains(TOption::doCommandLinks);
+    const bool hasVerification = !isblank(Verificationtext);
+
+    // 1. Window width.
+    const std::size_t textLength = Instruction.size() + Content.size() + Expandedtext.size();
+    setWidth(initialWindowWidth(textLength, commandLinks, buttoncount, hasVerification));
+
+    // 2. Push buttons.
+    const int rowLeft = commandLinks ? 0 : layoutbuttonrow();
+
+    // 3. Window frame.
+    if (Options.contains(TOption::doAllowEscape))
+        systemMenu_ = true;
+    if (Options.contains(TOption::doCanBeMinimized)) {
+        systemMenu_ = true;
+        minimizeBox_ = true;
+    }
+    applyWindowFlags();
+
+    // 4. Main texts.
+    const int textLeft = emulform::hasicon ? TextLeftWithIcon : TextLeftWithoutIcon;
+    redit->setGeometry(textLeft, redit->y(), ClientWidth() - textLeft - TextRightMargin, redit->height());
+    setReditBorder(true);
+    filltext();
+    processMessages();
+    const int textBottom = reditInsertionY();
+    redit->resize(redit->width(), textBottom - TextHeightCut);
+    if (!isblank(Expandedtext)) {
+        addmarkup(Expandedtext);
+        addtext("\r\n\r\n ", richtext::TTextKind::plain);
+        const int extraBottom = reditInsertionY();
+        extraheight = extraBottom - textBottom;
+        expanddelta = extraheight;
+    }
+    scrollReditHome();
+    processMessages();
+    setHeight(textBottom + WindowHeightOverText);
+    const bool hasFooter = !isblank(Footer);
+    int nextY = textBottom + ContentGap;
+
+    // 5. Progress bar.
+    if (Options.contains(TOption::doProgressBar)) {
+        progressbar = new QProgressBar(Panel1);
+        progressbar->setObjectName(QStringLiteral("progressbar"));
+        progressbar->setTextVisible(false);
+        const int left = emulform::hasicon ? ProgressLeftWithIcon : ProgressLeftWithoutIcon;
+        progressbar->setGeometry(
+            left, nextY, ClientWidth() - left - ProgressRightMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        progressbar->setRange(MinProgressBar, MaxProgressBar);
+        // The bar keeps its position within its range, as the platform's bar does.
+        progressbar->setValue(clampProgress(0, progressbar->minimum(), progressbar->maximum()));
+        progressbar->show();
+        Timer2->setInterval(ProgressInterval);
+        Timer2->start();
+        setHeight(Height() + ProgressWindowGrowth);
+        nextY += ProgressAdvance;
+    }
+
+    // 6. Radio buttons.
+    if (radiocount > 0) {
+        radiotop = nextY;
+        radiocount = std::min<std::int32_t>({ radiocount, MaxRadios, static_cast<std::int32_t>(radiobuttons.size()) });
+        for (int i = 1; i <= radiocount; ++i) {
+            const TEmulDialog_Button &entry = radiobuttons[static_cast<std::size_t>(i - 1)];
+            auto *radio = new QRadioButton(Panel1);
+            radios[static_cast<std::size_t>(i)] = radio;
+            radio->setObjectName(QStringLiteral("radio%1").arg(i));
+            radio->resize(RadioWidth, RadioDefaultHeight);
+            radio->setChecked(radioStartsChecked(i, entry.id, DefaultRadioButton));
+            radio->setText(richtext::fromCodePage(captionOf(entry)));
+            radio->move(emulform::hasicon ? RadioLeftWithIcon : RadioLeftWithoutIcon, radiotop + (i - 1) * RadioPitch);
+            connect(radio, &QRadioButton::toggled, this, [this, radio] { onradioClick(radio); });
+            radio->setProperty(TagProperty, entry.id);
+            if (radio->isChecked())
+                RadioButtonResult = entry.id;
+            if (Options.contains(TOption::doProgressBar))
+                setHeight(Height() + RadioGrowthWithProgress);
+            radio->show();
+        }
+        setHeight(Height() + radiocount * RadioPitch + RadioBlockMargin);
+        nextY += radiocount * RadioPitch + RadioBlockMargin;
+    }
+
+    // 7. Command links.
+    if (commandLinks)
+        layoutcmdlinks(nextY);
+
+    // 8. Verification check box.
+    if (hasVerification) {
+        lesslabel->hide();
+        verifybox = new QCheckBox(Panel2);
+        verifybox->setObjectName(QStringLiteral("verifybox"));
+        verifybox->resize(DefaultCheckBoxWidth, DefaultCheckBoxHeight);
+        verifybox->setChecked(false);
+        verifybox->setText(richtext::fromCodePage(trimmed(Verificationtext)));
+        const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
+        verifybox->move(left, VerifyTop);
+        int width = measure(verifybox->font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
+        if (!commandLinks && buttoncount >= 1 && left + width > rowLeft)
+            width = rowLeft - left - VerifyRowGap;
+        verifybox->resize(std::max(width, 0), DefaultCheckBoxHeight);
+        verifybox->show();
+    }
+
+    // 9. Lower area.
+    const bool compact = commandLinks && isblank(Expandedtext) && !hasVerification;
+    const LowerArea area = lowerArea(hasFooter, compact);
+    footerlabel->move(footerlabel->x(), area.footerTop);
+    lesslabel->move(lesslabel->x(), ExpandCaptionTop);
+    Bevel1->setGeometry(0, ButtonRowHeight, ClientWidth(), Bevel1->height());
+    Bevel1->setVisible(area.bevelVisible);
+    footericontop = area.footericontop;
+    setHeight(Height() + area.heightChange);
+    panel2height = area.panel2height;
+    Panel2->resize(Panel2->width(), panel2height);
+    Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+    realign();
+    URLlabel->move(URLlabel->x(), footerlabel->y());
+
+    // Tab order as the panels give it: the white panel's controls, then the
+    // buttons from left to right, then the check box.
+    QWidget *previous = nullptr;
+    auto chain = [&previous](QWidget *w) {
+        if (!w)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int i = 1; i <= radiocount; ++i)
+        chain(radios[static_cast<std::size_t>(i)]);
+    for (int i = buttoncount; i >= 1 && !commandLinks; --i)
+        chain(Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(i), Qt::FindDirectChildrenOnly));
+    chain(verifybox);
+
+    // 10. Position.
+    placeWindow();
+
+    // 11. Opening expansion.
+    if (Options.contains(TOption::doOpenExpanded))
+        image2Click();
+}
+
+int Temulatedform::layoutbuttonrow()
+{
+    std::vector<int> sums;
+    for (const TEmulDialog_Button &b : buttons)
+        sums.push_back(rowButtonWidth(measure(font(), richtext::fromCodePage(captionOf(b)))));
+    if (Width() == NarrowWindowWidth && rowNeedsWideWindow(sums))
+        setWidth(WideWindowWidth);
+
+    // Created from the last entry to the first, so that the leftmost button
+    // comes first in the tab order.
+    std::vector<QPushButton *> made(static_cast<std::size_t>(buttoncount) + 1, nullptr);
+    for (int i = buttoncount; i >= 1; --i) {
+        made[static_cast<std::size_t>(i)] = new QPushButton(Panel2);
+        made[static_cast<std::size_t>(i)]->resize(DefaultButtonWidth, DefaultButtonHeight);
+    }
+
+    std::vector<int> widths;
+    for (int i = 1; i <= buttoncount; ++i) {
+        QPushButton *button = made[static_cast<std::size_t>(i)];
+        button->setText(richtext::fromCodePage(captionOf(buttons[static_cast<std::size_t>(i - 1)])));
+        widths.push_back(rowButtonWidth(measure(button->font(), button->text())));
+    }
+    const std::vector<int> lefts = buttonRowLefts(ClientWidth(), widths);
+
+    bool cancelFound = false;
+    for (int i = 1; i <= buttoncount; ++i) {
+        const TEmulDialog_Button &entry = buttons[static_cast<std::size_t>(i - 1)];
+        QPushButton *button = made[static_cast<std::size_t>(i)];
+        button->setObjectName(QStringLiteral("Button%1").arg(i));
+        button->setGeometry(lefts[static_cast<std::size_t>(i - 1)], ButtonTop, widths[static_cast<std::size_t>(i - 1)],
+            DefaultButtonHeight);
+        connect(button, &QPushButton::clicked, this, [this, button] { onbuttonClick(button); });
+        button->setProperty(ModalResultProperty, entry.id);
+        cancelFound = cancelFound || isCancelLike(entry.id, captionOf(entry));
+        button->setProperty(TagProperty, entry.id);
+        button->setDefault(false);
+        if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
+            button->setDefault(true);
+            defbutton = button;
+        }
+    }
+    if (!cancelFound)
+        systemMenu_ = false;
+    else
+        Options += TOption::doAllowEscape;
+    return lefts.empty() ? 0 : lefts.back();
+}
+
+void Temulatedform::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu_)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeBox_)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void Temulatedform::placeWindow()
+{
+    Point place;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        place = centredOn(s.left(), s.top(), s.left() + s.width(), s.top() + s.height(), Width(), Height());
+    }
+    if (Options.contains(TOption::doPositionRelativeToWindow) && dialog) {
+        // Without a main window the dialog stays centred on the screen.
+        if (QWidget *main = tdplatform::widgetForHandle(dialog->ParentWindow)) {
+            main = main->window();
+            QRect normal = main->normalGeometry();
+            if (!normal.isValid())
+                normal = main->geometry();
+            // The main window's outer rectangle under the same nominal frame.
+            const int left = normal.x() - NominalClientLeft;
+            const int top = normal.y() - NominalClientTop;
+            place = centredOn(left, top, left + normal.width() + NominalFrameWidth,
+                top + normal.height() + NominalFrameHeight, Width(), Height());
+        }
+    }
+    setGeometry(place.x + NominalClientLeft, place.y + NominalClientTop, clientWidth_, clientHeight_);
+}
+
+void Temulatedform::layoutcmdlinks(int nextFreeY)
+{
+    // The command links are laid out and painted by their own code; until
+    // then the column starts where the content ends.
+    linktop = nextFreeY;
+}
+
+void Temulatedform::setReditBorder(bool single)
+{
+    if (single) {
+        redit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        redit->setLineWidth(ReditBorderWidth);
+    } else {
+        redit->setFrameStyle(QFrame::NoFrame);
+    }
+    redit->setLineWrapColumnOrWidth(std::max(redit->width() - 2 * redit->frameWidth(), 1));
+}
+
+int Temulatedform::reditInsertionY() const
+{
+    QTextCursor end(redit->document());
+    end.movePosition(QTextCursor::End);
+    return redit->cursorRect(end).top();
+}
+
+void Temulatedform::scrollReditHome()
+{
+    // The text box's own cursor rode along with the insertions; bring it back
+    // to the start too, or showing the box would scroll to the end again.
+    QTextCursor start(redit->document());
+    redit->setTextCursor(start);
+    redit->verticalScrollBar()->setValue(0);
+}
+
+QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) const
+{
+    QFont f { QString::fromLatin1(FormFontName) };
+    f.setPixelSize(pixelSize);
+    QTextCharFormat format;
+    format.setFont(f, QTextCharFormat::FontPropertiesAll);
+    format.setForeground(colour);
+    return format;
+}
+
+void Temulatedform::filltext()
+{
+    redit->clear();
+    if (!isblank(Instruction)) {
+        insertFormat_ = reditFormat(InstructionColour, InstructionPixels);
+        QTextCursor cursor(redit->document());
+        cursor.movePosition(QTextCursor::End);
+        // The instruction is never scanned for anchors.
+        cursor.insertText(richtext::fromCodePage(Instruction + "\r\n"), insertFormat_);
+    }
+    insertFormat_ = reditFormat(TextColour, TextPixels);
+    if (!isblank(Content) && !isblank(Instruction))
+        addtext("\r\n", richtext::TTextKind::plain);
+    addmarkup(Content + "\r\n\r\n");
+}
+
+void Temulatedform::addtext(std::string_view text, richtext::TTextKind kind)
+{
+    QTextCursor cursor(redit->document());
+    cursor.movePosition(QTextCursor::End);
+    richtext::inserttext(cursor, text, kind, insertFormat_, linkcolor);
+}
+
+void Temulatedform::addmarkup(std::string_view text)
+{
+    QTextCursor cursor(redit->document());
+    cursor.movePosition(QTextCursor::End);
+    const richtext::TMarkupMode mode
+        = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;
+    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor, [this](std::string_view target, int position) {
+        links.push_back({ std::string(target), position });
+    });
+}
+
+void Temulatedform::setupfooterlink()
+{
+    // The labels stay as they are when the footer has no link.
+    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl);
+}
+
+void Temulatedform::openlink(const std::string &target)
+{
+    tdplatform::current().openTarget(target);
+}

@@ -1,0 +1,112 @@
+// Painting of the emulated form: the main icon, the expand picture and the
+// footer icon.
+#include "emulform_p.h"
+
+#include "emulcore/emullayout.h"
+#include "emulform/icons/iconresources.h"
+#include "platform/platform.h"
+#include "platform/qt/qtplatform.h"
+#include "taskdialog/taskdialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+using namespace emulcore;
+using namespace emulformdesign;
+
+// --- Painting. ---
+
+void Temulatedform::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    FormPaint();
+}
+
+void Temulatedform::FormPaint()
+{
+    ShowIcon(Icon);
+    showlessicon();
+}
+
+void Temulatedform::ShowIcon(std::int32_t value)
+{
+    const QString name = iconName(value, TIconPlace::main);
+    if (name.isEmpty() || !emulicons::hasIconResource(name))
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (value == shownIcon_ && ratio == shownIconRatio_)
+        return;
+    const QPixmap icon = emulicons::iconResource(name, QSize(MainIconDrawn, MainIconDrawn), ratio);
+    if (icon.isNull())
+        return;
+    QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(PanelWhite);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, icon);
+    }
+    Image1->setPixmap(picture);
+    shownIcon_ = value;
+    shownIconRatio_ = ratio;
+}
+
+void Temulatedform::showlessicon()
+{
+    if (isblank(Expandedtext)) {
+        setCaption(lesslabel, QString());
+        return;
+    }
+    const int wanted = collapsed ? 0 : 1;
+    if (wanted != shownLessIcon_) {
+        const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
+        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), devicePixelRatioF());
+        if (!picture.isNull()) {
+            image2->setPixmap(picture);
+            shownLessIcon_ = wanted;
+        }
+    }
+    if (isblank(ExpandControlText))
+        ExpandControlText = DefaultExpandControlText;
+    if (isblank(CollapseControlText))
+        CollapseControlText = DefaultCollapseControlText;
+    setCaption(lesslabel, richtext::fromCodePage(collapsed ? CollapseControlText : ExpandControlText));
+}
+
+void Temulatedform::showfootericon(std::int32_t value)
+{
+    const QString name = iconName(value, TIconPlace::footer);
+    if (name.isEmpty() || !emulicons::hasIconResource(name))
+        return;
+    footerIconName_ = name;
+    Panel2->update();
+}
+
+void Temulatedform::paintFooterIcon(QPainter &painter)
+{
+    if (footerIconName_.isEmpty())
+        return;
+    const QPixmap icon
+        = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
+    if (!icon.isNull())
+        painter.drawPixmap(FooterIconLeft, footericontop, icon);
+}
