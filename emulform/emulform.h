@@ -79,6 +79,9 @@ protected:
 private:
     // The tests' one way to the form's internals.
     friend class TemulatedformTestAccess;
+    // The command links as screen readers and GUI automation see them.
+    friend class TCmdLinkAccessible;
+    friend class TCmdPanelAccessible;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
@@ -115,6 +118,10 @@ private:
     std::int32_t buttoncount = 0;
     bool collapsed = true;
     std::int32_t linktop = emulcore::DesignedLinkTop;
+    std::int32_t linkleft = 0;
+    std::int32_t linkright = 0;
+    // The link with the keyboard focus (1-based); -1 until the first tick draws the links.
+    std::int32_t focusedlink = -1;
     std::int32_t panel2height = emulcore::LowerAreaHeight;
     QPushButton *defbutton = nullptr;
     QCheckBox *verifybox = nullptr;
@@ -202,6 +209,33 @@ private:
     void URLlabelClick();
     void URLlabelMouseMove();
 
+    // --- Command links: entry i of buttons is link i (1-based). ---
+    // Draws link index in state (0 normal, 1 hot, 2 focused, 3 pressed), or
+    // hides it with erase; the panel paints every shown link in its stored state.
+    void drawcmdlink(int index, int state, bool erase);
+    void paintCmdLinks(QPainter &painter, const QRect &dirty);
+    void drawcmdarrow(QPainter &painter, int left, int top);
+    // The link whose band holds y of Panel1, or -1.
+    int cmdlinkat(int y) const;
+    bool inLinkColumn(QPoint point) const;
+    void Panel1MouseMove(QPoint point);
+    void Panel1MouseDown(Qt::MouseButton Button, QPoint point);
+    void Panel1MouseUp(QPoint point);
+    void Panel1Click();
+    void Panel1Exit();
+    void Panel2MouseMove();
+    // The number of links (0 without command links), a link's box in Panel1,
+    // its text and note as one line each, and a press that ends the dialog as
+    // a click on it does.
+    int cmdlinkCount() const;
+    QRect cmdlinkRect(int index) const;
+    QString cmdlinkCaption(int index) const;
+    QString cmdlinkNote(int index) const;
+    void pressCmdLink(int index);
+    // The link drawn with the focus look: the focused link while the link
+    // column has the keyboard focus.
+    bool cmdlinkShowsFocus(int index) const;
+
     // --- Helpers. ---
     void setReditBorder(bool single);
     int reditInsertionY() const;
@@ -242,6 +276,19 @@ private:
 namespace emulform {
 // The dialog shows a main icon, so the text column is indented.
 extern bool hasicon;
+// One command link's place and the state it was last drawn in.
+struct tcmdbtn {
+    std::int32_t top = 0; // relative to linktop
+    std::int32_t height = 0;
+    std::int32_t captionlen = 0;
+    std::int32_t captionlines = 0;
+    std::int32_t notelines = 0;
+    std::uint8_t state = 0; // 0 normal, 1 hot, 2 focused, 3 pressed
+};
+// One record per command link; entry i belongs to link i (1-based, entry 0 unused).
+extern std::array<tcmdbtn, emulcore::MaxButtons + 1> cmdbtns;
+// The left mouse button is held on the white panel.
+extern bool mousedown;
 // The target of the footer link.
 extern std::string footerurl;
 

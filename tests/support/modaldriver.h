@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -86,10 +87,28 @@ private:
         if (next_ < steps_.size() && steps_[next_].ready()) {
             Step &s = steps_[next_++];
             s.act();
-            if (::testing::Test::HasFailure())
+            if (::testing::Test::HasFailure()) {
                 giveUp();
-            else if (next_ == steps_.size())
+            } else if (next_ == steps_.size()) {
+                // The last step should have ended the run; a dialog it left up
+                // is closed at the deadline rather than hanging the test.
+                lastModal_ = QApplication::activeModalWidget();
+                clock_.start();
+                if (!lastModal_)
+                    timer_.stop();
+            }
+            return;
+        }
+        if (next_ == steps_.size()) {
+            if (!lastModal_ || !lastModal_->isVisible()) {
                 timer_.stop();
+            } else if (clock_.elapsed() > deadlineMs_) {
+                ADD_FAILURE() << "modal driver: the dialog was still open " << deadlineMs_ << " ms after the last step";
+                lastModal_->close();
+                if (auto *dialog = qobject_cast<QDialog *>(lastModal_.data()))
+                    dialog->done(GaveUp);
+                timer_.stop();
+            }
             return;
         }
         if (next_ < steps_.size() && clock_.elapsed() > deadlineMs_) {
@@ -123,6 +142,8 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     std::vector<Step> steps_;
+    // The modal window up when the last step acted.
+    QPointer<QWidget> lastModal_;
     std::size_t next_ = 0;
     bool timedOut_ = false;
     bool gaveUp_ = false;

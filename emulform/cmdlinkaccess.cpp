@@ -1,0 +1,242 @@
+#include "cmdlinkaccess.h"
+
+#include "emulform.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+// The form whose white panel panel is, or null for any other widget.
+Temulatedform *formOfPanel(const QWidget *panel)
+{
+    return panel ? qobject_cast<Temulatedform *>(panel->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+// One command link. The link is painted, not a widget, so the interface has
+// no object of its own: it stands for link index of its form, and the panel's
+// interface owns it through the accessibility cache.
+class TCmdLinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TCmdLinkAccessible(Temulatedform *form, int index)
+        : form_(form)
+        , index_(index)
+    {
+    }
+
+    bool isValid() const override { return form_ && index_ <= form_->cmdlinkCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override
+    {
+        return form_ ? QAccessible::queryAccessibleInterface(form_->Panel1) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return form_->cmdlinkCaption(index_);
+        case QAccessible::Description:
+            return form_->cmdlinkNote(index_);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect box = form_->cmdlinkRect(index_);
+        return QRect(form_->Panel1->mapToGlobal(box.topLeft()), box.size());
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.focusable = true;
+        s.focused = form_->cmdlinkShowsFocus(index_);
+        if (!form_->Panel1->isVisible()) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction() || !isValid())
+            return;
+        // Pressed from outside, like Qt's own buttons: the press runs from
+        // the event loop, so that the caller is answered before whatever the
+        // press starts (the dialog ending, a host handler's own dialog) runs.
+        QMetaObject::invokeMethod(
+            form_,
+            [form = form_, index = index_] {
+                if (form && index <= form->cmdlinkCount())
+                    form->pressCmdLink(index);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<Temulatedform> form_;
+    int index_;
+};
+
+// The white panel of an emulated form: its widgets first, then, when the
+// dialog shows command links, one push button per link. The panel is asked
+// for dynamically because assistive technology may meet it before the
+// dialog's description has arrived.
+class TCmdPanelAccessible : public QAccessibleWidget {
+public:
+    explicit TCmdPanelAccessible(QWidget *panel)
+        : QAccessibleWidget(panel)
+    {
+    }
+    ~TCmdPanelAccessible() override
+    {
+        for (QAccessible::Id id : linkIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // Tells assistive technology that link index of form has the keyboard focus.
+    static void focusChanged(Temulatedform &form, int index)
+    {
+        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(form.Panel1));
+        QAccessibleInterface *link = panel ? panel->link(index) : nullptr;
+        if (!link)
+            return;
+        QAccessibleEvent event(link, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    // The interface of link index (1-based), or null when there is no such link.
+    QAccessibleInterface *link(int index) const
+    {
+        if (index < 1 || index > linkCount())
+            return nullptr;
+        if (linkIds_.size() < static_cast<std::size_t>(index))
+            linkIds_.resize(index, 0);
+        QAccessible::Id &id = linkIds_[index - 1];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new TCmdLinkAccessible(form(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return linkCount() > 0 ? QAccessible::Grouping : QAccessibleWidget::role();
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + linkCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        return index < widgets ? QAccessibleWidget::child(index) : link(index - widgets + 1);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < linkIds_.size(); ++i)
+            if (linkIds_[i] && QAccessible::accessibleInterface(linkIds_[i]) == child)
+                return static_cast<int>(i) + 1 <= linkCount() ? QAccessibleWidget::childCount() + static_cast<int>(i)
+                                                              : -1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 1; i <= linkCount(); ++i) {
+            QAccessibleInterface *l = link(i);
+            if (l->rect().contains(x, y))
+                return l;
+        }
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        for (int i = 1; i <= linkCount(); ++i)
+            if (form()->cmdlinkShowsFocus(i))
+                return link(i);
+        return QAccessibleWidget::focusChild();
+    }
+
+private:
+    // The form, while this panel is its white panel.
+    Temulatedform *form() const
+    {
+        Temulatedform *f = formOfPanel(widget());
+        return f && f->Panel1 == widget() ? f : nullptr;
+    }
+    int linkCount() const
+    {
+        const Temulatedform *f = form();
+        return f ? f->cmdlinkCount() : 0;
+    }
+
+    // Registered link interfaces, entry i for link i + 1; 0 where none was asked for yet.
+    mutable std::vector<QAccessible::Id> linkIds_;
+};
+
+namespace {
+
+QAccessibleInterface *cmdPanelFactory(const QString &key, QObject *object)
+{
+    // The panel class has no meta-object of its own, so Qt asks with its base's name.
+    if (key != QLatin1String("QFrame"))
+        return nullptr;
+    auto *panel = dynamic_cast<TPanel *>(object);
+    if (!formOfPanel(panel))
+        return nullptr;
+    return new TCmdPanelAccessible(panel);
+}
+
+} // namespace
+
+void installCmdLinkAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(cmdPanelFactory);
+}
+
+void cmdlinkFocusChanged(Temulatedform &form, int index)
+{
+    // Without assistive technology nobody listens, and the interfaces need not exist.
+    if (QAccessible::isActive())
+        TCmdPanelAccessible::focusChanged(form, index);
+}

@@ -1,0 +1,11 @@
+// The command links as accessible objects: each link a push button child of
+// the white panel, with its caption as name, its note as description and a
+// press action, so that screen readers and GUI automation can use them.
+#pragma once
+
+class Temulatedform;
+
+// Installs the accessibility factory for the link panel. Safe to call more than once.
+void installCmdLinkAccessibility();
+// Tells assistive technology that link index (1-based) of form has the keyboard focus.
+void cmdlinkFocusChanged(Temulatedform &form, int index);
