@@ -2,6 +2,8 @@
 // drives, geometry, the modal result, the push buttons and progress polling.
 #include "emulform_p.h"
 
+#include "cmdlinkaccess.h"
+
 #include "emulcore/emullayout.h"
 #include "emulform/icons/iconresources.h"
 #include "platform/platform.h"
@@ -36,6 +38,8 @@ using namespace emulformdesign;
 namespace emulform {
 bool hasicon = false;
 std::string footerurl;
+std::array<tcmdbtn, MaxButtons + 1> cmdbtns {};
+bool mousedown = false;
 
 namespace {
     TCursor shownCursor = TCursor::crDefault;
@@ -76,8 +80,50 @@ void TPanel::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (onPaint) {
         QPainter painter(this);
-        onPaint(painter);
+        onPaint(painter, event->rect());
     }
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    QFrame::mousePressEvent(event);
+    pressed_ = event->button() == Qt::LeftButton;
+    if (onMouseDown)
+        onMouseDown(event->button(), event->position().toPoint());
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(at);
+    pressed_ = false;
+    // The click comes first, then the release, as the platform reports them.
+    if (click && onClick)
+        onClick(at);
+    if (onMouseUp)
+        onMouseUp(event->button(), at);
+}
+
+void TPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    QFrame::mouseMoveEvent(event);
+    if (onMouseMove)
+        onMouseMove(event->position().toPoint());
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (onFocusIn)
+        onFocusIn();
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    if (onFocusOut)
+        onFocusOut();
 }
 
 void TClickLabel::mousePressEvent(QMouseEvent *event)
@@ -125,6 +171,18 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
         Panel1->setPalette(pal);
     }
     Panel1->setGeometry(0, 0, Panel1DesignedWidth, Panel1DesignedHeight);
+    Panel1->setMouseTracking(true);
+    Panel1->onPaint = [this](QPainter &painter, const QRect &dirty) { paintCmdLinks(painter, dirty); };
+    Panel1->onMouseMove = [this](QPoint at) { Panel1MouseMove(at); };
+    Panel1->onMouseDown = [this](Qt::MouseButton button, QPoint at) { Panel1MouseDown(button, at); };
+    Panel1->onMouseUp = [this](Qt::MouseButton, QPoint at) { Panel1MouseUp(at); };
+    Panel1->onClick = [this](QPoint at) { Panel1Click(at); };
+    Panel1->onFocusIn = [this] { cmdlinkFocusMoved(); };
+    Panel1->onFocusOut = [this] {
+        Panel1Exit();
+        cmdlinkFocusMoved();
+    };
+    installCmdLinkAccessibility();
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -156,7 +214,9 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, Panel2DesignedTop, Panel1DesignedWidth, LowerAreaHeight);
-    Panel2->onPaint = [this](QPainter &painter) { paintFooterIcon(painter); };
+    Panel2->onPaint = [this](QPainter &painter, const QRect &) { paintFooterIcon(painter); };
+    Panel2->setMouseTracking(true);
+    Panel2->onMouseMove = [this](QPoint) { Panel2MouseMove(); };
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

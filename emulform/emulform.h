@@ -221,7 +221,7 @@ private:
     void Panel1MouseMove(QPoint point);
     void Panel1MouseDown(Qt::MouseButton Button, QPoint point);
     void Panel1MouseUp(QPoint point);
-    void Panel1Click();
+    void Panel1Click(QPoint point);
     void Panel1Exit();
     void Panel2MouseMove();
     // The number of links (0 without command links), a link's box in Panel1,
@@ -235,6 +235,17 @@ private:
     // The link drawn with the focus look: the focused link while the link
     // column has the keyboard focus.
     bool cmdlinkShowsFocus(int index) const;
+    // The link's caption part (before the separating line feed) and note, as stored.
+    std::string_view cmdlinkText(int index) const;
+    std::string_view cmdlinkNoteText(int index) const;
+    // The focused link moved or the column took or lost the keyboard focus.
+    void cmdlinkFocusMoved();
+    // Up, Down and Enter on the links; true when the key was theirs.
+    bool cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The first tick's drawing (link 1 focused), and expanding's erase and redraw.
+    void showcmdlinks();
+    void erasecmdlinks();
+    void redrawcmdlinks();
 
     // --- Helpers. ---
     void setReditBorder(bool single);
@@ -266,6 +277,8 @@ private:
     const QEvent *previewedKey_ = nullptr;
     QPointer<QWidget> previewedTarget_;
     QObject *reditEvents_ = nullptr;
+    // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
 };
 
 // The state that every emulated form of the program shares. The design keeps
@@ -299,14 +312,30 @@ TCursor screencursor();
 void setscreencursor(TCursor cursor);
 } // namespace emulform
 
-// A panel whose surface the dialog draws on (command links, the footer icon).
+// A panel whose surface the dialog draws on (command links, the footer icon),
+// reporting its mouse and focus events to the form's handlers.
 class TPanel : public QFrame {
 public:
     using QFrame::QFrame;
-    std::function<void(QPainter &)> onPaint;
+    std::function<void(QPainter &, const QRect &dirty)> onPaint;
+    std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
+    std::function<void(Qt::MouseButton, QPoint)> onMouseUp;
+    std::function<void(QPoint)> onMouseMove;
+    // A press and release of the left button on the panel, at the release point.
+    std::function<void(QPoint)> onClick;
+    std::function<void()> onFocusIn;
+    std::function<void()> onFocusOut;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 // A label that reports a click (press and release on it with the left button)

@@ -136,6 +136,10 @@ void Temulatedform::FormShow()
 void Temulatedform::Timer1Timer()
 {
     Timer1->stop();
+    if (Options.contains(TOption::doCommandLinks)) {
+        showcmdlinks();
+        processMessages();
+    }
     if (Footericon != -1)
         showfootericon(Footericon);
     setReditBorder(false);
@@ -169,7 +173,7 @@ void Temulatedform::resizeexpand(int steps, bool grow)
     const int d = grow ? 1 : -1;
     const bool commandLinks = Options.contains(TOption::doCommandLinks);
     if (commandLinks)
-        Panel1->update();
+        erasecmdlinks();
 
     if (isVisible()) {
         for (int i = 0; i < steps; ++i) {
@@ -199,7 +203,7 @@ void Temulatedform::resizeexpand(int steps, bool grow)
     }
     if (commandLinks) {
         linktop += d * expanddelta;
-        Panel1->update();
+        redrawcmdlinks();
     }
     if (Footericon != -1)
         showfootericon(Footericon);
@@ -233,6 +237,8 @@ bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
 void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (cmdlinkKeyDown(Key, Shift))
+        return;
     if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))
         setModalResult(CancelButtonNumber);
 }

@@ -168,6 +168,8 @@ void Temulatedform::setupwin()
     };
     for (int i = 1; i <= radiocount; ++i)
         chain(radios[static_cast<std::size_t>(i)]);
+    if (commandLinks)
+        chain(Panel1);
     for (int i = buttoncount; i >= 1 && !commandLinks; --i)
         chain(Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(i), Qt::FindDirectChildrenOnly));
     chain(verifybox);
@@ -260,13 +262,6 @@ void Temulatedform::placeWindow()
         }
     }
     setGeometry(place.x + NominalClientLeft, place.y + NominalClientTop, clientWidth_, clientHeight_);
-}
-
-void Temulatedform::layoutcmdlinks(int nextFreeY)
-{
-    // The command links are laid out and painted by their own code; until
-    // then the column starts where the content ends.
-    linktop = nextFreeY;
 }
 
 void Temulatedform::setReditBorder(bool single)

@@ -117,12 +117,13 @@ TEST_F(EmulLayout, WideWindowCases)
             },
             530 },
         { "long text", [](TEmulatedHandOver &h) { h.Content = std::string(1001, 'x'); }, 530 },
+        // Short link captions ask for the links' minimum of 406, plus 8 a link.
         { "four command links",
             [](TEmulatedHandOver &h) {
                 h.Options += TOption::doCommandLinks;
                 h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
             },
-            380 },
+            406 + 4 * 8 },
     };
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
@@ -156,18 +157,19 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
         int panel2height;
         bool bevel;
         int footerTop;
+        bool links = false;
     };
     const Case cases[] = {
         { "no footer", [](TEmulatedHandOver &) {}, 44, false, 53 },
         { "footer", [](TEmulatedHandOver &h) { h.Footer = "Footer text"; }, 78, true, 53 },
-        { "compact links, no footer", [](TEmulatedHandOver &h) { h.Options += TOption::doCommandLinks; }, 0, false,
-            53 },
+        { "compact links, no footer", [](TEmulatedHandOver &h) { h.Options += TOption::doCommandLinks; }, 0, false, 53,
+            true },
         { "compact links with footer",
             [](TEmulatedHandOver &h) {
                 h.Options += TOption::doCommandLinks;
                 h.Footer = "Footer text";
             },
-            34, false, 9 },
+            34, false, 9, true },
     };
     for (const Case &c : cases) {
         auto form = makeForm(c.configure);
@@ -175,7 +177,11 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
             // The text box is cut 10 pixels above the text bottom; the window is
             // 122 higher than it, 31 of them the nominal frame and 78 the lower area.
             const int textBottom = redit(f)->height() + 10;
-            EXPECT_EQ(Panel1(f)->geometry(), QRect(0, 0, f.ClientWidth(), textBottom + 122 - 31 - 78)) << c.name;
+            EXPECT_EQ(Panel1(f)->geometry(), QRect(0, 0, f.ClientWidth(), f.ClientHeight() - c.panel2height)) << c.name;
+            // Links add their column 22 below the text: one link 44 high, then
+            // 38 to the lower area, 31 of them the nominal frame.
+            const int linkColumn = 22 + 44 + 38 - 31;
+            EXPECT_EQ(Panel1(f)->height(), textBottom + (c.links ? linkColumn : 122 - 31 - 78)) << c.name;
             EXPECT_EQ(
                 Panel2(f)->geometry(), QRect(0, f.ClientHeight() - c.panel2height, f.ClientWidth(), c.panel2height))
                 << c.name;
@@ -186,7 +192,10 @@ TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
             EXPECT_EQ(footerlabel(f)->y(), c.footerTop) << c.name;
             EXPECT_EQ(URLlabel(f)->y(), c.footerTop) << c.name;
             EXPECT_EQ(redit(f)->geometry().topLeft(), QPoint(57, 14)) << c.name;
-            EXPECT_EQ(redit(f)->width(), f.ClientWidth() - 57 - 7) << c.name;
+            // Links may widen the window; the text keeps the width it was laid out in.
+            if (!c.links) {
+                EXPECT_EQ(redit(f)->width(), f.ClientWidth() - 57 - 7) << c.name;
+            }
         });
     }
 }

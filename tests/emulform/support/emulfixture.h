@@ -44,6 +44,19 @@ public:
     static TOptions Options(const Temulatedform &f) { return f.Options; }
     static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
     static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
+    // Command links: link i's box in Panel1, its stored state, the focused
+    // link, the stored caption and drawing a link in a state.
+    static QRect linkRect(const Temulatedform &f, int i) { return f.cmdlinkRect(i); }
+    static int linkState(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)].state; }
+    static const emulform::tcmdbtn &linkRecord(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)]; }
+    static int focusedlink(const Temulatedform &f) { return f.focusedlink; }
+    static std::string caption(const Temulatedform &f, int i)
+    {
+        return f.buttons[static_cast<std::size_t>(i - 1)].caption;
+    }
+    static void drawcmdlink(Temulatedform &f, int i, int state) { f.drawcmdlink(i, state, false); }
+    static int linktop(const Temulatedform &f) { return f.linktop; }
+    static bool verifyResult(const Temulatedform &f) { return f.VerifyResult; }
 };
 using Access = TemulatedformTestAccess;
 
