@@ -134,7 +134,8 @@ public:
     {
         auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(form.Panel1));
         QAccessibleInterface *link = panel ? panel->link(index) : nullptr;
-        if (!link)
+        // The focus may have moved on since; its own report follows.
+        if (!link || !form.cmdlinkShowsFocus(index))
             return;
         QAccessibleEvent event(link, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -237,6 +238,16 @@ void installCmdLinkAccessibility()
 void cmdlinkFocusChanged(Temulatedform &form, int index)
 {
     // Without assistive technology nobody listens, and the interfaces need not exist.
-    if (QAccessible::isActive())
-        TCmdPanelAccessible::focusChanged(form, index);
+    if (!QAccessible::isActive())
+        return;
+    // Sent from the event loop: when the panel itself has just taken the
+    // focus, Qt reports that after the panel's focus-in handler has run, and
+    // the link must be the last word.
+    QMetaObject::invokeMethod(
+        &form,
+        [form = QPointer<Temulatedform>(&form), index] {
+            if (form)
+                TCmdPanelAccessible::focusChanged(*form, index);
+        },
+        Qt::QueuedConnection);
 }

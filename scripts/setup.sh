@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64 xvfb xauth
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
+  dbus at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == "--demo" ]]; then
   # Running the demo needs less than the tests.

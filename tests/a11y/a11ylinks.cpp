@@ -1,0 +1,35 @@
+// The program the accessibility check drives: one emulated dialog with three
+// command links, the second with a note. It prints the number the dialog
+// ended with and exits.
+#include "emulform/emulform.h"
+#include "platform/qt/qtplatform.h"
+#include "taskdialog/taskdialog.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tdplatform::applyFontSubstitutions();
+    tdplatform::QtPlatform platform;
+    platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
+    tdplatform::install(&platform);
+
+    int result = 0;
+    {
+        TTaskDialog dialog;
+        dialog.Title = "Command links";
+        dialog.Instruction = "Pick one of the links";
+        dialog.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+        dialog.AddCustombutton("First");
+        dialog.AddCustombutton("Second\nWith a note");
+        dialog.AddCustombutton("Third");
+        result = dialog.Execute();
+    }
+    std::printf("%d\n", result);
+    std::fflush(stdout);
+    tdplatform::install(nullptr);
+    return 0;
+}

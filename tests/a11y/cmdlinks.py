@@ -1,0 +1,163 @@
+"""Finds the emulated dialog's command links on the accessibility bus and
+presses one, as a screen reader or GUI automation would.
+
+Run by scripts/a11y-test.sh inside a virtual display and a private session
+bus: starts the accessibility bus, starts the program given as the argument,
+finds its three links as push buttons "First", "Second" (described "With a
+note") and "Third", does the press action on "Second" and checks that the
+program printed 101. Exits non-zero with a message on any failure.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# The shell script stops everything after 60 s; this leaves room to report.
+DEADLINE = time.monotonic() + 45
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+EXPECTED = [("First", ""), ("Second", "With a note"), ("Third", "")]
+PRESSED = "Second"
+PRESSED_RESULT = "101"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, interval=0.1):
+    """Polls probe until it answers something true, or fails at the deadline."""
+    while True:
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > DEADLINE:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def bus_is_up():
+    try:
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"],
+            capture_output=True, timeout=5)
+    except subprocess.TimeoutExpired:
+        return False
+    return reply.returncode == 0
+
+
+def find_application(pyatspi, program, name):
+    if program.poll() is not None:
+        raise Failure("the program ended before it showed up on the accessibility bus (status %d)"
+                      % program.returncode)
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            if app.name == name or app.get_process_id() == program.pid:
+                return app
+    except Exception:  # an application leaving the bus while it is listed
+        return None
+    return None
+
+
+def push_buttons(pyatspi, root):
+    """Every push button under root, by name."""
+    found = {}
+    stack = [(root, 0)]
+    while stack:
+        node, depth = stack.pop()
+        if node is None or depth > 30:
+            continue
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            found.setdefault(node.name, node)
+        stack.extend((node.getChildAtIndex(i), depth + 1) for i in range(node.childCount))
+    return found
+
+
+def find_links(pyatspi, program, app):
+    if program.poll() is not None:
+        raise Failure("the program ended before its command links appeared (status %d)" % program.returncode)
+    try:
+        buttons = push_buttons(pyatspi, app)
+    except Exception:  # the tree changing while it is walked
+        return None
+    if all(name in buttons for name, _ in EXPECTED):
+        return buttons
+    return None
+
+
+def check(pyatspi, program, name):
+    app = wait_for("the program on the accessibility bus", lambda: find_application(pyatspi, program, name))
+    links = wait_for('push buttons "First", "Second" and "Third"', lambda: find_links(pyatspi, program, app))
+    for caption, note in EXPECTED:
+        described = links[caption].description
+        if described != note:
+            raise Failure('push button "%s" is described "%s", expected "%s"' % (caption, described, note))
+
+    action = links[PRESSED].queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure('push button "%s" has no "Press" action (it has %s)' % (PRESSED, names))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as error:
+        # The program may end before its answer reaches us; what it printed decides.
+        print("a11y check: the press action answered: %s" % error)
+
+    try:
+        out, _ = program.communicate(timeout=max(1.0, DEADLINE - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        raise Failure('the dialog did not end after the press action on "%s"' % PRESSED)
+    lines = out.split()
+    if not lines or lines[-1] != PRESSED_RESULT:
+        raise Failure("the program printed %r, expected %s" % (out, PRESSED_RESULT))
+    if program.returncode != 0:
+        raise Failure("the program exited with status %d" % program.returncode)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: cmdlinks.py PROGRAM", file=sys.stderr)
+        return 2
+    path = sys.argv[1]
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    program = None
+    errors = tempfile.TemporaryFile(mode="w+")
+    try:
+        wait_for("the accessibility bus", bus_is_up)
+        # Imported only now: it connects to the accessibility bus as it loads.
+        import pyatspi
+
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        program = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
+        check(pyatspi, program, os.path.basename(path))
+    except Failure as failure:
+        print("a11y check FAILED: %s" % failure)
+        if program is not None:
+            program.kill()
+            program.wait()
+            errors.seek(0)
+            tail = errors.read()[-4000:]
+            if tail:
+                print("--- the program's error output ---\n" + tail)
+        return 1
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        launcher.terminate()
+        try:
+            launcher.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            launcher.kill()
+    print("a11y check passed: three command links found, the press on \"%s\" ended the dialog with %s"
+          % (PRESSED, PRESSED_RESULT))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
