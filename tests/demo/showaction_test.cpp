@@ -1,6 +1,7 @@
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
 #include "demo/support/demofixture.h"
+#include "emulform/emulform.h"
 #include "support/modaldriver.h"
 #include "taskdialog/taskdialog_p.h"
 
@@ -330,6 +331,28 @@ TEST_F(ShowAction, OlderSystemWithEmulationShowsTheEmulatedForm)
     const EmulatedRun &run = onlyRun();
     EXPECT_TRUE(run.testNonVista);
     EXPECT_TRUE(run.emulateVistaOnNonVista);
+}
+
+// The real emulated form: with "Command links" ticked OK and the custom
+// button are painted links, which the keyboard chooses from.
+TEST_F(ShowAction, CommandLinksOfTheRealFormAnswerTheChosenLink)
+{
+    platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
+    setTicked("CheckBox10", true);
+    setTicked("custcb", true);
+    type("Edit6", QStringLiteral("Go on\\nWith a note"));
+    ModalDriver driver;
+    driver.onModal<Temulatedform>(
+        [](Temulatedform &f) {
+            QWidget *links = f.findChild<QWidget *>(QStringLiteral("Panel1"));
+            ASSERT_NE(links, nullptr);
+            QTest::keyClick(links, Qt::Key_Down);
+            QTest::keyClick(links, Qt::Key_Return);
+        },
+        [](Temulatedform &f) { return f.findChild<QWidget *>(QStringLiteral("redit"))->isVisible(); });
+    const QString result = show();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(result, QStringLiteral("100")) << "the common buttons come first, the custom one second";
 }
 
 TEST_F(ShowAction, FailedEmulationShowsZero)
