@@ -242,7 +242,7 @@ void cmdlinkFocusChanged(Temulatedform &form, int index)
         return;
     // Sent from the event loop: when the panel itself has just taken the
     // focus, Qt reports that after the panel's focus-in handler has run, and
-    // the link must be the last word.
+    // the link must have the last word.
     QMetaObject::invokeMethod(
         &form,
         [form = QPointer<Temulatedform>(&form), index] {
