@@ -61,6 +61,7 @@ constexpr std::int32_t CancelButtonNumber = 2;
 // The anchors of the default texts point at the maker's page, written as a
 // bare host and path.
 #define TD_MAKER_PAGE "www.example.com/vennaby"
+constexpr auto MakerPage = TD_MAKER_PAGE;
 constexpr auto DefaultContent = "This is the secondary message or content. with a <a href=\"" TD_MAKER_PAGE
                                 "\">URL</a> and a forced line break. \\nright here.";
 constexpr auto DefaultExpandedText = "This is additional text. <a href=\"" TD_MAKER_PAGE
@@ -68,6 +69,30 @@ constexpr auto DefaultExpandedText = "This is additional text. <a href=\"" TD_MA
                                      "You can fit a lot of extra text here.";
 constexpr auto DefaultFooter = "This is footer text - <a href=\"" TD_MAKER_PAGE "\">Vennaby Software</a>";
 #undef TD_MAKER_PAGE
+
+// What the About box and the demo's footer say the component is made for.
+constexpr auto DevelopmentEnvironment = "C++ and Qt";
+// The maker's page as a full address, and the component's own page.
+constexpr auto MakerAddress = "https://www.example.com/vennaby";
+constexpr auto ComponentPage = "www.example.com/vennaby/taskdialog";
+constexpr auto RightsNotice = "Copyright (c) 2026 Vennaby Software. All rights reserved.";
+
+// The guided demo's menu: its command links are custom buttons 100 to 107.
+constexpr std::int32_t MenuSimple = FirstCustomButton;
+constexpr std::int32_t MenuCustomButtons = FirstCustomButton + 1;
+constexpr std::int32_t MenuExpandedText = FirstCustomButton + 2;
+constexpr std::int32_t MenuRadioButtons = FirstCustomButton + 3;
+constexpr std::int32_t MenuCommandButtons = FirstCustomButton + 4;
+constexpr std::int32_t MenuComplexCommandButtons = FirstCustomButton + 5;
+constexpr std::int32_t MenuProgressBar = FirstCustomButton + 6;
+constexpr std::int32_t MenuQuit = FirstCustomButton + 7;
+// The tour ends when the menu fails this many times in a row.
+constexpr int MenuFailuresToGiveUp = 2;
+constexpr auto DemoNeedsFeatures = "(Since this Demo makes use of special features)";
+
+// The numbers of the Yes and No common buttons.
+constexpr std::int32_t YesButtonNumber = 6;
+constexpr std::int32_t NoButtonNumber = 7;
 
 QString qs(const char *text)
 {
@@ -514,14 +539,208 @@ void TForm1::Button3Click()
     QApplication::quit();
 }
 
-// The guided demo, the quick-message tour and the About box come later.
 void TForm1::Button1Click()
 {
     DoDemo();
 }
-void TForm1::DoDemo() { }
-void TForm1::Button2Click() { }
-void TForm1::Button4Click() { }
+
+void TForm1::DoDemo()
+{
+    TTaskDialog &dialog = *demodialog;
+    dialog.setTestNonVista(nonvistacb->isChecked());
+    dialog.EmulateVistaOnNonVista = vistaonnonvistacb->isChecked();
+    dialog.UseOldDialogStyle = oldstylecheckbox->isChecked();
+    if (dialog.UseOldDialogStyle) {
+        dialog.ShowMessage("You need to uncheck \"Use old dialog style\"", DemoNeedsFeatures, "", "");
+        return;
+    }
+    if (dialog.TestNonVista() && !vistaonnonvistacb->isChecked()) {
+        dialog.ShowMessage("You need to check the \"Emulate Vista Dialogs\" checkbox", DemoNeedsFeatures, "", "");
+        return;
+    }
+    dialog.ClearAll();
+
+    int menuFailuresInARow = 0;
+    for (;;) {
+        // The menu sets only what it shows; the expand texts, the footer icon,
+        // the default radio button and the progress event stay as the last
+        // sample left them.
+        dialog.Expandedtext.clear();
+        dialog.Verificationtext.clear();
+        dialog.Footer.clear();
+        dialog.Title = "TaskDialog Demo";
+        dialog.Instruction = "Main Menu";
+        dialog.Content = "Select from the different options";
+        dialog.Icon = IconInformation;
+        dialog.ClearCommonButtons();
+        for (const char *caption :
+            { "Simple dialog", "Custom Buttons", "Extra text + URL + Footer", "Radio buttons and verification",
+                "Command buttons", "Complex command buttons", "Progress bar", "Quit" })
+            dialog.AddCustombutton(caption);
+        dialog.DefaultButton = MenuSimple;
+        dialog.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+        std::int32_t result = dialog.Execute();
+        reportresult(result);
+        dialog.Options = { TOption::doHyperlinks };
+        dialog.ClearCustomButtons();
+        dialog.ClearCommonButtons();
+
+        const bool chosen = (result >= MenuSimple && result <= MenuQuit) || result == CancelButtonNumber;
+        menuFailuresInARow = chosen ? 0 : menuFailuresInARow + 1;
+
+        switch (result) {
+        case MenuSimple:
+            dialog.Icon = IconNone;
+            dialog.Title = "Simple Vista TaskDialog";
+            dialog.Instruction = "We are beginning to see what is possible with the the new TaskDialog.";
+            dialog.Content = "A simple text only TaskDialog";
+            dialog.CommonButtons = { TMsgDlgBtn::mbOK };
+            result = dialog.Execute();
+            break;
+        case MenuCustomButtons:
+            dialog.Title = "TaskDialog with custom buttons";
+            dialog.Icon = IconQuestion;
+            dialog.ClearCustomButtons();
+            dialog.AddCustombutton("Save");
+            dialog.AddCustombutton("Don't Save");
+            dialog.DefaultButton = FirstCustomButton + 1;
+            dialog.Instruction = "Save file to disk ?";
+            dialog.Content = "If you do not save changes, these will be lost";
+            result = dialog.Execute();
+            reportresult(result);
+            if (result == FirstCustomButton)
+                dialog.ShowMessage("You pressed the \"Save\" button", "", "", "");
+            else
+                dialog.ShowMessage("You pressed \"Don't save\"", "", "", "");
+            break;
+        case MenuExpandedText:
+            // No buttons: the dialog shows the component's own OK.
+            dialog.Title = "TaskDialog with expandable text & footer with hyperlink";
+            dialog.Instruction = "What do you think of the Windows Vista TaskDialog?";
+            dialog.Icon = IconQuestion;
+            dialog.Content = "The new TaskDialog provides a standard and enhanced way for interacting with the user";
+            dialog.Expandedtext = "Many new options make the TaskDialog very different from the old Windows MessageBox";
+            dialog.ExpandControlText = "Click to hide";
+            dialog.CollapseControlText = "Click to see more";
+            dialog.Options = { TOption::doHyperlinks };
+            dialog.Footer = std::string("Brought to ") + DevelopmentEnvironment + " by <A HREF=\"" + MakerAddress
+                + "\">Vennaby Software</A>";
+            dialog.Footericon = IconWarning;
+            result = dialog.Execute();
+            break;
+        case MenuRadioButtons: {
+            dialog.Title = "TaskDialog with radiobutton & verification text";
+            dialog.AddRadiobutton("Store settings in the registry");
+            dialog.AddRadiobutton("Store settings in an XML file");
+            dialog.Verificationtext = "Do not ask for this setting next time";
+            dialog.Instruction = "Saving application settings";
+            dialog.DefaultRadioButton = FirstRadioButton + 1;
+            dialog.OnDialogProgress = nullptr;
+            result = dialog.Execute();
+            reportresult(result);
+            const char *remark
+                = dialog.VerifyResult() ? "And you checked the checkbox." : "And you didn't check the checkbox.";
+            if (dialog.RadioButtonResult() == FirstRadioButton)
+                dialog.ShowMessage("Store in registry (not really)", remark, "", "");
+            else if (dialog.RadioButtonResult() == FirstRadioButton + 1)
+                dialog.ShowMessage("Store in XML (not really)", remark, "", "");
+            break;
+        }
+        case MenuCommandButtons:
+            dialog.Title = "TaskDialog with command buttons";
+            dialog.Instruction = "Command buttons";
+            dialog.Icon = IconWarning;
+            dialog.ClearCommonButtons();
+            dialog.AddCustombutton("Exit application without saving");
+            dialog.AddCustombutton("Exit application with saving");
+            dialog.Options += TOption::doCommandLinks;
+            result = dialog.Execute();
+            break;
+        case MenuComplexCommandButtons:
+            dialog.Title = "Complex TaskDialog with command buttons";
+            dialog.Instruction.clear();
+            dialog.Content = "Would you like to do any additional processing?";
+            dialog.Icon = IconQuestion;
+            dialog.ClearCommonButtons();
+            dialog.AddRadiobutton("Open saved location");
+            dialog.AddRadiobutton("Open attachment");
+            dialog.AddRadiobutton("Do nothing");
+            dialog.AddCustombutton("Unzip and delete attachment\\nOnce saved, unzip the attachment and delete the zip "
+                                   "file from the download location.");
+            dialog.AddCustombutton("Unzip attachment\\nOnce saved, unzip the attachment. Leave the attachment zip "
+                                   "file in the download location.");
+            dialog.AddCustombutton("No further action");
+            dialog.Verificationtext = "Save setting for next time";
+            dialog.Options += TOption::doCommandLinks;
+            result = dialog.Execute();
+            break;
+        case MenuProgressBar:
+            // The handler closes the dialog itself, so its result is not
+            // used and the menu comes back.
+            dialog.ProgressDialog("TaskDialog with progress bar", "Testing progress bar",
+                [this](TObject *Sender, std::int32_t &Pos, TTaskDialogProgressState &State) {
+                    DialogProgress(Sender, Pos, State);
+                });
+            break;
+        default:
+            break;
+        }
+
+        reportresult(result);
+        if (result == MenuQuit || result == CancelButtonNumber)
+            return;
+        // A menu that cannot be shown would otherwise come back without end.
+        if (menuFailuresInARow >= MenuFailuresToGiveUp)
+            return;
+    }
+}
+
+void TForm1::Button2Click()
+{
+    resultlabel->clear();
+    TTaskDialog &dialog = *demodialog;
+    dialog.UseOldDialogStyle = oldstylecheckbox->isChecked();
+    dialog.setTestNonVista(nonvistacb->isChecked());
+    dialog.EmulateVistaOnNonVista = vistaonnonvistacb->isChecked();
+
+    reportresult(dialog.ShowMessage("This uses the \"ShowMessage\" function", "", "", ""));
+    reportresult(dialog.ShowMessage("This also uses the \"ShowMessage\" function",
+        "Just use an additional parameter (optional) to add this extra text.",
+        "And another parameter for yet more text. Add yet another parameter for the footer",
+        std::string("This is the footer <a href=\"") + MakerPage + "\">Vennaby's Software Page</a>"));
+
+    std::int32_t answer
+        = dialog.VerifyYesNo("A Verify function", "Or you can use \"VerifyYesNo\"", "Would you use this one?");
+    reportresult(answer);
+    reportresult(
+        dialog.ShowMessage(answer == YesButtonNumber ? "You answered \"Yes\"" : "You answered \"No\"", "", "", ""));
+
+    answer = dialog.VerifyYesNoCancel(
+        "Another Verify function", "Or you can use \"VerifyYesNoCancel\"", "Would you use this one?");
+    reportresult(answer);
+    const char *said = answer == YesButtonNumber ? "You answered \"Yes\""
+        : answer == NoButtonNumber               ? "You answered \"No\""
+                                                 : "You clicked on \"Cancel\"";
+    reportresult(dialog.ShowMessage(said, "", "", ""));
+
+    answer = dialog.VerifySave("");
+    reportresult(answer);
+    said = answer == YesButtonNumber ? "You clicked \"Save\""
+        : answer == NoButtonNumber   ? "You clicked \"Don't save\""
+                                     : "You clicked \"Cancel\"";
+    reportresult(dialog.ShowMessage(said, "", "", ""));
+
+    reportresult(dialog.ShowErrorMessage("This uses the \"ShowErrorMessage\" function", "With more text here", ""));
+    reportresult(dialog.ShowWarningMessage("This uses the \"ShowWarningMessage\" function", "", ""));
+}
+
+void TForm1::Button4Click()
+{
+    // Runs with the style and emulation settings the component already holds.
+    demodialog->ShowMessage(std::string("Vennaby's TaskDialog for ") + DevelopmentEnvironment,
+        "See us on the web for more information and purchasing details.", RightsNotice,
+        std::string("<a href=\"") + ComponentPage + "\">Vennaby's Task Dialog Home Page</a>");
+}
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {

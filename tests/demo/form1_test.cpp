@@ -358,7 +358,8 @@ TEST_F(Form1Window, EnterOnAnotherFocusedButtonPressesThatButton)
     QObject::connect(about, &QPushButton::clicked, [&] { ++aboutClicks; });
     QTest::keyClick(about, Qt::Key_Return);
     EXPECT_EQ(aboutClicks, 1);
-    EXPECT_TRUE(runs.empty());
+    ASSERT_EQ(runs.size(), 1u) << "the About box, not Show";
+    EXPECT_EQ(runs[0].fields.Instruction, "Vennaby's TaskDialog for C++ and Qt");
 }
 
 TEST_F(Form1Window, QuitEndsTheEventLoop)
@@ -370,16 +371,6 @@ TEST_F(Form1Window, QuitEndsTheEventLoop)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
     watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
-}
-
-TEST_F(Form1Window, UnfinishedButtonsDoNothing)
-{
-    openForm();
-    for (const char *name : { "Button1", "Button2", "Button4" })
-        click(name);
-    EXPECT_TRUE(runs.empty());
-    EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_TRUE(control<QLabel>("resultlabel")->text().isEmpty());
 }
 
 // Saves a picture of the window where TD_DEMO_SCREENSHOT says.

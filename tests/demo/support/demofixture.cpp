@@ -46,11 +46,18 @@ void DemoFixture::SetUp()
         run.emulateVistaOnNonVista = dialog.EmulateVistaOnNonVista;
         run.useOldDialogStyle = dialog.UseOldDialogStyle;
         run.parentWindow = dialog.ParentWindow;
-        run.form.result = answer.result;
-        run.form.verify = answer.verify;
-        run.form.radio = answer.radio;
+        if (const QLabel *label = form ? form->findChild<QLabel *>(QStringLiteral("resultlabel")) : nullptr)
+            run.resultBefore = label->text();
+        FakeAnswer next = answer;
+        if (!script.empty()) {
+            next = script.front();
+            script.pop_front();
+        }
+        run.form.result = next.result;
+        run.form.verify = next.verify;
+        run.form.radio = next.radio;
         run.form.panelWindow = 0;
-        run.form.duringRun = [&run, progress = answer.driveProgress] {
+        run.form.duringRun = [&run, progress = next.driveProgress] {
             if (run.form.handedOver)
                 run.fields = *run.form.handedOver;
             if (progress)

@@ -40,6 +40,8 @@ struct EmulatedRun {
     bool emulateVistaOnNonVista = false;
     bool useOldDialogStyle = false;
     TWindowHandle parentWindow = 0;
+    // The result label's text when the form was created.
+    QString resultBefore;
     // Progress events raised, and the position after each.
     int progressCalls = 0;
     std::vector<std::int32_t> positions;
@@ -75,6 +77,9 @@ protected:
     // Old-style message boxes are recorded in platform.boxes and answer platform.boxAnswer.
     FakePlatform<tdplatform::QtPlatform> platform;
     FakeAnswer answer;
+    // Answers for the next emulated runs, one each in order; once it is
+    // empty, every run gets answer.
+    std::deque<FakeAnswer> script;
     // Set to make emulated forms fail as the unfinished form does.
     bool failEmulation = false;
     // A deque, so that the forms' references to their runs stay valid.
