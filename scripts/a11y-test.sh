@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the emulated dialog's command links as a screen reader or GUI
-# automation sees them: under a virtual display and a private session bus,
-# tests/a11y/cmdlinks.py starts the accessibility bus and PROGRAM (the
-# a11ylinks test program), finds the links and presses one. Gives up after
-# 60 s, killing whatever still runs.
+# automation sees them: on a virtual display of its own and a private session
+# bus, tests/a11y/cmdlinks.py starts the accessibility bus and PROGRAM (the
+# a11ylinks test program), finds the links, moves the focus and presses one.
+# Gives up within 60 s, stopping whatever still runs.
 # Usage: scripts/a11y-test.sh PROGRAM
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ fi
 
 # Debian's own interpreter, which has pyatspi, whatever else is first on the path.
 python=/usr/bin/python3
-for need in xvfb-run xauth dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher "$python"; do
+for need in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher "$python"; do
   if ! command -v "$need" >/dev/null; then
     echo "a11y check FAILED: $need is missing (scripts/setup.sh installs it)"
     exit 2
@@ -26,10 +26,27 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   exit 2
 fi
 
-timeout -k 5 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$python" "$root/tests/a11y/cmdlinks.py" "$program"
+# The server picks a free display itself and names it, so that checks running
+# side by side never race for one.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for ((tenths = 0; tenths < 50; ++tenths)); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [[ ! -s "$work/display" ]]; then
+  echo "a11y check FAILED: the virtual display did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/cmdlinks.py" "$program"
 status=$?
 if ((status == 124 || status == 137)); then
-  echo "a11y check FAILED: still running after 60 s, stopped"
+  echo "a11y check FAILED: still running after 54 s, stopped"
 fi
 exit "$status"

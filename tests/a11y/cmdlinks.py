@@ -4,8 +4,10 @@ presses one, as a screen reader or GUI automation would.
 Run by scripts/a11y-test.sh inside a virtual display and a private session
 bus: starts the accessibility bus, starts the program given as the argument,
 finds its three links as push buttons "First", "Second" (described "With a
-note") and "Third", does the press action on "Second" and checks that the
-program printed 101. Exits non-zero with a message on any failure.
+note") and "Third", checks that the Down key moves the focus from the first
+to the second and that a focus event says so, does the press action on
+"Second" and checks that the program printed 101. Exits non-zero with a
+message on any failure.
 """
 
 import os
@@ -20,19 +22,22 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 EXPECTED = [("First", ""), ("Second", "With a note"), ("Third", "")]
 PRESSED = "Second"
 PRESSED_RESULT = "101"
+DOWN_KEYSYM = 0xFF54
 
 
 class Failure(Exception):
     pass
 
 
-def wait_for(what, probe, interval=0.1):
-    """Polls probe until it answers something true, or fails at the deadline."""
+def wait_for(what, probe, within=None, interval=0.1):
+    """Polls probe until it answers something true, or fails at the deadline
+    (or within seconds, if that comes first)."""
+    deadline = DEADLINE if within is None else min(DEADLINE, time.monotonic() + within)
     while True:
         answer = probe()
         if answer:
             return answer
-        if time.monotonic() > DEADLINE:
+        if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval)
 
@@ -89,6 +94,40 @@ def find_links(pyatspi, program, app):
     return None
 
 
+def focused_links(pyatspi, links):
+    return [caption for caption, _ in EXPECTED if links[caption].getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def check_focus(pyatspi, links):
+    """The first link has the focus; the Down key moves it to the second, and
+    assistive technology hears of it."""
+    from gi.repository import GLib
+
+    wait_for('"First" to show the keyboard focus', lambda: focused_links(pyatspi, links) == ["First"])
+    heard = []
+
+    def listener(event):
+        if event.source is not None and event.source.name == "Second":
+            heard.append(event.type)
+
+    def pump_and_listen():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return heard
+
+    events = ("object:state-changed:focused", "focus:")
+    pyatspi.Registry.registerEventListener(listener, *events)
+    try:
+        pyatspi.Registry.generateKeyboardEvent(DOWN_KEYSYM, None, pyatspi.KEY_SYM)
+        wait_for('a focus event from "Second" after the Down key', pump_and_listen, within=10)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, *events)
+    focused = focused_links(pyatspi, links)
+    if focused != ["Second"]:
+        raise Failure('after the Down key the focused links are %s, expected ["Second"]' % focused)
+
+
 def check(pyatspi, program, name):
     app = wait_for("the program on the accessibility bus", lambda: find_application(pyatspi, program, name))
     links = wait_for('push buttons "First", "Second" and "Third"', lambda: find_links(pyatspi, program, app))
@@ -96,6 +135,8 @@ def check(pyatspi, program, name):
         described = links[caption].description
         if described != note:
             raise Failure('push button "%s" is described "%s", expected "%s"' % (caption, described, note))
+
+    check_focus(pyatspi, links)
 
     action = links[PRESSED].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -154,8 +195,8 @@ def main():
             launcher.wait(timeout=5)
         except subprocess.TimeoutExpired:
             launcher.kill()
-    print("a11y check passed: three command links found, the press on \"%s\" ended the dialog with %s"
-          % (PRESSED, PRESSED_RESULT))
+    print("a11y check passed: three command links found, the focus moved with the Down key, the press on \"%s\" "
+          "ended the dialog with %s" % (PRESSED, PRESSED_RESULT))
     return 0
 
 
