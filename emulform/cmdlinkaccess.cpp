@@ -114,13 +114,14 @@ private:
 };
 
 // The white panel of an emulated form: its widgets first, then, when the
-// dialog shows command links, one push button per link. The panel is asked
-// for dynamically because assistive technology may meet it before the
-// dialog's description has arrived.
+// dialog shows command links, one push button per link. The links are looked
+// up at every question, since assistive technology may meet the panel before
+// the dialog's description has arrived.
 class TCmdPanelAccessible : public QAccessibleWidget {
 public:
+    // Without links the panel is presented as Qt presents any frame.
     explicit TCmdPanelAccessible(QWidget *panel)
-        : QAccessibleWidget(panel)
+        : QAccessibleWidget(panel, QAccessible::Border)
     {
     }
     ~TCmdPanelAccessible() override
@@ -169,10 +170,12 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (std::size_t i = 0; i < linkIds_.size(); ++i)
-            if (linkIds_[i] && QAccessible::accessibleInterface(linkIds_[i]) == child)
-                return static_cast<int>(i) + 1 <= linkCount() ? QAccessibleWidget::childCount() + static_cast<int>(i)
-                                                              : -1;
+        for (std::size_t i = 0; i < linkIds_.size(); ++i) {
+            if (linkIds_[i] && QAccessible::accessibleInterface(linkIds_[i]) == child) {
+                const int index = static_cast<int>(i) + 1;
+                return index <= linkCount() ? QAccessibleWidget::childCount() + index - 1 : -1;
+            }
+        }
         return QAccessibleWidget::indexOfChild(child);
     }
 

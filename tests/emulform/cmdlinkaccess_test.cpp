@@ -184,7 +184,8 @@ TEST_F(CmdLinkAccess, NoLinksWithoutCommandLinkMode)
     runWith(d, [](Temulatedform &f) {
         QAccessibleInterface *panel = panelOf(f);
         ASSERT_NE(panel, nullptr);
-        EXPECT_NE(panel->role(), QAccessible::Grouping);
+        QFrame plain;
+        EXPECT_EQ(panel->role(), QAccessible::queryAccessibleInterface(&plain)->role()) << "not as Qt shows a frame";
         EXPECT_TRUE(virtualChildren(panel).empty());
         EXPECT_GE(panel->indexOfChild(QAccessible::queryAccessibleInterface(radio(f, 1))), 0);
     });
