@@ -153,6 +153,9 @@ void TClickLabel::mouseMoveEvent(QMouseEvent *event)
 Temulatedform::Temulatedform(TTaskDialog *owner)
     : dialog(owner)
 {
+    // Before any panel exists, so that assistive technology meets the link
+    // panel through the factory from the start.
+    installCmdLinkAccessibility();
     setObjectName(QStringLiteral("emulatedform"));
     QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);
@@ -182,7 +185,6 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
         Panel1Exit();
         cmdlinkFocusMoved();
     };
-    installCmdLinkAccessibility();
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
