@@ -40,7 +40,82 @@ namespace {
             [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.'; });
     }
 
+    bool isHexDigit(char c)
+    {
+        return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+
+    // Four decimal numbers from 0 to 255 without leading zeros, separated by dots.
+    bool isIpv4Address(std::string_view s)
+    {
+        for (int part = 0; part < 4; ++part) {
+            if (part > 0) {
+                if (s.empty() || s.front() != '.')
+                    return false;
+                s.remove_prefix(1);
+            }
+            std::size_t digits = 0;
+            int value = 0;
+            while (digits < s.size() && digits < 4 && isAsciiDigit(s[digits]))
+                value = value * 10 + (s[digits++] - '0');
+            if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && s.front() == '0'))
+                return false;
+            s.remove_prefix(digits);
+        }
+        return s.empty();
+    }
+
+    // Eight groups of one to four hex digits separated by colons; one "::"
+    // stands for one or more groups of zeros, and the last two groups may be
+    // written as an IPv4 address.
+    bool isIpv6Address(std::string_view s)
+    {
+        int groups = 0;
+        bool elided = false;
+        std::size_t i = 0;
+        if (s.substr(0, 2) == "::") {
+            elided = true;
+            i = 2;
+        } else if (s.empty() || s.front() == ':') {
+            return false;
+        }
+        while (i < s.size()) {
+            std::size_t j = i;
+            while (j < s.size() && j - i < 5 && isHexDigit(s[j]))
+                ++j;
+            if (j < s.size() && s[j] == '.') {
+                if (!isIpv4Address(s.substr(i)))
+                    return false;
+                groups += 2;
+                break;
+            }
+            if (j == i || j - i > 4)
+                return false;
+            ++groups;
+            i = j;
+            if (i == s.size())
+                break;
+            if (s[i] != ':' || i + 1 == s.size())
+                return false;
+            ++i;
+            if (s[i] == ':') {
+                if (elided)
+                    return false;
+                elided = true;
+                ++i;
+            }
+        }
+        return elided ? groups < 8 : groups == 8;
+    }
+
+    // A port: digits only, and may be empty.
+    bool isPort(std::string_view port)
+    {
+        return std::all_of(port.begin(), port.end(), isAsciiDigit);
+    }
+
     // The part of a web address after "//": a host must be there ("http:///etc/passwd" has none).
+    // A host in square brackets must be an IPv6 address, as "http://[" or "http://[q]" is no host at all.
     bool hasWebAuthority(std::string_view rest)
     {
         std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
@@ -49,10 +124,19 @@ namespace {
             authority = authority.substr(at + 1);
         if (authority.empty())
             return false;
-        const std::string_view host = authority.front() == '[' ? authority : authority.substr(0, authority.find(':'));
+        if (authority.front() == '[') {
+            const auto close = authority.find(']');
+            if (close == std::string_view::npos || !isIpv6Address(authority.substr(1, close - 1)))
+                return false;
+            const std::string_view after = authority.substr(close + 1);
+            return after.empty() || (after.front() == ':' && isPort(after.substr(1)));
+        }
+        const auto colon = authority.find(':');
+        const std::string_view host = authority.substr(0, colon);
+        if (colon != std::string_view::npos && !isPort(authority.substr(colon + 1)))
+            return false;
         return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-            return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '[' || c == ']' || c == ':'
-                || static_cast<unsigned char>(c) >= 0x80;
+            return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
         });
     }
 

@@ -3,6 +3,7 @@
 #include "platform/safeopen.h"
 #include "platform/utf.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <strings.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char **environ;
 
@@ -73,10 +75,15 @@ void LinuxStandIn::launchOpener(const std::string &address)
     std::string arg = address;
     char *argv[] = { program, arg.data(), nullptr };
     pid_t pid;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
+        return;
+    // A launcher may take seconds (it may even start the browser itself), and
+    // the caller is the GUI thread: a thread of its own waits for it, so that
+    // no zombie is left behind.
+    std::thread([pid] {
         int status;
-        waitpid(pid, &status, 0);
-    }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    }).detach();
 }
 
 std::string LinuxStandIn::applicationTitle()

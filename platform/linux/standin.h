@@ -37,7 +37,8 @@ public:
     static constexpr std::uintptr_t Comctl32Handle = 0x7000;
 
 protected:
-    // Opens an address that passed safeOpenTarget with xdg-open, without a shell.
+    // Opens an address that passed safeOpenTarget with xdg-open, without a shell and
+    // without waiting for it to finish.
     static void launchOpener(const std::string &address);
 
 private:
