@@ -28,4 +28,22 @@ std::string unfinishedAnchors(std::size_t bytes)
     return text;
 }
 
+std::string anchorsOnOneLine(std::size_t anchors)
+{
+    std::string text;
+    for (std::size_t i = 0; i < anchors; ++i)
+        text += "see <a href=\"http://www.example.org/page/" + std::to_string(i) + "\">page " + std::to_string(i)
+            + "</a> and ";
+    return text;
+}
+
+std::string lineBreakEscapes(std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() + 2 <= bytes)
+        text += "\\n";
+    return text;
+}
+
 } // namespace tdbench

@@ -22,9 +22,14 @@ void BM_ScanAnchors(benchmark::State &state)
         benchmark::DoNotOptimize(runs.data());
     }
     state.counters["links"] = static_cast<double>(links);
+    state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ScanAnchors)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanAnchors)
+    ->Args({ 1, 10000 })
+    ->Args({ 2, 20000 })
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScanUnfinishedAnchors(benchmark::State &state)
 {
@@ -33,9 +38,10 @@ void BM_ScanUnfinishedAnchors(benchmark::State &state)
         const auto runs = emulcore::scanmarkup(text);
         benchmark::DoNotOptimize(runs.data());
     }
+    state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ScanUnfinishedAnchors)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanUnfinishedAnchors)->Arg(1)->Arg(2)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void BM_StripTags(benchmark::State &state)
 {
@@ -44,8 +50,13 @@ void BM_StripTags(benchmark::State &state)
         const std::string stripped = emulcore::striptags(text);
         benchmark::DoNotOptimize(stripped.data());
     }
+    state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_StripTags)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripTags)
+    ->Args({ 1, 10000 })
+    ->Args({ 2, 20000 })
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

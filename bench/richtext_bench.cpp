@@ -1,8 +1,11 @@
 // Rendering a dialog's content into the text view's document: 1 MB with
 // 10,000 anchors against 2 MB with 20,000, inserted alone and then laid out
-// at the text view's width.
+// at the text view's width; and many anchors on one line shown by the form
+// itself, through the same hand-over and layout as a running dialog.
 #include "bench/benchtexts.h"
+#include "emulform/emulform.h"
 #include "emulform/richtext.h"
+#include "taskdialog/emulatedlink.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -43,6 +46,7 @@ void render(benchmark::State &state, Layout layout)
             benchmark::DoNotOptimize(document.size());
     }
     state.counters["links"] = static_cast<double>(links);
+    state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -50,13 +54,46 @@ void BM_RenderAnchors(benchmark::State &state)
 {
     render(state, Layout::no);
 }
-BENCHMARK(BM_RenderAnchors)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAnchors)
+    ->Args({ 1, 10000 })
+    ->Args({ 2, 20000 })
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderAndLayOutAnchors(benchmark::State &state)
 {
     render(state, Layout::yes);
 }
-BENCHMARK(BM_RenderAndLayOutAnchors)->Args({ 1, 10000 })->Args({ 2, 20000 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAndLayOutAnchors)
+    ->Args({ 1, 10000 })
+    ->Args({ 2, 20000 })
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// The form lays out its window, fills the text view and measures where the
+// text ends, as Execute has it do. The dialog has already been answered, so
+// the run ends before the window is shown.
+void BM_FormShowsAnchorsOnOneLine(benchmark::State &state)
+{
+    TEmulatedHandOver fields;
+    fields.Instruction = "Open one of the pages";
+    fields.Content = tdbench::anchorsOnOneLine(static_cast<std::size_t>(state.range(0)));
+    fields.Options = { TOption::doHyperlinks };
+    for (auto _ : state) {
+        Temulatedform form;
+        form.handOver(fields);
+        form.done(1);
+        benchmark::DoNotOptimize(form.rundialog());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fields.Content.size()));
+}
+BENCHMARK(BM_FormShowsAnchorsOnOneLine)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -304,6 +304,9 @@ QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) 
 void Temulatedform::filltext()
 {
     redit->clear();
+    // The whole text goes in as one edit, which the text view lays out once.
+    QTextCursor edit(redit->document());
+    edit.beginEditBlock();
     if (!isblank(Instruction)) {
         insertFormat_ = reditFormat(InstructionColour, InstructionPixels);
         QTextCursor cursor(redit->document());
@@ -315,6 +318,7 @@ void Temulatedform::filltext()
     if (!isblank(Content) && !isblank(Instruction))
         addtext("\r\n", richtext::TTextKind::plain);
     addmarkup(Content + "\r\n\r\n");
+    edit.endEditBlock();
 }
 
 void Temulatedform::addtext(std::string_view text, richtext::TTextKind kind)

@@ -86,6 +86,10 @@ void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, 
         return;
     }
     const QTextCharFormat link = linkformat(plain, linkcolor);
+    // One edit block: a document with a layout lays out the changed
+    // paragraph once at its end. Laid out after every run instead, a line
+    // of many links took time that grew with the square of their number.
+    cursor.beginEditBlock();
     for (const emulcore::TMarkupRun &run : emulcore::scanmarkup(text)) {
         if (run.kind == emulcore::TMarkupRun::Kind::plain) {
             cursor.insertText(fromCodePage(run.text), plain);
@@ -95,6 +99,7 @@ void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, 
             cursor.insertText(fromCodePage(run.text), link);
         }
     }
+    cursor.endEditBlock();
 }
 
 bool islinkformat(const QTextCharFormat &format)
