@@ -391,7 +391,7 @@ void TForm1::FormCreate()
 
     tdplatform::current().setApplicationTitle(AppTitle);
     resultlabel->clear();
-    setWindowTitle(QString::fromStdString(tdplatform::current().applicationTitle()));
+    setWindowTitle(tdplatform::literalWindowTitle(QString::fromStdString(tdplatform::current().applicationTitle())));
     vistaonnonvistacb->setEnabled(nonvistacb->isChecked());
 }
 

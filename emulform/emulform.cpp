@@ -381,7 +381,7 @@ void Temulatedform::handOver(const TEmulatedHandOver &fields)
 std::int32_t Temulatedform::rundialog()
 {
     emulform::hasicon = !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);
-    setWindowTitle(richtext::fromCodePage(Title));
+    setWindowTitle(tdplatform::literalWindowTitle(richtext::fromCodePage(Title)));
     setCaption(footerlabel, richtext::fromCodePage(Footer));
 
     buttons = buildButtonTable(Options.contains(TOption::doCommandLinks), CommonButtons, custombuttons, customcount);

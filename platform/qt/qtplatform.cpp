@@ -116,6 +116,13 @@ void applyFontSubstitutions()
         QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
 }
 
+QString literalWindowTitle(const QString &title)
+{
+    // Qt shows a doubled placeholder as one literal "[*]".
+    QString literal = title;
+    return literal.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 QWidget *widgetForHandle(TWindowHandle window)
 {
     if (!window)
@@ -186,15 +193,18 @@ void QtPlatform::handleException(std::exception_ptr error)
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    QMessageBox box(
-        QMessageBox::Critical, QString::fromStdString(title), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, literalWindowTitle(QString::fromStdString(title)), text, QMessageBox::Ok,
+        QApplication::activeWindow());
+    // The message comes from the host's code, or from whatever text it was
+    // handed: read as rich text, an image tag in it would make Qt open a file.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::int32_t QtPlatform::messageDialog(
     const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
-    QMessageBox box(iconFor(type), messageDialogCaption(type, QString::fromStdString(title)),
+    QMessageBox box(iconFor(type), literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))),
         QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::array<QAbstractButton *, MsgDlgBtnCount> made {};

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QApplication;
+class QString;
 class QWidget;
 
 namespace tdplatform {
@@ -43,6 +44,10 @@ private:
 // Maps the dialog's font names onto fonts every machine here has, so that
 // measures agree everywhere. Call once after the QApplication exists.
 void applyFontSubstitutions();
+
+// title as a window title that shows it literally: Qt reads "[*]" as the
+// place of the modified mark and would drop it from a host's text.
+QString literalWindowTitle(const QString &title);
 
 // The widget behind a window handle, or null.
 QWidget *widgetForHandle(TWindowHandle window);

@@ -7,14 +7,19 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +214,72 @@ TEST_F(MessageBoxTest, ShowsExactlyTheButtonsAskedFor)
         "?", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbAll, TMsgDlgBtn::mbNoToAll }, 0);
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(texts, (QStringList { "&All", "N&o to All", "OK" }));
+}
+
+// The exception handler shows a message that may hold any text, such as a
+// file name or a host's content: as written, never read as markup (an image
+// tag would make Qt open the file it names).
+TEST_F(MessageBoxTest, ExceptionMessageShowsLiterallyAndLoadsNoImage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath("tall.png");
+    QImage image(40, 400, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    const QString message = "<img src=\"" + picture + "\"><b>bold</b> & <i>more</i>";
+    platform.setApplicationTitle("Report [*] saved");
+
+    QString shownText;
+    QString shownTitle;
+    Qt::TextFormat format = Qt::AutoText;
+    int labelHeight = -1;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&](QMessageBox &box) {
+        const auto *label = box.findChild<QLabel *>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shownText = label->text();
+        format = label->textFormat();
+        labelHeight = label->sizeHint().height();
+        shownTitle = box.windowHandle()->title();
+        box.button(QMessageBox::Ok)->click();
+    });
+    platform.handleException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shownText, message);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_LT(labelHeight, image.height()) << "the picture was loaded";
+    EXPECT_EQ(shownTitle, "Report [*] saved");
+}
+
+TEST_F(MessageBoxTest, CaptionFromTheApplicationTitleShowsLiterally)
+{
+    platform.setApplicationTitle("Report [*] saved");
+    QString shownTitle;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&](QMessageBox &box) {
+        shownTitle = box.windowHandle()->title();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK }, 0), 1);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shownTitle, "Report [*] saved");
+}
+
+// What the window system is given as the title is the text as written, for
+// placeholders in every arrangement.
+TEST_F(MessageBoxTest, LiteralWindowTitleShowsAsWritten)
+{
+    QWidget window;
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    for (const char *title :
+        { "Report [*] saved", "[*]", "[*][*]", "[[*]]", "[*[*]]", "a[*]b[*]c[*]", "[*", "", "Plain title" }) {
+        SCOPED_TRACE(title);
+        window.setWindowTitle(tdplatform::literalWindowTitle(QString::fromUtf8(title)));
+        EXPECT_EQ(window.windowHandle()->title(), QString::fromUtf8(title));
+    }
+    window.close();
 }
 
 // Receives what the adapter hands to the desktop, instead of the desktop.
