@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,45 @@ TEST(RichText, LinkRunsNeverReachIntoTheInstruction)
     const std::vector<int> starts = r.runStarts();
     EXPECT_EQ(starts.back(), static_cast<int>(r.text().size()) - 1); // the link's own start
     EXPECT_EQ(starts.front(), -1);
+}
+
+// A text view lays out what changes in its document. Many links on one line
+// go in as one change, after which the view has laid out all of the line
+// and every link keeps its place and format.
+TEST(RichText, ManyLinksOnOneLineInATextView)
+{
+    Rendered r;
+    QTextEdit view;
+    view.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view.setLineWrapColumnOrWidth(300);
+    view.setDocument(&r.document);
+
+    std::string text;
+    std::string shown;
+    std::string map;
+    std::vector<Link> expected;
+    for (int i = 0; i < 400; ++i) {
+        const std::string target = "u" + std::to_string(i);
+        const std::string word = "page" + std::to_string(i);
+        text += "see <a href=\"" + target + "\">" + word + "</a> ";
+        shown += "see ";
+        expected.push_back({ target, static_cast<int>(shown.size()) });
+        shown += word + " ";
+        map += "...." + std::string(word.size(), '_') + ".";
+    }
+    r.add(text);
+    EXPECT_EQ(r.text(), shown);
+    EXPECT_EQ(r.links, expected);
+    EXPECT_EQ(r.linkMap(), map);
+
+    const QTextBlock block = r.document.firstBlock();
+    const QTextLayout &layout = *block.layout();
+    ASSERT_GT(layout.lineCount(), 20);
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    EXPECT_EQ(last.textStart() + last.textLength(), static_cast<int>(shown.size()));
+    QTextCursor end(&r.document);
+    end.movePosition(QTextCursor::End);
+    EXPECT_GT(view.cursorRect(end).top(), view.cursorRect(QTextCursor(&r.document)).top() + 20 * last.height());
 }
 
 // The middle of character index as laid out, in document coordinates.
