@@ -68,5 +68,8 @@ for fuzzer in "${fuzzers[@]}"; do
     echo "   ${report[-1]}"
 done
 echo "-- $total_runs executions in $total_seconds s over ${#fuzzers[@]} fuzzers"
-((long)) && printf '%s\n' "${report[@]}"
+if ((long)); then
+    printf '%-20s %10s %8s %10s %12s %13s\n' fuzzer executions time speed coverage corpus
+    printf '%s\n' "${report[@]}"
+fi
 exit $status
