@@ -402,6 +402,14 @@ void Temulatedform::emulclickbutton(std::int32_t number)
         onbuttonClick(button);
 }
 
+void Temulatedform::componentGone()
+{
+    dialog = nullptr;
+    OnDialogProgress = nullptr;
+    Timer2->stop();
+    setModalResult(CancelButtonNumber);
+}
+
 void Temulatedform::emulenablebutton(std::int32_t number, bool enable)
 {
     if (QPushButton *button = findbutton(number))
@@ -495,6 +503,10 @@ void Temulatedform::closeEvent(QCloseEvent *event)
 
 void Temulatedform::onbuttonClick(QPushButton *Sender)
 {
+    // A button numbered 0 (a host may assign one) cannot end the dialog, as 0
+    // is no result: its click does nothing at all rather than half of a click.
+    if (Sender->property(ModalResultProperty).toInt() == 0)
+        return;
     if (!isblank(Verificationtext) && verifybox)
         VerifyResult = verifybox->isChecked();
     Timer2->stop();

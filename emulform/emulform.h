@@ -52,6 +52,7 @@ public:
     std::int32_t radioButtonResult() const override { return RadioButtonResult; }
     void emulclickbutton(std::int32_t number) override;
     void emulenablebutton(std::int32_t number, bool enable) override;
+    void componentGone() override;
 
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.

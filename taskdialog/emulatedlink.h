@@ -50,4 +50,7 @@ public:
     // The component's ClickButton and EnableButton while the form runs.
     virtual void emulclickbutton(std::int32_t number) = 0;
     virtual void emulenablebutton(std::int32_t number, bool enable) = 0;
+    // The component is being destroyed while the form runs: the form forgets
+    // it (no progress event names it any more) and ends with 2.
+    virtual void componentGone() = 0;
 };

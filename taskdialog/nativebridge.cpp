@@ -76,15 +76,20 @@ void progressTick(TTaskDialog &dialog, TWindowHandle window)
 {
     auto &platform = tdplatform::current();
     TTaskDialogPrivate &internals = TTaskDialogPrivate::get(dialog);
+    const std::shared_ptr<bool> alive = internals.Alive;
     TTaskDialogProgressState state = internals.ProgressState;
     if (dialog.OnDialogProgress) {
+        // A copy: the handler may delete the component, and with it the handler.
+        const TUserCallback handler = dialog.OnDialogProgress;
         try {
-            dialog.OnDialogProgress(&dialog, ProgressPosition, state);
+            handler(&dialog, ProgressPosition, state);
         } catch (...) {
             // A failing handler must not take the dialog down; the bar is
             // still updated from the values as they are now.
         }
     }
+    if (!*alive)
+        return; // the component went; its destructor asked the dialog to close
     if (state != internals.ProgressState) {
         platform.sendMessage(window, TDM_SET_PROGRESS_BAR_STATE, ProgressBarState(state), 0);
         internals.ProgressState = state;
@@ -154,6 +159,7 @@ std::string NativeFailureMessage(std::int32_t Code)
 std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect)
 {
     auto &platform = tdplatform::current();
+    const std::shared_ptr<bool> alive = Alive;
 
     // Every text lives in a buffer of its own for the duration of the call.
     TTextBuffer titleText, instructionText, contentText, verificationText, expandedText, footerText;
@@ -183,20 +189,36 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
         CopyToSlot(platform.toUtf16(CommonButtonCaptions[index]), caption.data(), caption.size());
         buttons.push_back({ CommonButtonIds[index], caption.data() });
     }
+    // The dialog gets its own copies of the custom and radio buttons: the host
+    // may destroy the component, and its caption stores, while it is up.
     const auto customCount
         = std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
-    buttons.insert(
-        buttons.end(), CustomButtons.begin(), CustomButtons.begin() + static_cast<std::ptrdiff_t>(customCount));
+    const auto radioCount
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
+    std::vector<std::u16string> heldCaptions;
+    heldCaptions.reserve(customCount + radioCount); // no reallocation: the pointers below stay good
+    const auto held = [&heldCaptions](const TTASKDIALOG_BUTTON &b) -> TTASKDIALOG_BUTTON {
+        // Packed fields are read by value.
+        const std::int32_t id = b.nButtonID;
+        const char16_t *text = b.pszButtonText;
+        if (!text)
+            return { id, nullptr };
+        heldCaptions.emplace_back(text);
+        return { id, heldCaptions.back().c_str() };
+    };
+    for (std::size_t i = 0; i < customCount; ++i)
+        buttons.push_back(held(CustomButtons[i]));
     config.cButtons = static_cast<std::uint32_t>(buttons.size());
     config.pButtons = buttons.empty() ? nullptr : buttons.data();
     if (q.DefaultButton != -1)
         config.nDefaultButton = q.DefaultButton;
 
-    const auto radioCount
-        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
+    TTASKDIALOG_BUTTONS radios;
+    for (std::size_t i = 0; i < radioCount; ++i)
+        radios.push_back(held(RadioButtons[i]));
     if (radioCount > 0) {
         config.cRadioButtons = static_cast<std::uint32_t>(radioCount);
-        config.pRadioButtons = RadioButtons.data();
+        config.pRadioButtons = radios.data();
         if (q.DefaultRadioButton != -1)
             config.nDefaultRadioButton = q.DefaultRadioButton;
     }
@@ -228,6 +250,9 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
         // Nothing is shown: the result -1 is the whole report.
     }
     callbackFailed = outerCallbackFailed;
+    if (!*alive)
+        return GoneResult;
+    DialogWindow = 0; // the dialog's window is gone with it
 
     // A failed call reports nothing, so the results of the last dialog stay.
     if (succeeded) {

@@ -51,8 +51,11 @@ std::int32_t TTaskDialog::TaskDialog(std::int32_t AIcon, const std::string &ATit
             return Execute();
         // Before Vista the emulated dialog is run directly: no escapes are
         // converted and the button selections stay as they are.
+        const std::shared_ptr<bool> alive = d->Alive;
         d->Executing = true;
         const std::int32_t result = d->RunEmulated();
+        if (!*alive)
+            return GoneResult;
         d->Executing = false;
         if (result != -1)
             return result;

@@ -15,21 +15,20 @@ namespace {
 constexpr std::uint32_t OsVersionInfoSize = sizeof(TOSVersionInfoA); // 148
 constexpr std::uint32_t FirstVistaMajorVersion = 6;
 
-// Appends a button whose caption goes into a new slot of store, renewing the
-// pointers of the earlier entries (the store may have moved).
-void appendButton(TTASKDIALOG_BUTTONS &list, std::int32_t &count, std::vector<TCaptionSlot> &store,
+// Appends a button whose caption goes into a new slot of store. Slots of a
+// deque stay where they are, so the earlier entries' pointers stay good; a
+// list that was emptied starts the store again from its first slot.
+void appendButton(TTASKDIALOG_BUTTONS &list, std::int32_t &count, std::deque<TCaptionSlot> &store,
     std::int32_t firstNumber, const std::string &caption)
 {
-    const std::int32_t n = count + 1;
-    list.resize(static_cast<std::size_t>(n));
-    store.resize(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n - 1; ++i)
-        list[static_cast<std::size_t>(i)].pszButtonText = store[static_cast<std::size_t>(i)].data();
-    TCaptionSlot &slot = store[static_cast<std::size_t>(n - 1)];
+    const auto n = static_cast<std::size_t>(count) + 1;
+    list.resize(n);
+    store.resize(n);
+    TCaptionSlot &slot = store[n - 1];
     CopyToSlot(tdplatform::current().toUtf16(caption), slot.data(), slot.size());
-    list[static_cast<std::size_t>(n - 1)].nButtonID = firstNumber - 1 + n;
-    list[static_cast<std::size_t>(n - 1)].pszButtonText = slot.data();
-    count = n;
+    list[n - 1].nButtonID = firstNumber - 1 + static_cast<std::int32_t>(n);
+    list[n - 1].pszButtonText = slot.data();
+    count = static_cast<std::int32_t>(n);
 }
 
 // The emulated form's copy of a button list: numbers and 8-bit captions.
@@ -86,34 +85,46 @@ void TComponent::removeComponent(TComponent *c)
 // ---------------------------------------------------------------------------
 // Escapes
 
+// Both conversions read the text once into a new one; the rules are those of
+// an in-place walk that looks back at the character it last kept.
 void ConvertLineBreaks(std::string &Text)
 {
-    std::size_t i = 0; // 0-based: position i+1 of the text
-    while (i < Text.size()) {
-        if (Text[i] == '\\' && i + 1 < Text.size() && (Text[i + 1] == 'n' || Text[i + 1] == 'N')) {
-            if (i > 0 && Text[i - 1] == '\\') {
-                Text.erase(i - 1, 1); // i now points at the letter, which stays plain
-            } else {
-                Text[i] = '\r';
-                Text[i + 1] = '\n';
-                i += 2;
+    std::string out;
+    out.reserve(Text.size());
+    std::size_t j = 0;
+    while (j < Text.size()) {
+        if (Text[j] == '\\' && j + 1 < Text.size() && (Text[j + 1] == 'n' || Text[j + 1] == 'N')) {
+            if (!out.empty() && out.back() == '\\') {
+                // A doubled backslash: the earlier one goes and this one
+                // stays, followed by the letter as plain text.
+                ++j;
+                continue;
             }
+            out += "\r\n";
+            j += 2;
         } else {
-            ++i;
+            out += Text[j++];
         }
     }
+    Text = std::move(out);
 }
 
 std::string ConvertCaptionLineBreaks(std::string Caption)
 {
-    // Positions 1 .. length-1 (1-based); a backslash at the very end stays.
-    for (std::size_t i = 0; i + 1 < Caption.size(); ++i) {
-        if (Caption[i] == '\\' && Caption[i + 1] == 'n' && (i == 0 || Caption[i - 1] != '\\')) {
-            Caption.erase(i, 1);
-            Caption[i] = '\n';
+    // A backslash at the very end stays.
+    std::string out;
+    out.reserve(Caption.size());
+    std::size_t j = 0;
+    while (j < Caption.size()) {
+        if (Caption[j] == '\\' && j + 1 < Caption.size() && Caption[j + 1] == 'n'
+            && (out.empty() || out.back() != '\\')) {
+            out += '\n';
+            j += 2;
+        } else {
+            out += Caption[j++];
         }
     }
-    return Caption;
+    return out;
 }
 
 TMsgDlgType IconToDlgType(std::int32_t Icon)
@@ -166,6 +177,14 @@ TTaskDialog::TTaskDialog(TComponent *AOwner)
 
 TTaskDialog::~TTaskDialog()
 {
+    *d->Alive = false;
+    // A dialog still on screen is ended as a cancel: the emulated form is
+    // told, the native one gets a click on Cancel.
+    if (d->RunningForm)
+        d->RunningForm->componentGone();
+    else if (d->Executing && d->DialogWindow != 0 && IsVista())
+        tdplatform::current().sendMessage(
+            d->DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(GoneResult), 0);
     ClearCustomButtons();
     ClearRadioButtons();
     CommonButtons = {};
@@ -308,6 +327,7 @@ std::int32_t TTaskDialog::Execute()
             return -1;
         }
     }
+    const std::shared_ptr<bool> alive = d->Alive;
     d->Executing = true;
     if (ParentWindow == 0)
         ParentWindow = tdplatform::current().applicationWindow();
@@ -324,6 +344,8 @@ std::int32_t TTaskDialog::Execute()
         // that Execute answers with a number.
         result = -1;
     }
+    if (!*alive)
+        return GoneResult;
     ClearRadioButtons();
     ClearCommonButtons();
     ClearCustomButtons();
@@ -390,6 +412,7 @@ std::int32_t TTaskDialogPrivate::RunOldStyle()
 
 std::int32_t TTaskDialogPrivate::RunEmulated()
 {
+    const std::shared_ptr<bool> alive = Alive;
     std::unique_ptr<TEmulatedFormLink> form;
     try {
         form = tdplatform::current().createEmulatedForm(q);
@@ -422,13 +445,21 @@ std::int32_t TTaskDialogPrivate::RunEmulated()
         form->handOver(fields);
 
         const std::int32_t result = form->rundialog();
+        if (!*alive)
+            return GoneResult; // the form goes with this frame
         FVerifyResult = form->verifyResult();
         FRadioButtonResult = form->radioButtonResult();
         RunningForm = nullptr;
+        // No window stays known once the dialog is gone: a later ClickButton
+        // must not reach whatever window takes over the handle.
+        DialogWindow = 0;
         form.reset();
         return result;
     } catch (...) {
+        if (!*alive)
+            return GoneResult;
         RunningForm = nullptr;
+        DialogWindow = 0;
         if (form)
             FailedForms.push_back(std::move(form));
         return 0;

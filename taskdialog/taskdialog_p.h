@@ -8,6 +8,7 @@
 #include "taskdialog.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ inline std::int32_t ProgressMin = 0;
 inline std::int32_t ProgressMax = 100;
 } // namespace taskdialogunit
 
+// What a run answers when its component was destroyed while the dialog was up: a cancel.
+inline constexpr std::int32_t GoneResult = 2;
+
 class TTaskDialogPrivate {
 public:
     explicit TTaskDialogPrivate(TTaskDialog &owner)
@@ -54,9 +58,11 @@ public:
     // Backing of RadioButtonResult and VerifyResult.
     std::int32_t FRadioButtonResult = -1;
     bool FVerifyResult = false;
-    // Storage of the captions added by AddCustombutton and AddRadiobutton.
-    std::vector<TCaptionSlot> CustomCaptions;
-    std::vector<TCaptionSlot> RadioCaptions;
+    // Storage of the captions added by AddCustombutton and AddRadiobutton. A
+    // slot never moves while it exists, so the button lists' pointers into it
+    // stay good however many buttons are added.
+    std::deque<TCaptionSlot> CustomCaptions;
+    std::deque<TCaptionSlot> RadioCaptions;
     TTaskDialogCallback CallbackProc = DialogCallback;
     bool FTestNonVista = false;
     // The dialog's window while it is on screen (ClickButton, EnableButton); 0 when none is known.
@@ -67,6 +73,11 @@ public:
     TEmulatedFormLink *RunningForm = nullptr;
     // Set while Execute shows this component's dialog.
     bool Executing = false;
+    // False once the component is destroyed. A run copies it before it shows
+    // the dialog, since the host may delete the component from inside the run
+    // (its progress handler, a timer, its owner going); the run then touches
+    // nothing of the component and answers 2.
+    std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
     // Forms whose run raised an exception stay owned by the component until it goes.
     std::vector<std::unique_ptr<TEmulatedFormLink>> FailedForms;
 

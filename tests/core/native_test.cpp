@@ -617,7 +617,10 @@ TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
     EXPECT_EQ(clicks[0].window, DialogHwnd);
     EXPECT_EQ(clicks[0].wParam, 2u);
     EXPECT_EQ(clicks[0].lParam, 0);
-    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, DialogHwnd);
+    // Forgotten once the dialog is gone: a later ClickButton reaches no window.
+    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, 0u);
+    dialog->ClickButton(1);
+    EXPECT_EQ(messagesOf(TDM_CLICK_BUTTON).size(), 1u);
 }
 
 TEST_F(NativeTest, ExecuteStartsTheProgressAtZero)

@@ -571,7 +571,8 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     EXPECT_TRUE(d->VerifyResult());
     EXPECT_EQ(d->RadioButtonResult(), 201);
     EXPECT_EQ(platform.form.destroyed, 1);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, platform.form.panelWindow);
+    // The panel's window was known while the form ran and is forgotten with it.
+    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
 
     const TEmulatedHandOver &h = *platform.form.handedOver;
     EXPECT_EQ(h.dialog, d.get());

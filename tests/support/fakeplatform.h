@@ -150,6 +150,7 @@ struct FakeFormScript {
     std::vector<std::int32_t> clicked;
     int created = 0;
     int destroyed = 0;
+    bool componentGone = false;
 };
 
 class FakeForm : public TEmulatedFormLink {
@@ -174,6 +175,7 @@ public:
     std::int32_t radioButtonResult() const override { return script_.radio; }
     void emulclickbutton(std::int32_t number) override { script_.clicked.push_back(number); }
     void emulenablebutton(std::int32_t number, bool enable) override { script_.enabled.emplace_back(number, enable); }
+    void componentGone() override { script_.componentGone = true; }
 
 private:
     FakeFormScript &script_;
