@@ -123,6 +123,10 @@ public:
     // -1 when the native service failed, 0 when the emulated dialog could not
     // run. While this component's dialog is on screen a further Execute of the
     // same component is refused with that failure result of its path.
+    // Destroying the component while its dialog is up (from its progress
+    // handler, a timer, or with its owner) ends the dialog as a cancel: the
+    // emulated form closes, the native dialog gets a click on Cancel (2), and
+    // Execute answers 2 without touching the destroyed component.
     std::int32_t Execute();
 
 private:
