@@ -409,6 +409,28 @@ void progressHandlerThrows()
     check(result == 1, "exceptions from the progress handler are swallowed", got(result));
 }
 
+// The host deletes the component from its own progress handler: the dialog
+// is closed as a cancel and Execute answers 2.
+void deletedComponentClosesItsDialog()
+{
+    auto *dialog = new TTaskDialog();
+    dialog->Instruction = "Deleted while up";
+    dialog->CommonButtons = { TMsgDlgBtn::mbOK };
+    dialog->Options += TOption::doProgressBar;
+    int tick = 0;
+    HWND window = nullptr;
+    dialog->OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
+        auto *d = dynamic_cast<TTaskDialog *>(sender);
+        if (++tick == 3) {
+            window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(*d).DialogWindow);
+            delete d;
+        }
+    };
+    const auto result = dialog->Execute();
+    check(result == 2, "a component deleted while its dialog is up answers 2", got(result));
+    check(window != nullptr && !IsWindow(window), "and its dialog is gone");
+}
+
 // --- The old-style message box, driven by a thread timer inside its modal loop.
 
 struct BoxDriver {
@@ -508,6 +530,7 @@ int main()
     helpButtonGivesMinusOne();
     progressFollowsTheHandler();
     progressHandlerThrows();
+    deletedComponentClosesItsDialog();
     hyperlinkClickReachesTheOpener();
     longTextsAreCut();
     oldStyleBox();
