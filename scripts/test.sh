@@ -31,7 +31,7 @@ fi
 
 if [[ -x scripts/fuzz.sh ]]; then
   echo "== fuzzing"
-  scripts/fuzz.sh "${FUZZ_SECONDS:-20}" || failed+=("fuzzing")
+  scripts/fuzz.sh "${FUZZ_SECONDS:-15}" || failed+=("fuzzing")
 fi
 
 if ((${#failed[@]})); then

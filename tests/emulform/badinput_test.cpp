@@ -4,6 +4,7 @@
 #include "emulform/support/emulfixture.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <climits>
 #include <string>
@@ -121,6 +122,12 @@ const BadInput badInputs[] = {
             d.Footer = "<a href=\"https://example.com\"><b>bold</a>";
         },
         [](TTaskDialog &d) { d.ClickButton(1); }, 1 },
+    { "TitleWithTheModifiedPlaceholder", [](TTaskDialog &d) { d.Title = "Report [*] saved"; },
+        [](TTaskDialog &d) {
+            EXPECT_EQ(runningForm()->windowHandle()->title(), QStringLiteral("Report [*] saved"));
+            d.ClickButton(1);
+        },
+        1 },
     { "ButtonNumberedZero",
         [](TTaskDialog &d) {
             d.AssignCustomButtons({ { 0, zeroCaption.c_str() } });
