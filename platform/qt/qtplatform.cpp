@@ -204,8 +204,14 @@ void QtPlatform::handleException(std::exception_ptr error)
 std::int32_t QtPlatform::messageDialog(
     const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
-    QMessageBox box(iconFor(type), literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))),
-        QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // The classic box breaks a line at a carriage return, a line feed or both
+    // (the one-call functions separate their texts with two carriage
+    // returns); Qt's plain text breaks only at a line feed.
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(iconFor(type), literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))), shown,
+        QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::array<QAbstractButton *, MsgDlgBtnCount> made {};
     for (std::size_t i = 0; i < BoxButtons.size(); ++i) {

@@ -298,7 +298,10 @@ TEST_F(ShowAction, OldDialogStyleShowsARealMessageBox)
     });
     EXPECT_EQ(show(), QStringLiteral("6"));
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(seen.toStdString(), "This is the main instruction or message. \r\n\r\n" + DefaultContentConverted);
+    // The box breaks its lines at line feeds.
+    EXPECT_EQ(seen.toStdString(),
+        "This is the main instruction or message. \n\nThis is the secondary message or content. with a <a "
+        "href=\"www.example.com/vennaby\">URL</a> and a forced line break. \nright here.");
 }
 
 TEST_F(ShowAction, OldDialogStyleGetsTheChosenButtonsAndType)

@@ -92,6 +92,26 @@ struct TypeCase {
     const char *caption;
 };
 
+// Lines break at CR LF, CR or LF, as in the classic box.
+TEST_F(MessageBoxTest, BreaksLinesAtCarriageReturnsToo)
+{
+    for (const char *text : { "One\r\rTwo", "One\r\n\r\nTwo", "One\n\nTwo" }) {
+        QString shown;
+        int height = 0;
+        ModalDriver driver;
+        driver.onModal<QMessageBox>([&](QMessageBox &box) {
+            shown = box.text();
+            if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                height = label->sizeHint().height();
+            box.button(QMessageBox::Ok)->click();
+        });
+        platform.messageDialog(text, TMsgDlgType::mtInformation, { TMsgDlgBtn::mbOK }, 0);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown, QStringLiteral("One\n\nTwo")) << text;
+        EXPECT_GT(height, 2 * QFontMetrics(QApplication::font()).height()) << text << ": three lines high";
+    }
+}
+
 class MessageBoxTypes : public MessageBoxTest, public ::testing::WithParamInterface<TypeCase> { };
 
 TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
@@ -102,7 +122,7 @@ TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
     driver.onModal<QMessageBox>([&c](QMessageBox &box) {
         EXPECT_EQ(box.icon(), c.icon);
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(box.text(), "Line <b>one</b>\r\n\r\nLine two");
+        EXPECT_EQ(box.text(), "Line <b>one</b>\n\nLine two");
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         box.button(QMessageBox::Ok)->click();
     });
