@@ -1,0 +1,336 @@
+// The taskdialog command: shows one task dialog described on the command
+// line or as JSON, and prints what the user chose as one JSON object.
+#include "dialogrequest.h"
+
+#include "emulform/emulform.h"
+#include "platform/qt/qtplatform.h"
+#include "taskdialog/taskdialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace tdcli;
+
+namespace {
+
+// How often the command looks at the dialog, and how long a screenshot
+// waits for it to come up.
+constexpr int PollMs = 10;
+constexpr int ScreenshotDeadlineMs = 20000;
+constexpr int ProgressMin = 0;
+constexpr int ProgressMax = 100;
+
+// Test hook, compiled in always: the actions of this variable run once the
+// dialog is up, as if a user did them. Separated by spaces: "verify" clicks
+// the verification box, "radio=N" clicks radio button N (200 and up),
+// "close" closes the window, and a number clicks that button through the
+// component's ClickButton.
+constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
+
+const char *programName = "taskdialog";
+
+void complain(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\n", programName, message.toLocal8Bit().constData());
+}
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// Without any display Qt would abort with a message about platform plugins;
+// say plainly what is missing instead.
+bool displayAvailable()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+// The dialog window once it is on screen and its first tick has drawn the
+// text and the links; null before and after.
+QDialog *shownDialog()
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->result() != 0)
+        return nullptr;
+    const QWidget *text = dialog->findChild<QWidget *>(QStringLiteral("redit"));
+    return !text || text->isVisible() ? dialog : nullptr;
+}
+
+// Ends the dialog with result: through its button where it has one,
+// otherwise (OK of a progress dialog that shows only Cancel) as the window's
+// own result.
+void endDialog(TTaskDialog &component, std::int32_t result)
+{
+    component.ClickButton(result);
+    if (QDialog *dialog = shownDialog())
+        dialog->done(result);
+}
+
+// Feeds the progress bar from standard input: one number from 0 to 100 a line.
+class ProgressFeed {
+public:
+    ProgressFeed()
+        : notifier_(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { readSome(); });
+    }
+
+    std::int32_t position() const { return position_; }
+    // The input ended with 100: the work is done.
+    bool completed() const { return ended_ && error_.isEmpty() && position_ == ProgressMax; }
+    bool ended() const { return ended_; }
+    const QString &error() const { return error_; }
+
+private:
+    void readSome()
+    {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (n <= 0) {
+            take(pending_);
+            pending_.clear();
+            end();
+            return;
+        }
+        pending_.append(buffer, n);
+        qsizetype newline;
+        while (error_.isEmpty() && (newline = pending_.indexOf('\n')) >= 0) {
+            take(pending_.left(newline));
+            pending_.remove(0, newline + 1);
+        }
+        if (!error_.isEmpty())
+            end();
+    }
+
+    void take(const QByteArray &line)
+    {
+        const QByteArray value = line.trimmed();
+        if (value.isEmpty() || !error_.isEmpty())
+            return;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number)) {
+            error_ = QStringLiteral("--progress: '%1' on standard input is not a number")
+                         .arg(QString::fromLocal8Bit(value.left(80)));
+            return;
+        }
+        position_ = static_cast<std::int32_t>(std::lround(std::clamp<double>(number, ProgressMin, ProgressMax)));
+    }
+
+    void end()
+    {
+        notifier_.setEnabled(false);
+        ended_ = true;
+    }
+
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+    std::int32_t position_ = ProgressMin;
+    bool ended_ = false;
+    QString error_;
+};
+
+// What the command does once the dialog is up: the screenshot, the test
+// hook's answer, the end of the progress input.
+struct Watcher {
+    Watcher(const DialogRequest &r, TTaskDialog &c)
+        : request(r)
+        , component(c)
+    {
+    }
+
+    const DialogRequest &request;
+    TTaskDialog &component;
+    ProgressFeed *feed = nullptr;
+    QStringList answer;
+    bool answered = false;
+    QElapsedTimer clock;
+    // Set when the command ends with a failure of its own.
+    std::optional<int> failure;
+
+    void poll()
+    {
+        QDialog *dialog = shownDialog();
+        if (!request.screenshot.isEmpty())
+            return takeScreenshot(dialog);
+        if (!dialog)
+            return;
+        if (feed && feed->ended()) {
+            if (!feed->error().isEmpty()) {
+                complain(feed->error());
+                failure = UsageError;
+                endDialog(component, 2);
+            } else if (feed->completed()) {
+                endDialog(component, 1);
+            }
+            feed = nullptr; // an input that ends below 100 leaves the dialog to the user
+            return;
+        }
+        if (!answer.isEmpty() && !answered) {
+            answered = true;
+            runAnswer(*dialog);
+        }
+    }
+
+    void takeScreenshot(QDialog *dialog)
+    {
+        if (!dialog) {
+            if (clock.elapsed() > ScreenshotDeadlineMs && !failure) {
+                complain(QStringLiteral("--screenshot: the dialog did not come up"));
+                failure = NotShown;
+                if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    modal->done(2);
+            }
+            return;
+        }
+        if (!dialog->grab().save(request.screenshot, "PNG")) {
+            complain(QStringLiteral("--screenshot: cannot write '%1'").arg(request.screenshot));
+            failure = UsageError;
+        } else {
+            failure = ButtonChosen;
+        }
+        dialog->done(2);
+    }
+
+    void runAnswer(QDialog &dialog)
+    {
+        for (const QString &action : answer) {
+            if (action == QLatin1String("verify")) {
+                if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("verifybox")))
+                    box->click();
+            } else if (action.startsWith(QLatin1String("radio="))) {
+                const int number = action.mid(6).toInt();
+                const QString name = QStringLiteral("radio%1").arg(number - FirstRadioButton + 1);
+                if (auto *radio = dialog.findChild<QRadioButton *>(name))
+                    radio->click();
+            } else if (action == QLatin1String("close")) {
+                dialog.close();
+            } else {
+                const int number = action.toInt();
+                component.ClickButton(number);
+                if (dialog.isVisible() && dialog.result() == 0)
+                    pressCommandLink(dialog, number);
+            }
+        }
+    }
+
+    // The emulated form's command links are no push buttons, so ClickButton
+    // does not reach them; the hook presses them as assistive technology does.
+    static void pressCommandLink(QDialog &dialog, int number)
+    {
+        QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
+        QAccessibleInterface *access = panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
+        if (!access)
+            return;
+        int link = FirstCustomButton;
+        for (int i = 0; i < access->childCount(); ++i) {
+            QAccessibleInterface *child = access->child(i);
+            QAccessibleActionInterface *action = child ? child->actionInterface() : nullptr;
+            if (!action || child->role() != QAccessible::PushButton)
+                continue;
+            if (link++ == number) {
+                action->doAction(QAccessibleActionInterface::pressAction());
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 0 && argv[0])
+        programName = argv[0];
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParseOutcome outcome = parseArguments(arguments);
+    if (outcome.action == ParseOutcome::Action::Help) {
+        QCoreApplication app(argc, argv);
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        return ButtonChosen;
+    }
+    if (outcome.action == ParseOutcome::Action::Fail) {
+        complain(outcome.message);
+        std::fprintf(stderr, "Try '%s --help' for the options.\n", programName);
+        return UsageError;
+    }
+    const DialogRequest &request = outcome.request;
+
+    if (!request.screenshot.isEmpty()) {
+        // A screenshot needs no display at all.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (request.scale != 1)
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+    } else if (!displayAvailable()) {
+        complain(QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
+                                "xvfb-run -a %1")
+                     .arg(QString::fromLocal8Bit(programName)));
+        return NoDisplay;
+    }
+
+    QApplication app(argc, argv);
+    tdplatform::applyFontSubstitutions();
+    static tdplatform::QtPlatform platform;
+    platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
+    tdplatform::install(&platform);
+
+    int status;
+    {
+        TTaskDialog component(nullptr);
+        applyRequest(request, component);
+
+        std::optional<ProgressFeed> feed;
+        if (request.progress && request.screenshot.isEmpty())
+            feed.emplace();
+        if (feed)
+            component.OnDialogProgress
+                = [&feed](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = feed->position(); };
+
+        Watcher watcher(request, component);
+        watcher.feed = feed ? &*feed : nullptr;
+        watcher.answer = qEnvironmentVariable(AnswerHook).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        watcher.clock.start();
+        QTimer poll;
+        poll.setInterval(PollMs);
+        QObject::connect(&poll, &QTimer::timeout, [&watcher] { watcher.poll(); });
+        poll.start();
+
+        const std::int32_t button = component.Execute();
+        poll.stop();
+        if (watcher.failure) {
+            status = *watcher.failure;
+        } else {
+            status = statusForResult(button);
+            if (status == NotShown)
+                complain(QStringLiteral("the dialog could not be shown (result %1)").arg(button));
+            else
+                std::fputs(
+                    resultLine(request, button, component.RadioButtonResult(), component.VerifyResult()).constData(),
+                    stdout);
+        }
+    }
+    tdplatform::install(nullptr);
+    return status;
+}
