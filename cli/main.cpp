@@ -40,8 +40,10 @@ constexpr int ProgressMax = 100;
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
 // "close" closes the window, and a number clicks that button through the
-// component's ClickButton.
+// component's ClickButton. With --progress, a first "after-input" holds the
+// actions back until standard input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
+const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
 
@@ -186,7 +188,7 @@ struct Watcher {
             feed = nullptr; // an input that ends below 100 leaves the dialog to the user
             return;
         }
-        if (!answer.isEmpty() && !answered) {
+        if (!answer.isEmpty() && !answered && (feed == nullptr || answer.constFirst() != AfterInput)) {
             answered = true;
             runAnswer(*dialog);
         }
@@ -223,6 +225,8 @@ struct Watcher {
                 const QString name = QStringLiteral("radio%1").arg(number - FirstRadioButton + 1);
                 if (auto *radio = dialog.findChild<QRadioButton *>(name))
                     radio->click();
+            } else if (action == AfterInput) {
+                continue;
             } else if (action == QLatin1String("close")) {
                 dialog.close();
             } else {

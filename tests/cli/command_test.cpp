@@ -1,0 +1,333 @@
+// The taskdialog command, run as a script runs it: the answer it prints and
+// its exit status, the progress pipe, screenshots, and bad input.
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A debug build with sanitizers starts slowly; this is only the deadline.
+constexpr int FinishMs = 60000;
+
+struct Outcome {
+    bool finished = false;
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+struct RunSetup {
+    QByteArray input;
+    // The test hook's actions, run once the dialog is up.
+    QString answer;
+    // Whether standard input ends after input (a producer that is still running keeps it open).
+    bool closeInput = true;
+    bool noDisplay = false;
+};
+
+Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
+{
+    const QString program = QStringLiteral(TD_CLI_PROGRAM);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (setup.noDisplay) {
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            env.remove(QString::fromLatin1(name));
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    env.remove(QStringLiteral("TASKDIALOG_TEST_ANSWER"));
+    if (!setup.answer.isEmpty())
+        env.insert(QStringLiteral("TASKDIALOG_TEST_ANSWER"), setup.answer);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Outcome run;
+    if (!process.waitForStarted(FinishMs))
+        return run;
+    process.write(setup.input);
+    if (setup.closeInput)
+        process.closeWriteChannel();
+    run.finished = process.waitForFinished(FinishMs) && process.exitStatus() == QProcess::NormalExit;
+    if (!run.finished)
+        process.kill();
+    process.waitForFinished(FinishMs);
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+class CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(QStringLiteral(TD_CLI_PROGRAM))) << "build the command first";
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+struct AnswerCase {
+    const char *name;
+    QStringList arguments;
+    QString answer;
+    QByteArray input;
+    const char *printed;
+    int status;
+};
+
+TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
+{
+    const AnswerCase cases[] = {
+        { "yes of a yes/no question", { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" },
+            "6", {}, R"({"button":6,"buttonName":"yes","radio":0,"verified":false})", 0 },
+        { "no of a yes/no question", { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" }, "7",
+            {}, R"({"button":7,"buttonName":"no","radio":0,"verified":false})", 0 },
+        { "a custom push button by its caption",
+            { "--instruction", "Keep?", "--custom", "Keep", "--custom", "&Discard" }, "101", {},
+            R"({"button":101,"buttonName":"&Discard","radio":0,"verified":false})", 0 },
+        { "a command link with a note, a radio button and the check box",
+            { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Second\\nanother note",
+                "--command-links", "--radio", "A", "--radio", "B", "--verify", "Don't ask again" },
+            "verify radio=201 101", {}, R"({"button":101,"buttonName":"Second","radio":201,"verified":true})", 0 },
+        { "OK of a dialog without buttons, the default radio button kept",
+            { "--instruction", "Done", "--radio", "A", "--radio", "B", "--default-radio", "201" }, "1", {},
+            R"({"button":1,"buttonName":"ok","radio":201,"verified":false})", 0 },
+        { "Cancel is a cancel", { "--instruction", "Go on?", "--button", "ok", "--button", "cancel" }, "2", {},
+            R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})", 1 },
+        { "the window closed is a cancel", { "--instruction", "Go on?", "--button", "ok", "--allow-escape" }, "close",
+            {}, R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})", 1 },
+        { "help and all yes share a number; the one asked for names it",
+            { "--instruction", "All?", "--button", "yestoall", "--button", "no" }, "10", {},
+            R"({"button":10,"buttonName":"yestoall","radio":0,"verified":false})", 0 },
+        { "a JSON description on standard input", { "--json", "-" }, "4",
+            R"({"instruction": "Try again?", "icon": "error", "button": ["retry", "cancel"], "default-button": "retry"})",
+            R"({"button":4,"buttonName":"retry","radio":0,"verified":false})", 0 },
+        { "options beside JSON add to it", { "--json", "-", "--radio", "C", "--verify", "Remember" },
+            "verify radio=202 100",
+            R"({"instruction": "Which?", "radio": ["A", "B"], "custom": "Go", "command-links": false})",
+            R"({"button":100,"buttonName":"Go","radio":202,"verified":true})", 0 },
+    };
+    for (const AnswerCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.out, QByteArray(c.printed) + '\n') << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+TEST_F(CommandTest, ProgressFromStandardInputEndingAt100ClosesWithOk)
+{
+    struct Case {
+        const char *name;
+        QByteArray input;
+    };
+    const Case cases[] = {
+        { "counting up", "0\n25\n50\n75\n100\n" },
+        { "out of range values clamped, the last without a line end", "-20\n 40 \n\n250\n100" },
+        { "above 100 at the end counts as 100", "10\n180\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.out,
+            QByteArray(R"({"button":1,"buttonName":"ok","radio":0,"verified":false})"
+                       "\n"));
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, ProgressCancelledWhileTheProducerRuns)
+{
+    // The input stays open: only Cancel can end the dialog.
+    const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { "30\n", "2", false });
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+        QByteArray(R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})"
+                   "\n"));
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(CommandTest, ProgressInputThatEndsBelow100LeavesTheDialogToTheUser)
+{
+    // The hook answers only after the input has ended; a dialog that had
+    // closed by itself would print OK instead.
+    const Outcome run
+        = runCommand({ "--progress", "--button", "cancel", "--instruction", "Copying" }, { "40\n", "after-input 2" });
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+        QByteArray(R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})"
+                   "\n"));
+    EXPECT_EQ(run.status, 1);
+}
+
+struct BadInput {
+    const char *name;
+    QStringList arguments;
+    QByteArray input;
+    // What the message must name.
+    const char *named;
+};
+
+TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
+{
+    const BadInput cases[] = {
+        { "an unknown option", { "--instruction", "x", "--colour", "red" }, {}, "colour" },
+        { "an option without its value", { "--instruction" }, {}, "--instruction" },
+        { "a stray argument", { "--instruction", "x", "extra" }, {}, "extra" },
+        { "an unknown icon", { "--icon", "skull" }, {}, "--icon" },
+        { "an unknown footer icon", { "--footer-icon", "Error" }, {}, "--footer-icon" },
+        { "an unknown button", { "--button", "maybe" }, {}, "maybe" },
+        { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
+        { "a default radio button that is no number", { "--default-radio", "2x" }, {}, "--default-radio" },
+        { "a scale without a screenshot", { "--scale", "2" }, {}, "--scale" },
+        { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
+        { "malformed JSON", { "--json", "-" }, R"({"instruction": "x",)", "malformed" },
+        { "JSON that is no object", { "--json", "-" }, R"(["yes"])", "object" },
+        { "a JSON text of the wrong type", { "--json", "-" }, R"({"instruction": 5})", "instruction" },
+        { "a JSON flag of the wrong type", { "--json", "-" }, R"({"command-links": "yes"})", "command-links" },
+        { "a JSON list holding a number", { "--json", "-" }, R"({"button": ["yes", 7]})", "button" },
+        { "a JSON default radio that is not whole", { "--json", "-" }, R"({"default-radio": 200.5})", "default-radio" },
+        { "an unknown JSON field", { "--json", "-" }, R"({"instructions": "x"})", "instructions" },
+        { "an unknown icon in JSON", { "--json", "-" }, R"({"icon": 32513})", "icon" },
+        { "a JSON file that does not exist", { "--json", "/nonexistent/dialog.json" }, {}, "/nonexistent/dialog.json" },
+        { "JSON and progress both on standard input", { "--json", "-", "--progress" }, "{}", "--progress" },
+        { "a progress value that is no number", { "--progress", "--instruction", "Copying" }, "10\n20%\n", "20%" },
+        { "a progress value that is not finite", { "--progress", "--instruction", "Copying" }, "nan\n", "nan" },
+    };
+    for (const BadInput &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, QString() });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("runtime error"))) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, WithoutADisplaySaysHowToRunItUnderXvfb)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome run = runCommand({ "--instruction", "Replace the file?", "--button", "yes" }, setup);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run -a "))) << run.err.toStdString();
+}
+
+TEST_F(CommandTest, HelpListsTheExitStatuses)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome run = runCommand({ "--help" }, setup);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0);
+    const QString help = QString::fromLocal8Bit(run.out);
+    for (const char *line : { "0  a button was chosen", "1  the dialog was cancelled or closed", "2  usage error",
+             "3  no display", "--progress", "--screenshot" })
+        EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
+}
+
+// True when colour is near wanted in each channel.
+bool near(QColor colour, QColor wanted, int tolerance)
+{
+    return std::abs(colour.red() - wanted.red()) <= tolerance && std::abs(colour.green() - wanted.green()) <= tolerance
+        && std::abs(colour.blue() - wanted.blue()) <= tolerance;
+}
+
+// The columns of row y whose colour differs from background, as runs [first, last].
+std::vector<std::pair<int, int>> runsOnRow(const QImage &image, int y, QColor background)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (near(image.pixelColor(x, y), background, 6))
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({ x, x });
+    }
+    return runs;
+}
+
+TEST_F(CommandTest, ScreenshotShowsTheDialogWithoutADisplay)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const QString file = path("dialog.png");
+    const Outcome run = runCommand(
+        { "--screenshot", file, "--icon", "warning", "--instruction", "Replace the file?", "--content",
+            R"(See <a href="https://example.com">the help</a> first.)", "--button", "yes", "--button", "no" },
+        setup);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    QImage image(file);
+    ASSERT_FALSE(image.isNull());
+
+    // The warning icon: yellow in the icon's corner of the white panel.
+    int yellow = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            yellow += c.red() > 200 && c.green() > 150 && c.blue() < 100;
+        }
+    EXPECT_GT(yellow, 50);
+
+    // The link, in the dialog's link blue, right of the icon.
+    int link = 0;
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = 50; x < image.width(); ++x)
+            link += near(image.pixelColor(x, y), QColor(60, 110, 210), 40);
+    EXPECT_GT(link, 10);
+
+    // Two buttons in the grey row at the bottom, right of the middle, the last
+    // one close to the right edge.
+    const QColor grey(240, 240, 240);
+    int row = -1;
+    for (int y = image.height() - 1; y > image.height() / 2 && row < 0; --y) {
+        const auto runs = runsOnRow(image, y, grey);
+        if (runs.size() == 2 && runs[0].second - runs[0].first > 40)
+            row = y;
+    }
+    ASSERT_GE(row, 0) << "no row with two buttons";
+    const auto buttons = runsOnRow(image, row, grey);
+    EXPECT_GT(buttons[0].first, image.width() / 2);
+    EXPECT_LT(buttons[0].second, buttons[1].first);
+    EXPECT_GT(buttons[1].second, image.width() - 30);
+    EXPECT_LT(buttons[1].second, image.width() - 1);
+}
+
+TEST_F(CommandTest, ScreenshotScaleDoublesThePicture)
+{
+    const QStringList dialog { "--instruction", "Pick one", "--custom", "First\\nits note", "--command-links" };
+    const Outcome plain = runCommand(QStringList { "--screenshot", path("1.png") } << dialog);
+    const Outcome doubled = runCommand(QStringList { "--screenshot", path("2.png"), "--scale", "2" } << dialog);
+    ASSERT_TRUE(plain.finished && doubled.finished);
+    EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_EQ(doubled.status, 0) << doubled.err.toStdString();
+    const QImage one(path("1.png"));
+    const QImage two(path("2.png"));
+    ASSERT_FALSE(one.isNull());
+    EXPECT_EQ(two.size(), one.size() * 2);
+}
+
+TEST_F(CommandTest, ScreenshotToAnUnwritablePlaceIsAUsageError)
+{
+    const Outcome run = runCommand({ "--screenshot", "/nonexistent/dir/x.png", "--instruction", "x" });
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/dir/x.png"))) << run.err.toStdString();
+}
+
+} // namespace
