@@ -99,7 +99,7 @@ public:
     // An information message with OK (1).
     std::int32_t ShowMessage(const std::string &AInstruction, const std::string &AContent,
         const std::string &AExpandedtext, const std::string &AFooter);
-    // A question with Yes (6) and No (7), and Cancel (2).
+    // A question with Yes (6) and No (7); VerifyYesNoCancel adds Cancel (2).
     std::int32_t VerifyYesNo(const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
     std::int32_t VerifyYesNoCancel(
         const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
