@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --demo
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/release --target vennabytaskdialog
-exec build/release/demo/vennabytaskdialog "$@"
+build=build/release
+# Configure only once: the build step itself configures again when a CMake file changed.
+[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vennabytaskdialog
+exec "$build/demo/vennabytaskdialog" "$@"

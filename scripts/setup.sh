@@ -13,10 +13,14 @@ packages=(
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
   dbus at-spi2-core python3-pyatspi
 )
-if [[ "${1:-}" == "--demo" ]]; then
-  # Running the demo needs less than the tests.
-  packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev fonts-liberation fontconfig)
-fi
+# The demo (built without its tests) needs far less than the tests; the
+# README's pictures also need GoogleTest, since the demo window is drawn by
+# its widget test.
+demo_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fontconfig)
+case "${1:-}" in
+--demo) packages=("${demo_packages[@]}") ;;
+--screenshots) packages=("${demo_packages[@]}" qt6-base-private-dev libgtest-dev libgmock-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
