@@ -1,0 +1,26 @@
+#include "emulform/setup.h"
+
+#include "emulform/emulform.h"
+
+namespace tdplatform {
+
+QtPlatform &installQtPlatform(QWidget *mainWindow)
+{
+    static QtPlatform platform;
+    static bool fontsSubstituted = false;
+    if (!fontsSubstituted) {
+        applyFontSubstitutions();
+        fontsSubstituted = true;
+    }
+    platform.emulatedFormFactory = [](TTaskDialog &dialog) { return CreateEmulatedForm(dialog); };
+    platform.mainWidget = mainWindow;
+    install(&platform);
+    return platform;
+}
+
+void uninstallQtPlatform()
+{
+    install(nullptr);
+}
+
+} // namespace tdplatform
