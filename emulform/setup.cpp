@@ -7,11 +7,7 @@ namespace tdplatform {
 QtPlatform &installQtPlatform(QWidget *mainWindow)
 {
     static QtPlatform platform;
-    static bool fontsSubstituted = false;
-    if (!fontsSubstituted) {
-        applyFontSubstitutions();
-        fontsSubstituted = true;
-    }
+    applyFontSubstitutions();
     platform.emulatedFormFactory = [](TTaskDialog &dialog) { return CreateEmulatedForm(dialog); };
     platform.mainWidget = mainWindow;
     install(&platform);
