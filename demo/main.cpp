@@ -4,7 +4,7 @@
 
 #include "emulform/emulform.h"
 #include "emulform/icons/iconresources.h"
-#include "platform/qt/qtplatform.h"
+#include "emulform/setup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,18 +47,14 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    tdplatform::applyFontSubstitutions();
     QIcon mainIcon;
     for (int side : MainIconSides)
         mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
     QApplication::setWindowIcon(mainIcon);
 
-    static tdplatform::QtPlatform platform;
-    platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
-    tdplatform::install(&platform);
-
+    tdplatform::installQtPlatform();
     auto form = std::make_unique<TForm1>();
-    platform.mainWidget = form.get();
+    tdplatform::installQtPlatform(form.get());
     // The designed instance of the emulated form: created at start, never shown;
     // the component makes a form of its own for every emulated dialog.
     auto emulatedform = std::make_unique<Temulatedform>();
@@ -67,6 +63,6 @@ int main(int argc, char **argv)
 
     emulatedform.reset();
     form.reset();
-    tdplatform::install(nullptr);
+    tdplatform::uninstallQtPlatform();
     return status;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check, the unit and
 # widget tests under AddressSanitizer and UndefinedBehaviorSanitizer with
-# warnings as errors, the native dialog test under Wine, and a short fuzzing
-# run. Ends by naming every step that failed.
+# warnings as errors, the installed package with an example host built
+# against it, the native dialog test under Wine, and a short fuzzing run.
+# Ends by naming every step that failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || { echo "FAILED: set-up (installing packages)"; exit 1; }
@@ -23,6 +24,9 @@ elif ! cmake --build build/asan -j "$jobs"; then
 elif ! (cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$jobs"); then
   failed+=("unit and widget tests")
 fi
+
+echo "== install and example host"
+scripts/install-test.sh || failed+=("install and example host")
 
 if [[ -x scripts/wine-test.sh ]]; then
   echo "== native task dialog under Wine"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the component (Release, libraries and programs, no tests) into a
+# temporary prefix, then builds the example host against that prefix with
+# CMake and compiles every installed header alone through the pkg-config
+# file, and runs the example offscreen with its answer hook. A broken
+# installation or export fails here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${INSTALL_TEST_BUILD:-build/install}
+jobs=$(nproc)
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$jobs"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+echo "-- every installed header compiles on its own (flags from pkg-config)"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+read -r -a cflags <<<"$(pkg-config --cflags vennabytaskdialog)"
+while IFS= read -r -d '' header; do
+  echo "#include \"${header#"$prefix/include/"}\"" | c++ -std=c++20 -fPIC -fsyntax-only "${cflags[@]}" -x c++ - \
+    || { echo "FAILED: ${header#"$prefix/"} does not compile alone"; exit 1; }
+done < <(find "$prefix/include" -name '*.h' -print0)
+
+echo "-- the example host against the installed package"
+cmake -S examples/hello -B "$prefix/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$prefix/hello"
+QT_QPA_PLATFORM=offscreen HELLO_ANSWER=101 timeout 60 "$prefix/hello/hello"
+
+echo "-- the example host linked through pkg-config"
+read -r -a libs <<<"$(pkg-config --libs vennabytaskdialog)"
+c++ -std=c++20 -fPIC "${cflags[@]}" examples/hello/main.cpp -o "$prefix/hello-pc" "${libs[@]}"
+QT_QPA_PLATFORM=offscreen HELLO_ANSWER=100 timeout 60 "$prefix/hello-pc"
+echo "-- install test passed"
