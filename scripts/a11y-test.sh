@@ -26,27 +26,49 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   exit 2
 fi
 
-# The server picks a free display itself and names it, so that checks running
-# side by side never race for one.
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for ((tenths = 0; tenths < 50; ++tenths)); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-  echo "a11y check FAILED: the virtual display did not start"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+# One attempt on a display of its own. The server picks a free display itself
+# and names it, so that checks running side by side never race for one; the
+# check starts once the server's socket is there.
+attempt() {
+  local work
+  work=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local xvfb=$!
+  local number=""
+  for ((tenths = 0; tenths < 50; ++tenths)); do
+    number=$(head -n 1 "$work/display" 2>/dev/null)
+    [[ -n "$number" && -S "/tmp/.X11-unix/X$number" ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  local status
+  if [[ -z "$number" || ! -S "/tmp/.X11-unix/X$number" ]]; then
+    echo "a11y check FAILED: the virtual display did not start"
+    cat "$work/xvfb.log"
+    status=1
+  else
+    DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/cmdlinks.py" "$program" \
+      >"$work/out" 2>&1
+    status=$?
+    cat "$work/out"
+    if ((status == 124 || status == 137)); then
+      echo "a11y check FAILED: still running after 54 s, stopped"
+    fi
+    # A display taken from under the check by another server is the
+    # machine's fault, not the links': the caller tries once more.
+    grep -q "could not connect to display" "$work/out" && status=75
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+  return "$status"
+}
 
-timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/cmdlinks.py" "$program"
+attempt
 status=$?
-if ((status == 124 || status == 137)); then
-  echo "a11y check FAILED: still running after 54 s, stopped"
+if ((status == 75)); then
+  echo "a11y check: the display went away; trying again on a new one"
+  attempt
+  status=$?
 fi
 exit "$status"
