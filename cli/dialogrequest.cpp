@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace tdcli {
 
@@ -492,13 +493,25 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
 
 QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified)
 {
-    const QJsonObject answer {
+    const std::pair<QString, QJsonValue> fields[] = {
         { QStringLiteral("button"), button },
         { QStringLiteral("buttonName"), buttonName(request, button) },
         { QStringLiteral("radio"), radio },
         { QStringLiteral("verified"), verified },
     };
-    return QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
+    // One line, spaced as people write it: {"button": 6, "buttonName": ...}.
+    // Qt writes each name and value, escapes included.
+    const auto written = [](const QJsonValue &value) {
+        const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2); // without the array's brackets
+    };
+    QByteArray line = "{";
+    for (const auto &[name, value] : fields) {
+        if (line.size() > 1)
+            line += ", ";
+        line += written(name) + ": " + written(value);
+    }
+    return line + "}\n";
 }
 
 int statusForResult(std::int32_t button)

@@ -86,33 +86,34 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
 {
     const AnswerCase cases[] = {
         { "yes of a yes/no question", { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" },
-            "6", {}, R"({"button":6,"buttonName":"yes","radio":0,"verified":false})", 0 },
+            "6", {}, R"({"button": 6, "buttonName": "yes", "radio": 0, "verified": false})", 0 },
         { "no of a yes/no question", { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" }, "7",
-            {}, R"({"button":7,"buttonName":"no","radio":0,"verified":false})", 0 },
+            {}, R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false})", 0 },
         { "a custom push button by its caption",
             { "--instruction", "Keep?", "--custom", "Keep", "--custom", "&Discard" }, "101", {},
-            R"({"button":101,"buttonName":"&Discard","radio":0,"verified":false})", 0 },
+            R"({"button": 101, "buttonName": "&Discard", "radio": 0, "verified": false})", 0 },
         { "a command link with a note, a radio button and the check box",
             { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Second\\nanother note",
                 "--command-links", "--radio", "A", "--radio", "B", "--verify", "Don't ask again" },
-            "verify radio=201 101", {}, R"({"button":101,"buttonName":"Second","radio":201,"verified":true})", 0 },
+            "verify radio=201 101", {}, R"({"button": 101, "buttonName": "Second", "radio": 201, "verified": true})",
+            0 },
         { "OK of a dialog without buttons, the default radio button kept",
             { "--instruction", "Done", "--radio", "A", "--radio", "B", "--default-radio", "201" }, "1", {},
-            R"({"button":1,"buttonName":"ok","radio":201,"verified":false})", 0 },
+            R"({"button": 1, "buttonName": "ok", "radio": 201, "verified": false})", 0 },
         { "Cancel is a cancel", { "--instruction", "Go on?", "--button", "ok", "--button", "cancel" }, "2", {},
-            R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})", 1 },
+            R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
         { "the window closed is a cancel", { "--instruction", "Go on?", "--button", "ok", "--allow-escape" }, "close",
-            {}, R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})", 1 },
+            {}, R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
         { "help and all yes share a number; the one asked for names it",
             { "--instruction", "All?", "--button", "yestoall", "--button", "no" }, "10", {},
-            R"({"button":10,"buttonName":"yestoall","radio":0,"verified":false})", 0 },
+            R"({"button": 10, "buttonName": "yestoall", "radio": 0, "verified": false})", 0 },
         { "a JSON description on standard input", { "--json", "-" }, "4",
             R"({"instruction": "Try again?", "icon": "error", "button": ["retry", "cancel"], "default-button": "retry"})",
-            R"({"button":4,"buttonName":"retry","radio":0,"verified":false})", 0 },
+            R"({"button": 4, "buttonName": "retry", "radio": 0, "verified": false})", 0 },
         { "options beside JSON add to it", { "--json", "-", "--radio", "C", "--verify", "Remember" },
             "verify radio=202 100",
             R"({"instruction": "Which?", "radio": ["A", "B"], "custom": "Go", "command-links": false})",
-            R"({"button":100,"buttonName":"Go","radio":202,"verified":true})", 0 },
+            R"({"button": 100, "buttonName": "Go", "radio": 202, "verified": true})", 0 },
     };
     for (const AnswerCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +140,7 @@ TEST_F(CommandTest, ProgressFromStandardInputEndingAt100ClosesWithOk)
         const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
         ASSERT_TRUE(run.finished) << run.err.toStdString();
         EXPECT_EQ(run.out,
-            QByteArray(R"({"button":1,"buttonName":"ok","radio":0,"verified":false})"
+            QByteArray(R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})"
                        "\n"));
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
     }
@@ -151,7 +152,7 @@ TEST_F(CommandTest, ProgressCancelledWhileTheProducerRuns)
     const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { "30\n", "2", false });
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.out,
-        QByteArray(R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})"
+        QByteArray(R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})"
                    "\n"));
     EXPECT_EQ(run.status, 1);
 }
@@ -164,7 +165,7 @@ TEST_F(CommandTest, ProgressInputThatEndsBelow100LeavesTheDialogToTheUser)
         = runCommand({ "--progress", "--button", "cancel", "--instruction", "Copying" }, { "40\n", "after-input 2" });
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.out,
-        QByteArray(R"({"button":2,"buttonName":"cancel","radio":0,"verified":false})"
+        QByteArray(R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})"
                    "\n"));
     EXPECT_EQ(run.status, 1);
 }
@@ -194,7 +195,7 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "JSON that is no object", { "--json", "-" }, R"(["yes"])", "object" },
         { "a JSON text of the wrong type", { "--json", "-" }, R"({"instruction": 5})", "instruction" },
         { "a JSON flag of the wrong type", { "--json", "-" }, R"({"command-links": "yes"})", "command-links" },
-        { "a JSON list holding a number", { "--json", "-" }, R"({"button": ["yes", 7]})", "button" },
+        { "a JSON list holding a number", { "--json", "-" }, R"({"button":  ["yes", 7]})", "button" },
         { "a JSON default radio that is not whole", { "--json", "-" }, R"({"default-radio": 200.5})", "default-radio" },
         { "an unknown JSON field", { "--json", "-" }, R"({"instructions": "x"})", "instructions" },
         { "an unknown icon in JSON", { "--json", "-" }, R"({"icon": 32513})", "icon" },
