@@ -3,6 +3,7 @@
 #include "dialogrequest.h"
 
 #include "emulform/emulform.h"
+#include "emulform/setup.h"
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
 
@@ -20,7 +21,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include <unistd.h>
@@ -50,19 +50,6 @@ const char *programName = "taskdialog";
 void complain(const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", programName, message.toLocal8Bit().constData());
-}
-
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
-
-// Without any display Qt would abort with a message about platform plugins;
-// say plainly what is missing instead.
-bool displayAvailable()
-{
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
 // The dialog window once it is on screen and its first tick has drawn the
@@ -287,7 +274,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (request.scale != 1)
             qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
-    } else if (!displayAvailable()) {
+    } else if (!tdplatform::displayAvailable()) {
         complain(QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
                                 "xvfb-run -a %1")
                      .arg(QString::fromLocal8Bit(programName)));
@@ -295,10 +282,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    tdplatform::applyFontSubstitutions();
-    static tdplatform::QtPlatform platform;
-    platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
-    tdplatform::install(&platform);
+    tdplatform::installQtPlatform();
 
     int status;
     {
@@ -335,6 +319,6 @@ int main(int argc, char **argv)
                     stdout);
         }
     }
-    tdplatform::install(nullptr);
+    tdplatform::uninstallQtPlatform();
     return status;
 }

@@ -10,7 +10,6 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -21,24 +20,11 @@ constexpr int NoDisplayStatus = 2;
 // to the largest a task switcher shows.
 constexpr int MainIconSides[] = { 16, 24, 32, 48, 64, 128, 256 };
 
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
-
-// Without any display Qt would abort with a message about platform plugins;
-// say plainly what is missing instead.
-bool displayAvailable()
-{
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!displayAvailable()) {
+    if (!tdplatform::displayAvailable()) {
         const char *self = argc > 0 && argv[0] ? argv[0] : "vennabytaskdialog";
         std::fprintf(stderr,
             "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %s\n", self,

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 
 namespace tdplatform {
 
@@ -109,6 +110,15 @@ namespace {
     }
 
 } // namespace
+
+bool displayAvailable()
+{
+    const auto isSet = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
 
 void applyFontSubstitutions()
 {

@@ -41,6 +41,11 @@ private:
     std::string title;
 };
 
+// Whether Qt has a display to open: a display variable or an explicit Qt
+// platform is set. Without one Qt aborts with a message about platform
+// plugins, so programs check first and say plainly what is missing.
+bool displayAvailable();
+
 // Maps the dialog's font names onto fonts every machine here has, so that
 // measures agree everywhere. Call once after the QApplication exists.
 void applyFontSubstitutions();

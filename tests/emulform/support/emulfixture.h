@@ -55,8 +55,6 @@ public:
         return f.buttons[static_cast<std::size_t>(i - 1)].caption;
     }
     static void drawcmdlink(Temulatedform &f, int i, int state) { f.drawcmdlink(i, state, false); }
-    static int linktop(const Temulatedform &f) { return f.linktop; }
-    static bool verifyResult(const Temulatedform &f) { return f.VerifyResult; }
 };
 using Access = TemulatedformTestAccess;
 
