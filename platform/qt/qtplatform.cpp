@@ -1,5 +1,6 @@
 #include "qtplatform.h"
 
+#include "emulform/icons/iconresources.h"
 #include "platform/msgdlgcaptions.h"
 #include "platform/safeopen.h"
 
@@ -8,8 +9,12 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QIconEngine>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -76,6 +81,93 @@ namespace {
             break;
         }
         return QMessageBox::NoIcon;
+    }
+
+    // The classic box speaks in the emulated dialog's font, whose family
+    // applyFontSubstitutions maps, at the same pixel size.
+    const char *const BoxFontName = "Microsoft Sans Serif";
+    constexpr int BoxFontPixels = 12;
+
+    // One of the program's icon resources, drawn from its scalable picture at
+    // whatever size and pixel ratio a widget asks for.
+    class ResourceIconEngine : public QIconEngine {
+    public:
+        explicit ResourceIconEngine(QString name)
+            : name_(std::move(name))
+        {
+        }
+        void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+        {
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+            painter->drawPixmap(rect, emulicons::iconResource(name_, rect.size(), ratio));
+        }
+        // Qt asks in device pixels and sets the ratio on the result itself.
+        QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+        {
+            return emulicons::iconResource(name_, size);
+        }
+        QIconEngine *clone() const override { return new ResourceIconEngine(name_); }
+
+    private:
+        QString name_;
+    };
+
+    // The classic box looks the same under every application style: the
+    // buttons in the Windows order with no pictures on them, as in the
+    // emulated dialog, and the emulated dialog's icons. The style is an
+    // instance of the application's own, so that everything else matches.
+    class ClassicBoxStyle : public QProxyStyle {
+    public:
+        ClassicBoxStyle()
+            : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        {
+        }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+            QStyleHintReturn *returnData) const override
+        {
+            switch (hint) {
+            case SH_DialogButtonLayout:
+                return QDialogButtonBox::WinLayout;
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+                return 0;
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, returnData);
+            }
+        }
+        QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+        {
+            const char *name = nullptr;
+            switch (icon) {
+            case SP_MessageBoxCritical:
+                name = "zerror";
+                break;
+            case SP_MessageBoxWarning:
+                name = "zwarning";
+                break;
+            case SP_MessageBoxInformation:
+                name = "zinfo";
+                break;
+            case SP_MessageBoxQuestion:
+                name = "zquestion";
+                break;
+            default:
+                return QProxyStyle::standardIcon(icon, option, widget);
+            }
+            return QIcon(new ResourceIconEngine(QString::fromLatin1(name)));
+        }
+    };
+
+    // Gives a box made without an icon or buttons the classic look; style
+    // must outlive the box. Buttons added afterwards follow it.
+    void makeClassic(QMessageBox &box, ClassicBoxStyle &style, QMessageBox::Icon icon)
+    {
+        box.setStyle(&style);
+        if (auto *buttonBox = box.findChild<QDialogButtonBox *>())
+            buttonBox->setStyle(&style);
+        QFont font { QString::fromLatin1(BoxFontName) };
+        font.setPixelSize(BoxFontPixels);
+        box.setFont(font);
+        box.setIcon(icon);
     }
 
     // Help opens the help topic and leaves the box open, while the message box
@@ -203,8 +295,11 @@ void QtPlatform::handleException(std::exception_ptr error)
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Critical, literalWindowTitle(QString::fromStdString(title)), text, QMessageBox::Ok,
+    ClassicBoxStyle style;
+    QMessageBox box(QMessageBox::NoIcon, literalWindowTitle(QString::fromStdString(title)), text, QMessageBox::NoButton,
         QApplication::activeWindow());
+    makeClassic(box, style, QMessageBox::Critical);
+    box.addButton(QMessageBox::Ok);
     // The message comes from the host's code, or from whatever text it was
     // handed: read as rich text, an image tag in it would make Qt open a file.
     box.setTextFormat(Qt::PlainText);
@@ -220,8 +315,10 @@ std::int32_t QtPlatform::messageDialog(
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(iconFor(type), literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))), shown,
-        QMessageBox::NoButton, QApplication::activeWindow());
+    ClassicBoxStyle style;
+    QMessageBox box(QMessageBox::NoIcon, literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))),
+        shown, QMessageBox::NoButton, QApplication::activeWindow());
+    makeClassic(box, style, iconFor(type));
     box.setTextFormat(Qt::PlainText);
     std::array<QAbstractButton *, MsgDlgBtnCount> made {};
     for (std::size_t i = 0; i < BoxButtons.size(); ++i) {

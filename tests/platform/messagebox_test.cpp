@@ -1,6 +1,7 @@
 // The Qt adapter's classic message box: icons, captions, buttons, the numbers
 // it answers with, and a Help button that does not close it; the safe link
 // opener; the application object.
+#include "emulform/icons/iconresources.h"
 #include "platform/qt/qtplatform.h"
 #include "support/modaldriver.h"
 
@@ -10,7 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -90,7 +93,21 @@ struct TypeCase {
     TMsgDlgType type;
     QMessageBox::Icon icon;
     const char *caption;
+    const char *picture; // the emulated dialog's icon resource that the box shows, if any
 };
+
+// The box's icon is exactly the emulated dialog's picture of that name, at
+// the size and pixel ratio the box shows it.
+bool showsPicture(const QMessageBox &box, const char *name)
+{
+    const QPixmap shown = box.iconPixmap();
+    if (shown.isNull())
+        return false;
+    const QPixmap picture = emulicons::iconResource(
+        QString::fromLatin1(name), shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+    return shown.toImage().convertToFormat(QImage::Format_ARGB32)
+        == picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 // Lines break at CR LF, CR or LF, as in the classic box.
 TEST_F(MessageBoxTest, BreaksLinesAtCarriageReturnsToo)
@@ -121,6 +138,10 @@ TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
     ModalDriver driver;
     driver.onModal<QMessageBox>([&c](QMessageBox &box) {
         EXPECT_EQ(box.icon(), c.icon);
+        if (c.picture)
+            EXPECT_TRUE(showsPicture(box, c.picture)) << c.picture;
+        else
+            EXPECT_TRUE(box.iconPixmap().isNull());
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(box.text(), "Line <b>one</b>\n\nLine two");
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
@@ -131,11 +152,11 @@ TEST_P(MessageBoxTypes, ShowIconCaptionAndPlainText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MessageBoxTypes,
-    ::testing::Values(TypeCase { "Warning", TMsgDlgType::mtWarning, QMessageBox::Warning, "Warning" },
-        TypeCase { "Error", TMsgDlgType::mtError, QMessageBox::Critical, "Error" },
-        TypeCase { "Information", TMsgDlgType::mtInformation, QMessageBox::Information, "Information" },
-        TypeCase { "Confirmation", TMsgDlgType::mtConfirmation, QMessageBox::Question, "Confirm" },
-        TypeCase { "Custom", TMsgDlgType::mtCustom, QMessageBox::NoIcon, "Vennaby's TaskDialog" }),
+    ::testing::Values(TypeCase { "Warning", TMsgDlgType::mtWarning, QMessageBox::Warning, "Warning", "zwarning" },
+        TypeCase { "Error", TMsgDlgType::mtError, QMessageBox::Critical, "Error", "zerror" },
+        TypeCase { "Information", TMsgDlgType::mtInformation, QMessageBox::Information, "Information", "zinfo" },
+        TypeCase { "Confirmation", TMsgDlgType::mtConfirmation, QMessageBox::Question, "Confirm", "zquestion" },
+        TypeCase { "Custom", TMsgDlgType::mtCustom, QMessageBox::NoIcon, "Vennaby's TaskDialog", nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every way of pressing Help hands the help context over and leaves the box
@@ -212,6 +233,91 @@ TEST_F(MessageBoxTest, EscapeGivesCancelWhenThereIsOne)
     EXPECT_TRUE(driver.done());
 }
 
+// An application style that puts the buttons in the reverse (GNOME) order
+// with pictures on them, as some desktops do.
+class DesktopStyle : public QProxyStyle {
+public:
+    DesktopStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    int styleHint(
+        StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Leaves the application in the style it had.
+class UnderDesktopStyle : public MessageBoxTest {
+protected:
+    void SetUp() override
+    {
+        before = QApplication::style()->name();
+        QApplication::setStyle(new DesktopStyle);
+    }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create(before));
+        MessageBoxTest::TearDown();
+    }
+    QString before;
+};
+
+// The box keeps the look of the rest of the program whatever the desktop's
+// style says: the Windows order of buttons and no pictures on them.
+TEST_F(UnderDesktopStyle, ButtonsStandInTheWindowsOrderWithoutPictures)
+{
+    QStringList order;
+    QStringList withPictures;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&](QMessageBox &box) {
+        QList<QAbstractButton *> buttons = box.findChild<QDialogButtonBox *>()->buttons();
+        std::sort(
+            buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+        for (QAbstractButton *button : buttons) {
+            order << button->text();
+            if (!button->icon().isNull())
+                withPictures << button->text();
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    platform.messageDialog("?", TMsgDlgType::mtWarning,
+        { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbAbort,
+            TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbAll, TMsgDlgBtn::mbNoToAll, TMsgDlgBtn::mbYesToAll,
+            TMsgDlgBtn::mbHelp },
+        0);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(order.join(" | "),
+        "&Yes | Yes to &All | OK | Retry | Ignore | &All | &No | N&o to All | Cancel | Abort | Help");
+    EXPECT_EQ(withPictures.join(" | "), "");
+}
+
+// The text and the buttons are in the emulated dialog's font, which the
+// substitutions turn into Liberation Sans.
+TEST_F(MessageBoxTest, SpeaksInTheDialogFont)
+{
+    std::vector<std::pair<QString, int>> fonts;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&](QMessageBox &box) {
+        for (const QWidget *w : { static_cast<QWidget *>(box.findChild<QLabel *>("qt_msgbox_label")),
+                 static_cast<QWidget *>(box.button(QMessageBox::Ok)) }) {
+            ASSERT_NE(w, nullptr);
+            const QFontInfo info(w->font());
+            fonts.emplace_back(info.family(), info.pixelSize());
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    platform.messageDialog("Text", TMsgDlgType::mtInformation, { TMsgDlgBtn::mbOK }, 0);
+    EXPECT_TRUE(driver.done());
+    const std::pair<QString, int> dialogFont { "Liberation Sans", 12 };
+    EXPECT_EQ(fonts, (std::vector<std::pair<QString, int>> { dialogFont, dialogFont }));
+}
+
 TEST_F(MessageBoxTest, ClosingWithoutAButtonGivesCancel)
 {
     ModalDriver driver;
@@ -262,6 +368,7 @@ TEST_F(MessageBoxTest, ExceptionMessageShowsLiterallyAndLoadsNoImage)
         format = label->textFormat();
         labelHeight = label->sizeHint().height();
         shownTitle = box.windowHandle()->title();
+        EXPECT_TRUE(showsPicture(box, "zerror"));
         box.button(QMessageBox::Ok)->click();
     });
     platform.handleException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
