@@ -21,4 +21,5 @@ QT_QPA_PLATFORM=offscreen "$build/bench/dialog_bench" ${DIALOG_BENCH_ARGS:-}
 if command -v xvfb-run >/dev/null; then
   # shellcheck disable=SC2086
   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$build/bench/dialog_bench" ${DIALOG_BENCH_ARGS:-}
+  scripts/coldstart.sh
 fi
