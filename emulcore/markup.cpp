@@ -1,5 +1,6 @@
 #include "markup.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -81,11 +82,33 @@ namespace {
         bool searched_ = false;
     };
 
+    // At most how many runs scanmarkup gives for text. Every link run takes a
+    // '<' that opens it and a later one that starts its closing tag (spaces,
+    // then '/'), and every plain run comes before a link or ends the text.
+    std::size_t runBound(std::string_view text)
+    {
+        std::size_t opening = 0;
+        std::size_t closing = 0;
+        for (std::size_t i = text.find('<'); i != npos; i = text.find('<', i + 1)) {
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] == ' ')
+                ++j;
+            if (j < text.size() && text[j] == '/')
+                ++closing;
+            else
+                ++opening;
+        }
+        return 2 * std::min(opening, closing) + 1;
+    }
+
 } // namespace
 
 std::vector<TMarkupRun> scanmarkup(std::string_view text)
 {
+    // Allocated once: a vector that grows through a large text moves to new
+    // pages again and again, and their first touches cost more than the scan.
     std::vector<TMarkupRun> runs;
+    runs.reserve(runBound(text));
     const std::size_t n = text.size();
     NextOf nextGt(text, '>');
     NextOf nextLt(text, '<');
