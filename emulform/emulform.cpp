@@ -3,6 +3,7 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "formaccess.h"
 
 #include "emulcore/emullayout.h"
 #include "emulform/icons/iconresources.h"
@@ -156,6 +157,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     // Before any panel exists, so that assistive technology meets the link
     // panel through the factory from the start.
     installCmdLinkAccessibility();
+    installFormAccessibility();
     setObjectName(QStringLiteral("emulatedform"));
     QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);
@@ -383,6 +385,8 @@ std::int32_t Temulatedform::rundialog()
     emulform::hasicon = !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);
     setWindowTitle(tdplatform::literalWindowTitle(richtext::fromCodePage(Title)));
     setCaption(footerlabel, richtext::fromCodePage(Footer));
+    // Screen readers announce the text by the main instruction, or by the title when there is none.
+    redit->setAccessibleName(richtext::fromCodePage(isblank(Instruction) ? Title : Instruction).simplified());
 
     buttons = buildButtonTable(Options.contains(TOption::doCommandLinks), CommonButtons, custombuttons, customcount);
     buttoncount = static_cast<std::int32_t>(buttons.size());

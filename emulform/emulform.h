@@ -83,6 +83,8 @@ private:
     // The command links as screen readers and GUI automation see them.
     friend class TCmdLinkAccessible;
     friend class TCmdPanelAccessible;
+    // The footer and the icons as assistive technology sees them.
+    friend class TFormAccessibility;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 

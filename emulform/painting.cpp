@@ -1,6 +1,7 @@
 // Painting of the emulated form: the main icon, the expand picture and the
 // footer icon.
 #include "emulform_p.h"
+#include "formaccess.h"
 
 #include "emulcore/emullayout.h"
 #include "emulform/icons/iconresources.h"
@@ -66,6 +67,7 @@ void Temulatedform::ShowIcon(std::int32_t value)
         painter.drawPixmap(0, 0, icon);
     }
     Image1->setPixmap(picture);
+    Image1->setAccessibleName(iconAccessibleName(value));
     shownIcon_ = value;
     shownIconRatio_ = ratio;
 }

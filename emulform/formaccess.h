@@ -1,0 +1,16 @@
+// The emulated form's elements as assistive technology sees them, where Qt's
+// own presentation falls short: the icons by their meaning, the footer link as
+// a link, and the footer icon, which is painted rather than a widget.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Installs the accessibility factory for the lower panel and the footer link.
+// Safe to call more than once.
+void installFormAccessibility();
+
+// The name a screen reader gives an icon number ("Error", "Warning", ...);
+// empty for a number that shows no icon.
+QString iconAccessibleName(std::int32_t value);
