@@ -76,8 +76,22 @@ void setscreencursor(TCursor cursor)
 
 // --- Small widgets. ---
 
+TPanel::TPanel(QWidget *parent)
+    : QFrame(parent)
+{
+    // The panel paints every pixel of itself: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void TPanel::paintEvent(QPaintEvent *event)
 {
+    {
+        // Painted rather than set as the panel's palette: a palette of its
+        // own would give every control on the panel new cached pictures in
+        // the style, dialog after dialog.
+        QPainter painter(this);
+        painter.fillRect(event->rect(), surface.isValid() ? surface : palette().color(QPalette::Window));
+    }
     QFrame::paintEvent(event);
     if (onPaint) {
         QPainter painter(this);
@@ -169,12 +183,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // lowered bevel
     Panel1->setLineWidth(PanelBevelWidth);
-    Panel1->setAutoFillBackground(true);
-    {
-        QPalette pal = Panel1->palette();
-        pal.setColor(QPalette::Window, PanelWhite);
-        Panel1->setPalette(pal);
-    }
+    Panel1->surface = PanelWhite;
     Panel1->setGeometry(0, 0, Panel1DesignedWidth, Panel1DesignedHeight);
     Panel1->setMouseTracking(true);
     Panel1->onPaint = [this](QPainter &painter, const QRect &dirty) { paintCmdLinks(painter, dirty); };
@@ -209,11 +218,8 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     reditEvents_ = new TReditEvents(*this);
     redit->installEventFilter(reditEvents_);
     redit->viewport()->installEventFilter(reditEvents_);
-    {
-        QPalette pal = redit->palette();
-        pal.setColor(QPalette::Base, PanelWhite);
-        redit->setPalette(pal);
-    }
+    // The text shows on the white panel beneath it.
+    redit->viewport()->setAutoFillBackground(false);
 
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -288,13 +294,8 @@ void Temulatedform::FormCreate()
     redit->move(redit->x(), TextTop);
     redit->hide();
 
-    {
-        QPalette pal = Panel2->palette();
-        pal.setColor(QPalette::Window, LowerAreaGrey);
-        Panel2->setPalette(pal);
-        Panel2->setAutoFillBackground(true);
-        Panel2->setFrameStyle(QFrame::NoFrame);
-    }
+    Panel2->surface = LowerAreaGrey;
+    Panel2->setFrameStyle(QFrame::NoFrame);
     emulform::hasicon = true;
     setClientSize(NarrowWindowWidth - NominalFrameWidth, CreatedWindowHeight - NominalFrameHeight);
     Timer1->stop();

@@ -27,6 +27,7 @@ class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTextDocument;
 class QTextEdit;
 class QTimer;
 class TClickLabel;
@@ -252,7 +253,14 @@ private:
 
     // --- Helpers. ---
     void setReditBorder(bool single);
-    int reditInsertionY() const;
+    // The top of the line at a character position of the text view, in its client coordinates.
+    int reditInsertionY(int position) const;
+    // The document the text goes into: the one filltext is building, else the text view's.
+    QTextDocument *textDocument() const;
+    // The insertion point at the end of that document.
+    int buildingEnd() const;
+    // Gives the built document to the text view, which lays it out.
+    void attachtext();
     // The index of the character under a client point of the rich edit, or -1
     // when no character is there.
     int reditCharAt(QPointF point) const;
@@ -266,6 +274,8 @@ private:
     int clientHeight_ = 0;
     // Insertion format of the rich edit.
     QTextCharFormat insertFormat_;
+    // The text being built, not yet shown by the text view.
+    QTextDocument *newtext_ = nullptr;
     // What the main icon and the footer icon show, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;
@@ -319,7 +329,9 @@ void setscreencursor(TCursor cursor);
 // reporting its mouse and focus events to the form's handlers.
 class TPanel : public QFrame {
 public:
-    using QFrame::QFrame;
+    explicit TPanel(QWidget *parent = nullptr);
+    // The panel's colour; the window colour of the palette when invalid.
+    QColor surface;
     std::function<void(QPainter &, const QRect &dirty)> onPaint;
     std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
     std::function<void(Qt::MouseButton, QPoint)> onMouseUp;

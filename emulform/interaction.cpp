@@ -128,7 +128,9 @@ void Temulatedform::FormShow()
             setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
     setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
-    Timer1->start(FinishDisplayDelay);
+    // The text is already there; the links and the footer icon follow as
+    // soon as the window is on screen, with the first pass of the event loop.
+    Timer1->start(0);
     if (defbutton)
         defbutton->setFocus();
 }
@@ -142,13 +144,6 @@ void Temulatedform::Timer1Timer()
     }
     if (Footericon != -1)
         showfootericon(Footericon);
-    setReditBorder(false);
-    filltext();
-    if (!isblank(Expandedtext))
-        addmarkup(Expandedtext + "\r\n\r\n");
-    scrollReditHome();
-    processMessages();
-    redit->show();
 }
 
 // --- Expand and collapse. ---

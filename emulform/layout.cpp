@@ -59,19 +59,24 @@ void Temulatedform::setupwin()
     // 4. Main texts.
     const int textLeft = emulform::hasicon ? TextLeftWithIcon : TextLeftWithoutIcon;
     redit->setGeometry(textLeft, redit->y(), ClientWidth() - textLeft - TextRightMargin, redit->height());
-    setReditBorder(true);
+    // The whole text, the extra text included, is built once in the width and
+    // without the border it is shown with, and laid out once when the text
+    // view takes it; the window then opens with its text.
+    setReditBorder(false);
     filltext();
-    processMessages();
-    const int textBottom = reditInsertionY();
+    const int textEnd = buildingEnd();
+    if (!isblank(Expandedtext))
+        addmarkup(Expandedtext + "\r\n\r\n");
+    attachtext();
+    const int textBottom = reditInsertionY(textEnd);
     redit->resize(redit->width(), textBottom - TextHeightCut);
     if (!isblank(Expandedtext)) {
-        addmarkup(Expandedtext);
-        addtext("\r\n\r\n ", richtext::TTextKind::plain);
-        const int extraBottom = reditInsertionY();
-        extraheight = extraBottom - textBottom;
+        // The extra text stays below the visible part until the user expands.
+        extraheight = reditInsertionY(buildingEnd()) - textBottom;
         expanddelta = extraheight;
     }
     scrollReditHome();
+    redit->show();
     processMessages();
     setHeight(textBottom + WindowHeightOverText);
     const bool hasFooter = !isblank(Footer);
@@ -275,11 +280,31 @@ void Temulatedform::setReditBorder(bool single)
     redit->setLineWrapColumnOrWidth(std::max(redit->width() - 2 * redit->frameWidth(), 1));
 }
 
-int Temulatedform::reditInsertionY() const
+int Temulatedform::reditInsertionY(int position) const
 {
-    QTextCursor end(redit->document());
-    end.movePosition(QTextCursor::End);
-    return redit->cursorRect(end).top();
+    QTextCursor at(redit->document());
+    at.setPosition(position);
+    return redit->cursorRect(at).top();
+}
+
+QTextDocument *Temulatedform::textDocument() const
+{
+    return newtext_ ? newtext_ : redit->document();
+}
+
+int Temulatedform::buildingEnd() const
+{
+    return textDocument()->characterCount() - 1;
+}
+
+void Temulatedform::attachtext()
+{
+    if (!newtext_)
+        return;
+    // Until now the document had no layout to keep up to date; the text view
+    // lays it out once, at the width the document already has.
+    redit->setDocument(newtext_);
+    newtext_ = nullptr;
 }
 
 void Temulatedform::scrollReditHome()
@@ -303,13 +328,19 @@ QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) 
 
 void Temulatedform::filltext()
 {
-    redit->clear();
-    // The whole text goes in as one edit, which the text view lays out once.
-    QTextCursor edit(redit->document());
+    // A new document of its own, not yet the text view's: nothing lays it
+    // out while the text goes in. attachtext hands it to the text view.
+    delete newtext_;
+    newtext_ = new QTextDocument(redit);
+    newtext_->setUndoRedoEnabled(false);
+    newtext_->setDocumentMargin(ReditInset);
+    newtext_->setDefaultFont(redit->font());
+    newtext_->setTextWidth(redit->lineWrapColumnOrWidth());
+    QTextCursor edit(newtext_);
     edit.beginEditBlock();
     if (!isblank(Instruction)) {
         insertFormat_ = reditFormat(InstructionColour, InstructionPixels);
-        QTextCursor cursor(redit->document());
+        QTextCursor cursor(newtext_);
         cursor.movePosition(QTextCursor::End);
         // The instruction is never scanned for anchors.
         cursor.insertText(richtext::fromCodePage(Instruction + "\r\n"), insertFormat_);
@@ -323,14 +354,14 @@ void Temulatedform::filltext()
 
 void Temulatedform::addtext(std::string_view text, richtext::TTextKind kind)
 {
-    QTextCursor cursor(redit->document());
+    QTextCursor cursor(textDocument());
     cursor.movePosition(QTextCursor::End);
     richtext::inserttext(cursor, text, kind, insertFormat_, linkcolor);
 }
 
 void Temulatedform::addmarkup(std::string_view text)
 {
-    QTextCursor cursor(redit->document());
+    QTextCursor cursor(textDocument());
     cursor.movePosition(QTextCursor::End);
     const richtext::TMarkupMode mode
         = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;

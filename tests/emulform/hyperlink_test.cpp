@@ -128,18 +128,13 @@ TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
         }
         EXPECT_EQ(formatOf(f, "Before").foreground().color(), PlainColour);
 
-        // The layout measures the texts, and the first tick writes them again:
-        // each pass records the same links at the same places.
-        const int content = indexOf(f, "content link");
-        const int extra = indexOf(f, "extra link");
+        // The text is written once: each link is recorded once, where its text begins.
         const auto &links = Access::links(f);
-        ASSERT_EQ(links.size(), 4u);
-        for (std::size_t pass = 0; pass < 2; ++pass) {
-            EXPECT_EQ(links[2 * pass].target, "www.example.com/c");
-            EXPECT_EQ(links[2 * pass].position, content);
-            EXPECT_EQ(links[2 * pass + 1].target, "www.example.com/e");
-            EXPECT_EQ(links[2 * pass + 1].position, extra);
-        }
+        ASSERT_EQ(links.size(), 2u);
+        EXPECT_EQ(links[0].target, "www.example.com/c");
+        EXPECT_EQ(links[0].position, indexOf(f, "content link"));
+        EXPECT_EQ(links[1].target, "www.example.com/e");
+        EXPECT_EQ(links[1].position, indexOf(f, "extra link"));
     });
 }
 

@@ -184,10 +184,12 @@ inline std::unique_ptr<Temulatedform> makeForm(const Configure &configure = {})
 
 // --- Modal runs. ---
 
-// The form is up: it is the active modal window and its first tick has shown the text.
+// The form is up: it is the active modal window, shows its text, and its
+// first tick has finished the display.
 inline bool isUp(Temulatedform &form)
 {
-    return QApplication::activeModalWidget() == &form && redit(form)->isVisible();
+    return QApplication::activeModalWidget() == &form && QApplication::activeWindow() == &form
+        && redit(form)->isVisible() && !Timer1(form)->isActive();
 }
 
 // The running emulated form, if one is the active modal window.
