@@ -278,6 +278,12 @@ void TForm1::createControls()
     Edit8 = edit(GroupBox3, "Edit8", "See more", 104, 216, 177);
     Label9 = label(GroupBox3, "Label9", "Checkbox text:", 16, 251);
     Edit9 = edit(GroupBox3, "Edit9", "", 104, 247, 177);
+    // Screen readers name each edit after its label rather than after its group.
+    for (const auto &[caption, field] :
+        { std::pair { Label6, Edit6 }, std::pair { Label1, Edit1 }, std::pair { Label2, Edit2 },
+            std::pair { Label3, Edit3 }, std::pair { Label4, Edit4 }, std::pair { Label5, Edit5 },
+            std::pair { Label7, Edit7 }, std::pair { Label8, Edit8 }, std::pair { Label9, Edit9 } })
+        caption->setBuddy(field);
 
     GroupBox7 = groupBox(this, "GroupBox7", "Dialog result", { 320, 352, 137, 41 });
     resultlabel = label(GroupBox7, "resultlabel", "Result:", 8, 18);
