@@ -131,6 +131,89 @@ std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths)
     return lefts;
 }
 
+namespace {
+
+    // Breaks the buttons (entry 1 first) into rows, each holding as many as
+    // fit in room, gaps included; a row holds at least one. The first row
+    // found is the last on screen. Returns each entry's row in that order.
+    std::vector<int> breakRows(const std::vector<int> &widths, std::int64_t room, int &rowCount)
+    {
+        std::vector<int> rows;
+        std::int64_t used = 0;
+        int row = 0;
+        for (int w : widths) {
+            const std::int64_t take = static_cast<std::int64_t>(w) + ButtonGap;
+            if (used > 0 && used + take > room) {
+                ++row;
+                used = 0;
+            }
+            used += take;
+            rows.push_back(row);
+        }
+        rowCount = row + 1;
+        return rows;
+    }
+
+} // namespace
+
+ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, const std::vector<int> &widths)
+{
+    ButtonRows out;
+    out.clientWidth = clientWidth;
+    std::int64_t total = 0;
+    for (int w : widths)
+        total += static_cast<std::int64_t>(w) + ButtonGap;
+
+    if (reserved + total > clientWidth) {
+        if (reserved + total <= maxClientWidth)
+            out.clientWidth = static_cast<int>(reserved + total);
+        else
+            out.clientWidth = std::max(clientWidth, maxClientWidth);
+    }
+    if (reserved + total <= out.clientWidth) {
+        const std::vector<int> lefts = buttonRowLefts(out.clientWidth, widths);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            out.places.push_back({ lefts[i], ButtonTop, widths[i] });
+        return out;
+    }
+
+    // Rows it must be. Even when the reserved part leaves next to nothing,
+    // a row holds a button of the minimum width.
+    const int room = std::max(out.clientWidth - reserved, ButtonMinWidth + ButtonGap);
+    std::vector<int> fitted;
+    int widest = 0;
+    for (int w : widths) {
+        fitted.push_back(std::min(w, room - ButtonGap));
+        widest = std::max(widest, fitted.back() + ButtonGap);
+    }
+    int rowCount = 0;
+    breakRows(fitted, room, rowCount);
+    // The narrowest rows that need no more of them: the rows come out of
+    // even length rather than full ones above a last short one.
+    int low = widest;
+    int high = room;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        int count = 0;
+        breakRows(fitted, mid, count);
+        if (count <= rowCount)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const std::vector<int> rows = breakRows(fitted, low, rowCount);
+
+    out.rowCount = rowCount;
+    int right = out.clientWidth;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1])
+            right = out.clientWidth;
+        right -= ButtonGap + fitted[i];
+        out.places.push_back({ right, ButtonTop + (rowCount - 1 - rows[i]) * ButtonRowPitch, fitted[i] });
+    }
+    return out;
+}
+
 bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton)
 {
     if (defaultRadioButton < FirstRadioButton)
@@ -158,6 +241,19 @@ LowerArea lowerArea(bool hasFooter, bool compact)
             a.heightChange -= ButtonRowHeight;
         }
     }
+    return a;
+}
+
+LowerArea lowerArea(bool hasFooter, bool compact, int buttonRows, int footerGrowth)
+{
+    LowerArea a = lowerArea(hasFooter, compact);
+    const int rows = std::max(buttonRows, 1) - 1;
+    const int footer = hasFooter ? std::max(footerGrowth, 0) : 0;
+    a.bevelTop += rows * ButtonRowPitch;
+    a.footerTop += rows * ButtonRowPitch;
+    a.footericontop += rows * ButtonRowPitch;
+    a.panel2height += rows * ButtonRowPitch + footer;
+    a.heightChange += rows * ButtonRowPitch + footer;
     return a;
 }
 

@@ -92,14 +92,23 @@ inline constexpr int CompactFooterIconTop = 8;
 inline constexpr int FooterIconLeft = 9;
 inline constexpr int FooterIconSize = 17;
 inline constexpr int FooterIconShift = 20; // the footer text moves right of the icon
+inline constexpr int FooterRightMargin = 11; // a long footer wraps this far from the right edge
 inline constexpr int ExpandCaptionTop = 13;
 inline constexpr int VerifyTop = 15;
 inline constexpr int VerifyLeftWithExpand = 36;
 inline constexpr int VerifyLeftAlone = 12;
 inline constexpr int VerifyCaptionPadding = 50; // room for the box and its margins
 inline constexpr int VerifyRowGap = 5; // between the check box and the leftmost button
+inline constexpr int VerifyFocusMargin = 4; // the focus frame around an elided caption
 inline constexpr int DefaultCheckBoxWidth = 97;
 inline constexpr int DefaultCheckBoxHeight = 17;
+// Each further row of push buttons lies this far below the one above, and the
+// lower area grows by as much: the 8 pixels under the first row repeat.
+inline constexpr int ButtonRowPitch = ButtonRowHeight - ButtonTop; // 33
+// Beside the push buttons, the expand caption or the check box keeps at least
+// this much of its width before the row widens the window or breaks; a longer
+// check box caption is elided to the room left.
+inline constexpr int ReservedCaptionWidth = 150;
 
 // --- Icons. ---
 inline constexpr int MainIconLeft = 12;
@@ -146,6 +155,29 @@ bool rowNeedsWideWindow(const std::vector<int> &widths);
 // Lefts of the push buttons, entry 1 rightmost, for their widths and the client width.
 std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths);
 
+// A push button's place in the lower panel.
+struct ButtonPlace {
+    int left = 0;
+    int top = ButtonTop;
+    int width = 0;
+    friend bool operator==(const ButtonPlace &, const ButtonPlace &) = default;
+};
+// The push buttons arranged to fit the window.
+struct ButtonRows {
+    int clientWidth = 0; // never less than the width given
+    int rowCount = 1;
+    std::vector<ButtonPlace> places; // entry 1 first
+};
+// Arranges push buttons of these widths (from rowButtonWidth, entry 1 first)
+// right-aligned in a window of clientWidth, keeping the first reserved pixels
+// at the left free for the expand control or the check box. A row that fits
+// stays exactly as buttonRowLefts places it. Otherwise the window widens up to
+// maxClientWidth to hold one row; beyond that the buttons break into rows of
+// even length, each right-aligned, entry 1 rightmost in the last row, so that
+// they read from the top left to the bottom right in the order of one row.
+// A button wider than the room is narrowed to it.
+ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, const std::vector<int> &widths);
+
 // Whether radio button index (1-based) with number id starts checked.
 bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton);
 
@@ -156,9 +188,14 @@ struct LowerArea {
     int footerTop = FooterTop;
     int footericontop = FooterIconTop;
     int heightChange = 0; // added to the outer window height
+    int bevelTop = ButtonRowHeight;
 };
 // compact: command-link mode without extra text and without a verification box.
 LowerArea lowerArea(bool hasFooter, bool compact);
+// The same with buttonRows rows of push buttons and a footer footerGrowth
+// pixels taller than one line: the separator and the footer move down by the
+// extra rows, and the lower area and the window grow by both.
+LowerArea lowerArea(bool hasFooter, bool compact, int buttonRows, int footerGrowth);
 
 // Top-left of a window of size width x height centred on the rectangle.
 struct Point {

@@ -168,6 +168,10 @@ private:
     void setupwin();
     // The push-button row, right-aligned in the lower panel; returns the row's left edge.
     int layoutbuttonrow();
+    // The width at the left of the button row that the expand control or the check box keeps.
+    int rowreserve() const;
+    // The width the footer text has from left in the lower panel.
+    int footerwidth(int left) const;
     void filltext();
     // Appends text at the insertion point of the rich edit, plain or styled as a link.
     void addtext(std::string_view text, richtext::TTextKind kind);
@@ -272,6 +276,8 @@ private:
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    // Rows of push buttons the layout made.
+    int buttonrows_ = 1;
     // Insertion format of the rich edit.
     QTextCharFormat insertFormat_;
     // The text being built, not yet shown by the text view.

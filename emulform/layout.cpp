@@ -8,10 +8,12 @@
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,6 +36,35 @@ using namespace emulcore;
 using namespace emulformdesign;
 
 // --- Layout. ---
+
+namespace {
+
+// A caption as assistive technology reads it: without its accelerator marks.
+QString withoutMnemonics(const QString &caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// Elides the control's caption to width; the full caption becomes its tooltip and accessible name.
+void elidecaption(QAbstractButton &control, int width)
+{
+    const QString full = control.text();
+    const QString shown
+        = QFontMetrics(control.font()).elidedText(full, Qt::ElideRight, std::max(width, 0), Qt::TextShowMnemonic);
+    if (shown == full)
+        return;
+    control.setText(shown);
+    control.setToolTip(withoutMnemonics(full));
+    control.setAccessibleName(withoutMnemonics(full));
+}
+
+} // namespace
 
 void Temulatedform::setupwin()
 {
@@ -142,16 +173,37 @@ void Temulatedform::setupwin()
         int width = measure(verifybox->font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
         if (!commandLinks && buttoncount >= 1 && left + width > rowLeft)
             width = rowLeft - left - VerifyRowGap;
+        // Nor does it reach beyond the window.
+        width = std::min(width, ClientWidth() - left - ButtonGap);
         verifybox->resize(std::max(width, 0), DefaultCheckBoxHeight);
+        // A caption longer than the room ends in an ellipsis, never mid-word.
+        const QStyle *boxStyle = verifybox->style();
+        const int indicator = boxStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, verifybox)
+            + boxStyle->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, verifybox);
+        elidecaption(*verifybox, verifybox->width() - indicator - VerifyFocusMargin);
         verifybox->show();
     }
 
     // 9. Lower area.
     const bool compact = commandLinks && isblank(Expandedtext) && !hasVerification;
-    const LowerArea area = lowerArea(hasFooter, compact);
+    // A footer too long for one line wraps in the window, and the lower
+    // area grows by its extra lines as by the extra rows of buttons. The
+    // footer text stands right of a footer icon when the window shows.
+    richtext::TFooterArrangement footer;
+    if (hasFooter) {
+        const bool footerIcon = Footericon != -1 && Footericon != 0;
+        const richtext::TMarkupMode mode
+            = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;
+        footer = richtext::arrangefooter(Footer, mode, footerlabel->font(), URLlabel->font(),
+            footerwidth(footerlabel->x() + (footerIcon ? FooterIconShift : 0)));
+        // A footer with a link gets its labels when the window shows.
+        if (!footer.hasLink)
+            richtext::setfooterlines(*footerlabel, footer.plain);
+    }
+    const LowerArea area = lowerArea(hasFooter, compact, commandLinks ? 1 : buttonrows_, footer.extraHeight);
     footerlabel->move(footerlabel->x(), area.footerTop);
     lesslabel->move(lesslabel->x(), ExpandCaptionTop);
-    Bevel1->setGeometry(0, ButtonRowHeight, ClientWidth(), Bevel1->height());
+    Bevel1->setGeometry(0, area.bevelTop, ClientWidth(), Bevel1->height());
     Bevel1->setVisible(area.bevelVisible);
     footericontop = area.footericontop;
     setHeight(Height() + area.heightChange);
@@ -209,15 +261,26 @@ int Temulatedform::layoutbuttonrow()
         button->setText(richtext::fromCodePage(captionOf(buttons[static_cast<std::size_t>(i - 1)])));
         widths.push_back(rowButtonWidth(measure(button->font(), button->text())));
     }
-    const std::vector<int> lefts = buttonRowLefts(ClientWidth(), widths);
+    // A row too long for the window widens it as far as the screen allows,
+    // then breaks into more rows; the expand control and the check box keep
+    // their place at the left.
+    int maxClientWidth = ClientWidth();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        maxClientWidth = screen->availableGeometry().width() - NominalFrameWidth;
+    const ButtonRows rows = arrangeButtonRows(ClientWidth(), maxClientWidth, rowreserve(), widths);
+    if (rows.clientWidth != ClientWidth())
+        setWidth(rows.clientWidth + NominalFrameWidth);
+    buttonrows_ = rows.rowCount;
 
     bool cancelFound = false;
     for (int i = 1; i <= buttoncount; ++i) {
         const TEmulDialog_Button &entry = buttons[static_cast<std::size_t>(i - 1)];
         QPushButton *button = made[static_cast<std::size_t>(i)];
         button->setObjectName(QStringLiteral("Button%1").arg(i));
-        button->setGeometry(lefts[static_cast<std::size_t>(i - 1)], ButtonTop, widths[static_cast<std::size_t>(i - 1)],
-            DefaultButtonHeight);
+        const ButtonPlace &place = rows.places[static_cast<std::size_t>(i - 1)];
+        button->setGeometry(place.left, place.top, place.width, DefaultButtonHeight);
+        if (place.width < widths[static_cast<std::size_t>(i - 1)])
+            elidecaption(*button, place.width - ButtonCaptionPadding);
         connect(button, &QPushButton::clicked, this, [this, button] { onbuttonClick(button); });
         button->setProperty(ModalResultProperty, entry.id);
         cancelFound = cancelFound || isCancelLike(entry.id, captionOf(entry));
@@ -232,7 +295,32 @@ int Temulatedform::layoutbuttonrow()
         systemMenu_ = false;
     else
         Options += TOption::doAllowEscape;
-    return lefts.empty() ? 0 : lefts.back();
+    // The last entry is the leftmost button of the first row.
+    return rows.places.empty() ? 0 : rows.places.back().left;
+}
+
+int Temulatedform::rowreserve() const
+{
+    if (!isblank(Verificationtext)) {
+        const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
+        const int box = measure(font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
+        return left + std::min(box, ReservedCaptionWidth) + VerifyRowGap;
+    }
+    if (!isblank(Expandedtext)) {
+        // Blank captions show the defaults.
+        const std::string expand = isblank(ExpandControlText) ? DefaultExpandControlText : ExpandControlText;
+        const std::string collapse = isblank(CollapseControlText) ? DefaultCollapseControlText : CollapseControlText;
+        const int caption = std::max(measure(lesslabel->font(), richtext::fromCodePage(expand)),
+            measure(lesslabel->font(), richtext::fromCodePage(collapse)));
+        return ExpandCaptionLeft + std::min(caption, ReservedCaptionWidth) + ButtonGap;
+    }
+    // The row keeps as much room at the left as at the right.
+    return ButtonGap;
+}
+
+int Temulatedform::footerwidth(int left) const
+{
+    return std::max(ClientWidth() - left - FooterRightMargin, 1);
 }
 
 void Temulatedform::applyWindowFlags()
@@ -373,7 +461,7 @@ void Temulatedform::addmarkup(std::string_view text)
 void Temulatedform::setupfooterlink()
 {
     // The labels stay as they are when the footer has no link.
-    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl);
+    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl, footerwidth(footerlabel->x()));
 }
 
 void Temulatedform::openlink(const std::string &target)

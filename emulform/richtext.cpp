@@ -10,6 +10,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace richtext {
 
@@ -54,6 +59,48 @@ namespace {
     {
         const int runStart = runstartin(block, -1);
         return runStart >= 0 ? runStart : breakindex(block);
+    }
+
+    // The lines of text in width: broken at word boundaries where it can,
+    // anywhere where a word alone is wider, and at line feeds. After
+    // FooterMaxLines lines the last one ends elided.
+    QStringList breaklines(const QFont &font, const QString &text, int width)
+    {
+        QStringList lines;
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (const QString &paragraph : paragraphs) {
+            QTextLayout layout(paragraph, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (lines.size() == FooterMaxLines) {
+                    const QString rest = lines.takeLast() + paragraph.mid(line.textStart());
+                    lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+                    layout.endLayout();
+                    return lines;
+                }
+                lines.append(paragraph.mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+
+    // The same, never empty. The last line keeps its trailing spaces, so that
+    // a link after it starts where it would in one line; the others lose them.
+    QStringList wraplines(const QFont &font, const QString &text, int width)
+    {
+        QStringList lines = breaklines(font, text, width);
+        if (lines.isEmpty())
+            lines.append(QString());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            while (!lines[i].isEmpty() && lines[i].back().isSpace())
+                lines[i].chop(1);
+        }
+        return lines;
     }
 
 } // namespace
@@ -178,23 +225,69 @@ int linkrunstart(const QTextDocument &document, int index)
     return start;
 }
 
-bool setupfooterlabels(std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl)
+TFooterArrangement arrangefooter(
+    std::string_view footer, TMarkupMode mode, const QFont &plainFont, const QFont &linkFont, int width)
 {
-    const std::optional<emulcore::TFooterLink> split = emulcore::splitfooterlink(footer);
-    if (!split)
+    TFooterArrangement a;
+    std::optional<emulcore::TFooterLink> split;
+    if (mode == TMarkupMode::anchors)
+        split = emulcore::splitfooterlink(footer);
+    const QString plain = fromCodePage(split ? split->plain : footer);
+    const QStringList lines = wraplines(plainFont, plain, width);
+    a.lines = static_cast<int>(lines.size());
+    a.plain = lines.size() == 1 ? lines.front() : lines.join(QLatin1Char('\n'));
+    if (split) {
+        a.hasLink = true;
+        a.url = std::string(split->url);
+        a.fullLink = fromCodePage(split->linkText);
+        const QFontMetrics linkMetrics(linkFont);
+        a.link = linkMetrics.elidedText(a.fullLink, Qt::ElideRight, width);
+        const int after = QFontMetrics(plainFont).horizontalAdvance(lines.back()) + FooterLinkGap;
+        if (after + linkMetrics.horizontalAdvance(a.link) <= width) {
+            a.linkAt = QPoint(after, (a.lines - 1) * QFontMetrics(plainFont).lineSpacing());
+        } else {
+            a.linkAt = QPoint(0, a.lines * QFontMetrics(plainFont).lineSpacing());
+            ++a.lines;
+        }
+    }
+    a.extraHeight = (a.lines - 1) * QFontMetrics(plainFont).lineSpacing();
+    return a;
+}
+
+void setfooterlines(QLabel &label, const QString &text)
+{
+    label.setTextFormat(Qt::PlainText);
+    label.setMinimumSize(0, 0);
+    label.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label.setWordWrap(false);
+    label.setText(text);
+    label.adjustSize();
+    if (text.contains(QLatin1Char('\n'))) {
+        // The host's own code may give the label its unbroken text again; the
+        // label then breaks it in the same width and never grows beyond it.
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setWordWrap(true);
+        label.setFixedSize(label.size());
+    }
+}
+
+bool setupfooterlabels(
+    std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl, int width)
+{
+    const TFooterArrangement a
+        = arrangefooter(footer, TMarkupMode::anchors, footerlabel.font(), URLlabel.font(), std::max(width, 1));
+    if (!a.hasLink)
         return false;
 
-    const QString plain = fromCodePage(split->plain);
-    footerlabel.setTextFormat(Qt::PlainText);
-    footerlabel.setText(plain);
-    footerlabel.adjustSize();
-    footerurl = std::string(split->url);
+    setfooterlines(footerlabel, a.plain);
+    footerurl = a.url;
     URLlabel.setTextFormat(Qt::PlainText);
-    URLlabel.setText(fromCodePage(split->linkText));
+    URLlabel.setText(a.link);
     URLlabel.adjustSize();
-
-    const int width = QFontMetrics(footerlabel.font()).horizontalAdvance(plain);
-    URLlabel.move(footerlabel.x() + width + FooterLinkGap, URLlabel.y());
+    const bool elided = a.link != a.fullLink;
+    URLlabel.setToolTip(elided ? a.fullLink : QString());
+    URLlabel.setAccessibleName(elided ? a.fullLink : QString());
+    URLlabel.move(footerlabel.x() + a.linkAt.x(), footerlabel.y() + a.linkAt.y());
     return true;
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QTextCharFormat>
@@ -60,10 +62,37 @@ int charfrompos(const QTextDocument &document, QPointF point);
 // when that character is not link text. Adjacent links form one run.
 int linkrunstart(const QTextDocument &document, int index);
 
+// The footer laid out in a width: its plain part broken into lines (at most
+// FooterMaxLines, the last one elided when more would follow), and with
+// anchors its link after the last line, 2 pixels on, or at the start of the
+// next line when it does not fit there; a link wider than the width is elided.
+// A footer that fits on one line keeps its text exactly.
+struct TFooterArrangement {
+    bool hasLink = false;
+    QString plain; // the footer label's text, lines separated by line feeds
+    QString link; // the link label's text
+    QString fullLink; // the link text before eliding
+    std::string url;
+    QPoint linkAt; // the link label's place relative to the footer label
+    int lines = 1; // lines the footer takes, the link's own line included
+    int extraHeight = 0; // what these lines take beyond one line
+};
+inline constexpr int FooterMaxLines = 5;
+// A width in which any footer stays on one line.
+inline constexpr int FooterOneLine = 1 << 20;
+TFooterArrangement arrangefooter(
+    std::string_view footer, TMarkupMode mode, const QFont &plainFont, const QFont &linkFont, int width);
+
+// Gives label the text, broken into lines, and its size; a label of more than
+// one line keeps its size and wraps whatever text it is given later in it.
+void setfooterlines(QLabel &label, const QString &text);
+
 // Splits the footer into footerlabel (plain part) and URLlabel (link text),
-// sets footerurl and places URLlabel 2 pixels right of the plain part. Both
-// labels are switched to plain text. Returns false, touching nothing, when
-// the footer has no link.
-bool setupfooterlabels(std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl);
+// sets footerurl and places URLlabel as arrangefooter does in width, by
+// default one line. Both labels are switched to plain text; an elided link
+// carries its full text as tooltip and accessible name. Returns false,
+// touching nothing, when the footer has no link.
+bool setupfooterlabels(
+    std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl, int width = FooterOneLine);
 
 } // namespace richtext

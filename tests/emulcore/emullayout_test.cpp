@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,6 +169,70 @@ TEST(ButtonRow, WidthsAndPlaces)
     EXPECT_FALSE(rowNeedsWideWindow({ 68, 68, 118 })); // exactly 290
 }
 
+TEST(ButtonRows, FitTheWindowWidenedUpToTheScreenThenBreakIntoEvenRows)
+{
+    // Every button here takes its width and a 12-pixel gap; rows stand 33 apart.
+    struct Case {
+        const char *name;
+        int clientWidth;
+        int maxClientWidth;
+        int reserved;
+        std::vector<int> widths;
+        int wantClientWidth;
+        std::vector<ButtonPlace> want; // entry 1 first
+    };
+    const std::vector<int> seven(7, 68);
+    const std::vector<int> ten(10, 68);
+    const std::vector<int> eleven(11, 68);
+    const Case cases[] = {
+        { "one button", 372, 794, 12, { 68 }, 372, { { 292, 11, 68 } } },
+        { "four buttons", 524, 794, 12, { 68, 68, 68, 68 }, 524,
+            { { 444, 11, 68 }, { 364, 11, 68 }, { 284, 11, 68 }, { 204, 11, 68 } } },
+        // A row that fits leaves the window alone, however close it comes to the reserved part.
+        { "two buttons beside a check box", 524, 794, 364, { 68, 68 }, 524, { { 444, 11, 68 }, { 364, 11, 68 } } },
+        // 7 x 80 + 12 = 572 fits on the screen: one row, starting at the reserved part.
+        { "seven buttons widen the window", 524, 794, 12, seven, 572,
+            { { 492, 11, 68 }, { 412, 11, 68 }, { 332, 11, 68 }, { 252, 11, 68 }, { 172, 11, 68 }, { 92, 11, 68 },
+                { 12, 11, 68 } } },
+        { "six buttons beside the expand caption", 524, 794, 110, { 68, 68, 68, 68, 68, 68 }, 590,
+            { { 510, 11, 68 }, { 430, 11, 68 }, { 350, 11, 68 }, { 270, 11, 68 }, { 190, 11, 68 }, { 110, 11, 68 } } },
+        // 10 x 80 + 12 = 812 is beyond 794: the full screen width, two rows of five.
+        { "ten buttons", 524, 794, 12, ten, 794,
+            { { 714, 44, 68 }, { 634, 44, 68 }, { 554, 44, 68 }, { 474, 44, 68 }, { 394, 44, 68 }, { 714, 11, 68 },
+                { 634, 11, 68 }, { 554, 11, 68 }, { 474, 11, 68 }, { 394, 11, 68 } } },
+        // Six in the last row, five above: entry 1 stays bottom right.
+        { "eleven buttons", 524, 794, 12, eleven, 794,
+            { { 714, 44, 68 }, { 634, 44, 68 }, { 554, 44, 68 }, { 474, 44, 68 }, { 394, 44, 68 }, { 314, 44, 68 },
+                { 714, 11, 68 }, { 634, 11, 68 }, { 554, 11, 68 }, { 474, 11, 68 }, { 394, 11, 68 } } },
+        // Three rows of 312 do not fit in 782; two do.
+        { "very long captions", 524, 794, 12, { 300, 300, 300 }, 794,
+            { { 482, 44, 300 }, { 170, 44, 300 }, { 482, 11, 300 } } },
+        // Narrowed to the room: 794 - 12 reserved - 12 gap.
+        { "a caption wider than the screen", 524, 794, 12, { 1000, 68 }, 794, { { 12, 44, 770 }, { 714, 11, 68 } } },
+        // The window never narrows: a screen narrower than it leaves its width.
+        { "a screen narrower than the window", 524, 300, 12, ten, 524,
+            { { 444, 44, 68 }, { 364, 44, 68 }, { 284, 44, 68 }, { 204, 44, 68 }, { 124, 44, 68 }, { 444, 11, 68 },
+                { 364, 11, 68 }, { 284, 11, 68 }, { 204, 11, 68 }, { 124, 11, 68 } } },
+        // With no room beside the reserved part, a row still holds one button of the minimum width.
+        { "reserved part as wide as the window", 100, 100, 100, { 68, 68 }, 100, { { 20, 44, 68 }, { 20, 11, 68 } } },
+    };
+    for (const Case &c : cases) {
+        const ButtonRows rows = arrangeButtonRows(c.clientWidth, c.maxClientWidth, c.reserved, c.widths);
+        EXPECT_EQ(rows.clientWidth, c.wantClientWidth) << c.name;
+        ASSERT_EQ(rows.places.size(), c.want.size()) << c.name;
+        int lastTop = 0;
+        for (std::size_t i = 0; i < c.want.size(); ++i) {
+            const ButtonPlace &got = rows.places[i];
+            const ButtonPlace &want = c.want[i];
+            EXPECT_EQ(got.left, want.left) << c.name << ", entry " << i + 1;
+            EXPECT_EQ(got.top, want.top) << c.name << ", entry " << i + 1;
+            EXPECT_EQ(got.width, want.width) << c.name << ", entry " << i + 1;
+            lastTop = std::max(lastTop, want.top);
+        }
+        EXPECT_EQ(rows.rowCount, (lastTop - 11) / 33 + 1) << c.name;
+    }
+}
+
 TEST(Radios, FirstCheckedUnlessADefaultOf200OrMoreIsGiven)
 {
     EXPECT_TRUE(radioStartsChecked(1, 200, -1));
@@ -200,6 +265,36 @@ TEST(LowerArea, FooterAndCompactCases)
         const LowerArea a = lowerArea(c.footer, c.compact);
         EXPECT_EQ(a.panel2height, c.panel2height) << c.name;
         EXPECT_EQ(a.bevelVisible, c.bevel) << c.name;
+        EXPECT_EQ(a.footerTop, c.footerTop) << c.name;
+        EXPECT_EQ(a.footericontop, c.footericontop) << c.name;
+        EXPECT_EQ(a.heightChange, c.heightChange) << c.name;
+    }
+}
+
+TEST(LowerArea, ExtraButtonRowsAndFooterLinesGrowIt)
+{
+    struct Case {
+        const char *name;
+        bool footer;
+        bool compact;
+        int rows;
+        int footerGrowth;
+        int panel2height;
+        int bevelTop;
+        int footerTop;
+        int footericontop;
+        int heightChange;
+    };
+    const Case cases[] = {
+        { "one row, one footer line", true, false, 1, 0, 78, 44, 53, 53, 0 },
+        { "two rows, two footer lines", true, false, 2, 15, 126, 77, 86, 86, 48 },
+        { "three rows, no footer", false, false, 3, 15, 110, 110, 119, 119, 32 },
+        { "compact, three footer lines", true, true, 1, 30, 64, 44, 9, 8, -14 },
+    };
+    for (const Case &c : cases) {
+        const LowerArea a = lowerArea(c.footer, c.compact, c.rows, c.footerGrowth);
+        EXPECT_EQ(a.panel2height, c.panel2height) << c.name;
+        EXPECT_EQ(a.bevelTop, c.bevelTop) << c.name;
         EXPECT_EQ(a.footerTop, c.footerTop) << c.name;
         EXPECT_EQ(a.footericontop, c.footericontop) << c.name;
         EXPECT_EQ(a.heightChange, c.heightChange) << c.name;

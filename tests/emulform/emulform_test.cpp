@@ -142,7 +142,12 @@ TEST_F(EmulLayout, CheckBoxBesideTwoButtonsEndsBeforeTheRow)
         QCheckBox *box = verifybox(f);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->parent(), Panel2(f));
-        EXPECT_EQ(box->text(), "Do not show this message again, not today, not tomorrow, never");
+        // Narrowed beside the row, the caption ends in an ellipsis; the full one is the tooltip and accessible name.
+        const QString full = QStringLiteral("Do not show this message again, not today, not tomorrow, never");
+        EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << box->text().toStdString();
+        EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << box->text().toStdString();
+        EXPECT_EQ(box->toolTip(), full);
+        EXPECT_EQ(box->accessibleName(), full);
         EXPECT_EQ(box->pos(), QPoint(12, 15));
         EXPECT_EQ(box->x() + box->width(), buttonAt(f, 2)->x() - 5);
         EXPECT_FALSE(lesslabel(f)->isVisible());
