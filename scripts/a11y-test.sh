@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Checks the emulated dialog's command links as a screen reader or GUI
-# automation sees them: on a virtual display of its own and a private session
-# bus, tests/a11y/cmdlinks.py starts the accessibility bus and PROGRAM (the
-# a11ylinks test program), finds the links, moves the focus and presses one.
+# Checks a program as a screen reader or GUI automation sees it: on a virtual
+# display of its own and a private session bus, a check script of tests/a11y
+# starts the accessibility bus and PROGRAM and inspects it there. By default
+# that is cmdlinks.py, which finds the command links of the a11ylinks test
+# program, moves the focus and presses one; CHECK names another script,
+# called with ARGS and then PROGRAM.
 # Gives up within 60 s, stopping whatever still runs.
-# Usage: scripts/a11y-test.sh PROGRAM
+# Usage: scripts/a11y-test.sh PROGRAM [CHECK [ARGS...]]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-}
 if [[ -z "$program" || ! -x "$program" ]]; then
-  echo "a11y check FAILED: no test program given (usage: $0 PROGRAM)"
+  echo "a11y check FAILED: no test program given (usage: $0 PROGRAM [CHECK [ARGS...]])"
+  exit 2
+fi
+check=${2:-cmdlinks.py}
+args=("${@:3}")
+if [[ ! -f "$root/tests/a11y/$check" ]]; then
+  echo "a11y check FAILED: no check script tests/a11y/$check"
   exit 2
 fi
 
@@ -47,7 +55,7 @@ attempt() {
     cat "$work/xvfb.log"
     status=1
   else
-    DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/cmdlinks.py" "$program" \
+    DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/$check" "${args[@]}" "$program" \
       >"$work/out" 2>&1
     status=$?
     cat "$work/out"

@@ -1,0 +1,192 @@
+"""Walks a program's accessibility tree as a screen reader would and checks
+that what a user meets there has a role and a name.
+
+Run by scripts/a11y-test.sh inside a virtual display and a private session
+bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
+
+- dialog: PROGRAM is the a11ydialog test program, one emulated dialog with
+  every element. Each element that shows (the icon, the text, the radio
+  buttons, the check box, the push buttons, the expand control, the footer,
+  its link and its icon) has a role and a non-empty name, and the elements
+  the dialog was given are there with their names. Then the press action on
+  "No" ends the dialog, which answers 7.
+- settings: PROGRAM is the demo program. Every edit of the settings window
+  is named by its label.
+
+Exits non-zero with a message on any failure.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from cmdlinks import DEADLINE, LAUNCHER, Failure, bus_is_up, find_application, wait_for
+
+# Roles that hold other elements and are not read out for themselves.
+CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
+              "grouping", "unknown", "redundant object", "scroll bar", "layered pane"}
+# A progress bar is read out by its value, as on the platform's own dialog.
+UNNAMED = CONTAINERS | {"progress bar"}
+
+# What the dialog was given, as (role, name) on the bus.
+DIALOG_ELEMENTS = [
+    ("image", "Warning"),
+    ("text", "Do you want to save the changes?"),
+    ("radio button", "Save to the same file"),
+    ("radio button", "Save as a new file"),
+    ("check box", "Do not ask me again"),
+    ("push button", "Yes"),
+    ("push button", "No"),
+    ("push button", "Cancel"),
+    ("label", "Backups are kept -"),
+    ("link", "Vennaby Software"),
+    ("image", "Information"),
+]
+EXPAND_NAME = "See details"
+PRESSED = "No"
+PRESSED_RESULT = "7"
+
+SETTINGS_EDITS = ["Title:", "Title:", "Instruction:", "Content:", "Extra text:", "Footer:", "Expand text:",
+                  "Collapse text:", "Checkbox text:"]
+
+
+def walk(pyatspi, root):
+    """Every element under root that shows, as (node, role name, name, object id)."""
+    found = []
+    stack = [(root, 0)]
+    while stack:
+        node, depth = stack.pop()
+        if node is None or depth > 30:
+            continue
+        if node is not root:
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            found.append((node, node.getRoleName(), (node.name or "").strip(), node_id(node)))
+        stack.extend((node.getChildAtIndex(i), depth + 1) for i in range(node.childCount - 1, -1, -1))
+    return found
+
+
+def node_id(node):
+    """The Qt object name the element stands for, where Qt publishes one."""
+    try:
+        return dict(attribute.split(":", 1) for attribute in node.getAttributes() if ":" in attribute).get("id", "")
+    except Exception:
+        return ""
+
+
+def describe(elements):
+    return "\n".join("  %-14s %-20r %s" % (role, name, ident) for _, role, name, ident in elements)
+
+
+def settled_tree(pyatspi, program, app, ready):
+    """The tree once ready(elements) holds."""
+    def probe():
+        if program.poll() is not None:
+            raise Failure("the program ended early (status %d)" % program.returncode)
+        try:
+            elements = walk(pyatspi, app)
+        except Exception:  # the tree changing while it is walked
+            return None
+        return elements if ready(elements) else None
+    try:
+        return wait_for("the window's elements", probe)
+    except Failure:
+        try:
+            print("the tree as last seen:\n" + describe(walk(pyatspi, app)))
+        except Exception:
+            pass
+        raise
+
+
+def check_dialog(pyatspi, program, app):
+    elements = settled_tree(pyatspi, program, app,
+                            lambda found: all((r, n) in [(e[1], e[2]) for e in found] for r, n in DIALOG_ELEMENTS))
+    print("the dialog's tree:\n" + describe(elements))
+    unnamed = [(role, ident) for _, role, name, ident in elements if role not in UNNAMED and not name]
+    if unnamed:
+        raise Failure("elements without a name: %s" % unnamed)
+    unknown = [name for _, role, name, _ in elements if role == "unknown" and name]
+    if unknown:
+        raise Failure("elements without a role: %s" % unknown)
+    expand = [e for e in elements if e[3] == "image2" or (e[1] in ("push button", "toggle button") and e[2] == EXPAND_NAME)]
+    if not expand or expand[0][2] != EXPAND_NAME:
+        raise Failure("no expand control named %r" % EXPAND_NAME)
+
+    pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
+    action = pressed.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure('push button "%s" has no "Press" action (it has %s)' % (PRESSED, names))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as error:
+        print("a11y check: the press action answered: %s" % error)
+    try:
+        out, _ = program.communicate(timeout=max(1.0, DEADLINE - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        raise Failure('the dialog did not end after the press action on "%s"' % PRESSED)
+    lines = out.split()
+    if not lines or lines[-1] != PRESSED_RESULT:
+        raise Failure("the program printed %r, expected %s" % (out, PRESSED_RESULT))
+
+
+def check_settings(pyatspi, program, app):
+    def edits(found):
+        return sorted(name for _, role, name, _ in found if role in ("text", "entry"))
+    elements = settled_tree(pyatspi, program, app, lambda found: len(edits(found)) >= len(SETTINGS_EDITS))
+    named = edits(elements)
+    if named != sorted(SETTINGS_EDITS):
+        raise Failure("the edits are named %s, expected %s" % (named, sorted(SETTINGS_EDITS)))
+
+
+CHECKS = {"dialog": check_dialog, "settings": check_settings}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:
+        print("usage: tree.py dialog|settings PROGRAM", file=sys.stderr)
+        return 2
+    what, path = sys.argv[1], sys.argv[2]
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    program = None
+    errors = tempfile.TemporaryFile(mode="w+")
+    try:
+        wait_for("the accessibility bus", bus_is_up)
+        # Imported only now: it connects to the accessibility bus as it loads.
+        import pyatspi
+
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        program = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
+        app = wait_for("the program on the accessibility bus",
+                       lambda: find_application(pyatspi, program, os.path.basename(path)))
+        CHECKS[what](pyatspi, program, app)
+    except Failure as failure:
+        print("a11y check FAILED: %s" % failure)
+        if program is not None:
+            program.kill()
+            program.wait()
+            errors.seek(0)
+            tail = errors.read()[-4000:]
+            if tail:
+                print("--- the program's error output ---\n" + tail)
+        return 1
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        launcher.terminate()
+        try:
+            launcher.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            launcher.kill()
+    print("a11y check passed: %s" % ("every element of the dialog has a role and a name, and the press on \"%s\" "
+                                     "ended it with %s" % (PRESSED, PRESSED_RESULT) if what == "dialog"
+                                     else "every edit of the settings window is named by its label"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
