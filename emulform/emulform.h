@@ -84,6 +84,8 @@ private:
     // The command links as screen readers and GUI automation see them.
     friend class TCmdLinkAccessible;
     friend class TCmdPanelAccessible;
+    // The expand control as one button for assistive technology.
+    friend class TExpandAccessible;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
     // Feeds the rich edit's mouse and focus events to its handlers.
@@ -166,6 +168,9 @@ private:
 
     // --- Routines. ---
     void setupwin();
+    // Makes the expand control and the links keyboard stops and puts every
+    // control in the tab order.
+    void setupkeyboard();
     // The push-button row, right-aligned in the lower panel; returns the row's left edge.
     int layoutbuttonrow();
     // The width at the left of the button row that the expand control or the check box keeps.
@@ -194,6 +199,8 @@ private:
     // The expand control's click (the sender is never examined).
     void image2Click();
     void lesslabelClick();
+    // The caption the expand control shows for its present state.
+    QString expandcaption() const;
     void resizeexpand(int steps, bool grow);
     void pausems(std::uint32_t ms);
     QPushButton *findbutton(std::int32_t number);
@@ -206,6 +213,10 @@ private:
     void FormShow();
     void FormDestroy();
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The keys of the expand control, the links and Copy; true when the key was theirs.
+    bool focusKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The whole dialog as plain text, as Ctrl+C copies it.
+    QString copyalltext() const;
     void Timer1Timer();
     void Timer2Timer();
 
@@ -214,6 +225,13 @@ private:
     void reditMouseDown(Qt::MouseButton Button, QPointF point);
     void reditMouseUp(Qt::MouseButton Button, QPointF point);
     void reditEnter();
+    // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
+    void reditFocusIn(Qt::FocusReason reason);
+    void reditFocusOut();
+    // The document positions where the links that lie in view begin, in text order.
+    std::vector<int> textlinkstops() const;
+    // Frames the link beginning at position as the focused one (-1: none).
+    void focustextlink(int position);
     void URLlabelClick();
     void URLlabelMouseMove();
 
@@ -296,6 +314,8 @@ private:
     const QEvent *previewedKey_ = nullptr;
     QPointer<QWidget> previewedTarget_;
     QObject *reditEvents_ = nullptr;
+    // The text link with the keyboard focus, by the position where it begins; -1 for none.
+    int focusedtextlink_ = -1;
     // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
     std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
 };

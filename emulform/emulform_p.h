@@ -133,7 +133,9 @@ protected:
     {
         if (watched == form_.redit) {
             if (event->type() == QEvent::FocusIn)
-                form_.reditEnter();
+                form_.reditFocusIn(static_cast<QFocusEvent *>(event)->reason());
+            else if (event->type() == QEvent::FocusOut)
+                form_.reditFocusOut();
             return false;
         }
         switch (event->type()) {

@@ -219,7 +219,10 @@ bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return false;
-    if (event == previewedKey_ && previewedTarget_ && widget->isAncestorOf(previewedTarget_))
+    // A new event may be made at the address of the last one (a Tab pressed
+    // while Shift is held): only the parents of the last one's target see it again.
+    if (event == previewedKey_ && previewedTarget_ && widget != previewedTarget_
+        && widget->isAncestorOf(previewedTarget_))
         return false;
     previewedKey_ = event;
     previewedTarget_ = widget;
@@ -232,6 +235,8 @@ bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
 void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (focusKeyDown(Key, Shift))
+        return;
     if (cmdlinkKeyDown(Key, Shift))
         return;
     if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))

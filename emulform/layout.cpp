@@ -223,13 +223,17 @@ void Temulatedform::setupwin()
             QWidget::setTabOrder(previous, w);
         previous = w;
     };
+    setupkeyboard();
+    chain(redit);
     for (int i = 1; i <= radiocount; ++i)
         chain(radios[static_cast<std::size_t>(i)]);
     if (commandLinks)
         chain(Panel1);
     for (int i = buttoncount; i >= 1 && !commandLinks; --i)
         chain(Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(i), Qt::FindDirectChildrenOnly));
+    chain(image2);
     chain(verifybox);
+    chain(URLlabel);
 
     // 10. Position.
     placeWindow();

@@ -9,6 +9,7 @@
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -80,6 +81,14 @@ void Temulatedform::showlessicon()
     }
     const int wanted = collapsed ? 0 : 1;
     if (wanted != shownLessIcon_) {
+        if (shownLessIcon_ != -1) {
+            // Assistive technology hears that the control expanded or collapsed.
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent event(image2, changed);
+            QAccessible::updateAccessibility(&event);
+        }
         const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
         const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), devicePixelRatioF());
         if (!picture.isNull()) {
@@ -91,7 +100,11 @@ void Temulatedform::showlessicon()
         ExpandControlText = DefaultExpandControlText;
     if (isblank(CollapseControlText))
         CollapseControlText = DefaultCollapseControlText;
-    setCaption(lesslabel, richtext::fromCodePage(collapsed ? CollapseControlText : ExpandControlText));
+    const QString caption = expandcaption();
+    setCaption(lesslabel, caption);
+    // Beside the check box the caption is hidden, and the chevron tells it instead.
+    image2->setToolTip(lesslabel->isHidden() ? caption : QString());
+    image2->setAccessibleName(caption);
 }
 
 void Temulatedform::showfootericon(std::int32_t value)

@@ -1,0 +1,117 @@
+// Ctrl+C in the emulated dialog: the whole dialog as plain text on the
+// clipboard, as the dialog shows it at that moment.
+#include "emulform/support/casename.h"
+#include "emulform/support/emulfixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct CopyCase {
+    const char *name;
+    Configure configure;
+    bool expand; // the user expands the dialog before copying
+    std::string expected;
+};
+
+const CopyCase copyCases[] = {
+    { "every part, collapsed",
+        [](TEmulatedHandOver &h) {
+            h.Title = "Editor";
+            h.Content = "The file <a href=\"http://a.example/\">report.txt</a> has changed.";
+            h.Expandedtext = "It was saved an hour ago.";
+            h.Verificationtext = "&Do not ask again";
+            h.Footer = "Help: <a href=\"http://f.example/\">saving files</a>";
+            h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+            addCustom(h, "Save && &close");
+            addRadio(h, "Keep a &copy");
+            addRadio(h, "Overwrite");
+            h.DefaultRadioButton = 201;
+        },
+        false,
+        "[Window Title]\nEditor\n\n"
+        "[Main Instruction]\nSave the changes?\n\n"
+        "[Content]\nThe file report.txt has changed.\n\n"
+        "[Radio Buttons]\n( ) Keep a copy\n(*) Overwrite\n\n"
+        "[Verification]\n[ ] Do not ask again\n\n"
+        "[Buttons]\nYes\nNo\nSave & close\n\n"
+        "[Footer]\nHelp: saving files\n" },
+    { "expanded shows the extra text",
+        [](TEmulatedHandOver &h) {
+            h.Expandedtext = "It was saved <a href=\"http://b.example/\">an hour</a> ago.";
+            h.CommonButtons = { TMsgDlgBtn::mbOK };
+        },
+        true,
+        "[Main Instruction]\nSave the changes?\n\n"
+        "[Content]\nThe document has been changed since it was last saved.\n\n"
+        "[Expanded Information]\nIt was saved an hour ago.\n\n"
+        "[Buttons]\nOK\n" },
+    { "command links with their notes",
+        [](TEmulatedHandOver &h) {
+            h.Options += TOption::doCommandLinks;
+            addCustom(h, "Save\nKeeps your changes.");
+            addCustom(h, "Don't save");
+        },
+        false,
+        "[Main Instruction]\nSave the changes?\n\n"
+        "[Content]\nThe document has been changed since it was last saved.\n\n"
+        "[Buttons]\nSave\n    Keeps your changes.\nDon't save\n" },
+    { "without hyperlinks the anchors show as written",
+        [](TEmulatedHandOver &h) {
+            h.Options = {};
+            h.Content = "See <a href=\"http://a.example/\">this</a>.";
+            h.Footer = "Help: <a href=\"http://f.example/\">here</a>";
+            h.CommonButtons = { TMsgDlgBtn::mbOK };
+        },
+        false,
+        "[Main Instruction]\nSave the changes?\n\n"
+        "[Content]\nSee <a href=\"http://a.example/\">this</a>.\n\n"
+        "[Buttons]\nOK\n\n"
+        "[Footer]\nHelp: <a href=\"http://f.example/\">here</a>\n" },
+};
+
+class EmulCopyAll : public EmulFormTest, public ::testing::WithParamInterface<CopyCase> { };
+
+TEST_P(EmulCopyAll, CtrlCCopiesTheDialogAsText)
+{
+    const CopyCase &c = GetParam();
+    auto form = makeForm(c.configure);
+    QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        if (c.expand) {
+            image2(f)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused(f), Qt::Key_Space);
+            EXPECT_FALSE(Access::collapsed(f));
+        }
+        QTest::keyClick(focused(f), Qt::Key_C, Qt::ControlModifier);
+    });
+    EXPECT_EQ(result, LeftOpen);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EmulCopyAll, ::testing::ValuesIn(copyCases), CaseName());
+
+TEST_F(EmulFormTest, CopyFollowsTheUsersChoices)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Instruction.clear();
+        h.Content.clear();
+        h.Verificationtext = "Remember";
+        h.CommonButtons = { TMsgDlgBtn::mbOK };
+        addRadio(h, "One");
+        addRadio(h, "Two");
+    });
+    runModal(*form, [](Temulatedform &f) {
+        radio(f, 2)->click();
+        verifybox(f)->click();
+        QTest::keyClick(focused(f), Qt::Key_C, Qt::ControlModifier);
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+        "[Radio Buttons]\n( ) One\n(*) Two\n\n[Verification]\n[x] Remember\n\n[Buttons]\nOK\n");
+}
+
+} // namespace
