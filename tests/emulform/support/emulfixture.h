@@ -55,6 +55,8 @@ public:
         return f.buttons[static_cast<std::size_t>(i - 1)].caption;
     }
     static void drawcmdlink(Temulatedform &f, int i, int state) { f.drawcmdlink(i, state, false); }
+    // The footer icon's top in the lower panel.
+    static int footericontop(const Temulatedform &f) { return f.footericontop; }
 };
 using Access = TemulatedformTestAccess;
 
