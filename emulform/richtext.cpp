@@ -263,7 +263,7 @@ void setfooterlines(QLabel &label, const QString &text)
     label.setText(text);
     label.adjustSize();
     if (text.contains(QLatin1Char('\n'))) {
-        // The host's own code may give the label its unbroken text again; the
+        // Showing the form may give the label its unbroken text again; the
         // label then breaks it in the same width and never grows beyond it.
         label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label.setWordWrap(true);
