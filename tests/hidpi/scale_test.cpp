@@ -1,5 +1,4 @@
-// The emulated dialog at a device pixel ratio of 2 (the test runs with
-// QT_SCALE_FACTOR=2): its pictures are drawn from their scalable sources at
+// The emulated dialog at a device pixel ratio of 2: its pictures are drawn from their scalable sources at
 // the ratio rather than scaled up from one-to-one pixels, and expanding then
 // collapsing gives the window back its exact size.
 #include "emulform/support/emulfixture.h"
@@ -15,9 +14,13 @@
 
 namespace {
 
-using EmulHiDpi = EmulFormTest;
-
 constexpr qreal Ratio = 2.0;
+
+// Every window of the program is at twice the pixel density: set before the
+// test main creates the application object, which reads it.
+const bool scaled = qputenv("QT_SCALE_FACTOR", "2");
+
+using EmulHiDpi = EmulFormTest;
 
 // One of the dialog's pictures: its scalable source and where the form shows
 // it, in logical pixels of the form.
@@ -57,7 +60,8 @@ double difference(const QImage &a, const QImage &b)
 
 TEST_F(EmulHiDpi, PicturesAreDrawnFromTheirSourcesAtTheRatio)
 {
-    ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_TRUE(scaled);
+    ASSERT_EQ(qApp->devicePixelRatio(), Ratio);
     auto form = makeForm([](TEmulatedHandOver &h) {
         h.Icon = IconInformation;
         h.Footericon = IconInformation;
