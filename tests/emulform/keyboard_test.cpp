@@ -214,6 +214,24 @@ TEST_F(EmulKeyboard, WithoutLinksOrExtraTextNothingNewTakesTheFocus)
         EXPECT_EQ(name.rfind("Button", 0), 0u) << name;
 }
 
+TEST_F(EmulKeyboard, EnterOnTheExpandControlTogglesRatherThanPressingACommandLink)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Expandedtext = "More.";
+        h.Options += TOption::doCommandLinks;
+        addCustom(h, "Save");
+        addCustom(h, "Discard");
+    });
+    bool collapsed = true;
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        ASSERT_TRUE(tabTo(f, "image2"));
+        press(f, Qt::Key_Return);
+        collapsed = Access::collapsed(f);
+    });
+    EXPECT_EQ(result, LeftOpen);
+    EXPECT_FALSE(collapsed);
+}
+
 // --- The expand control for assistive technology. ---
 
 struct AccessCase {
