@@ -1,9 +1,12 @@
-// The emulated dialog at a device pixel ratio of 2: its pictures are drawn from their scalable sources at
-// the ratio rather than scaled up from one-to-one pixels, and expanding then
-// collapsing gives the window back its exact size.
+// The emulated dialog at a device pixel ratio of 2: its pictures are drawn
+// from their scalable sources at the ratio rather than scaled up from
+// one-to-one pixels, and expanding then collapsing gives the window back its
+// exact size. The classic message box's icon is drawn at the ratio too.
 #include "emulform/support/emulfixture.h"
+#include "platform/qt/qtplatform.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -35,14 +38,15 @@ QRect inForm(Temulatedform &f, QWidget *w, const QRect &rect)
     return rect.translated(w->mapTo(&f, QPoint(0, 0)));
 }
 
-// source drawn at size (device pixels) over background.
-QImage rendered(const char *source, const QSize &size, QRgb background)
+// source drawn at size (device pixels) over background, which may be transparent.
+QImage rendered(const char *source, const QSize &size, const QColor &background)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     QPainter painter(&image);
     QSvgRenderer(QString::fromLatin1(source)).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The mean difference of two images' colour channels, 0 to 255.
@@ -99,7 +103,7 @@ TEST_F(EmulHiDpi, PicturesAreDrawnFromTheirSourcesAtTheRatio)
             const QRect place = picture.place(f);
             const QImage shown = shot.copy(QRect(place.topLeft() * Ratio, place.size() * Ratio));
             // The pictures are round or pointed: their corners show the background.
-            const QRgb background = shown.pixel(0, 0);
+            const QColor background = shown.pixelColor(0, 0);
             const QImage sharp = rendered(picture.source, shown.size(), background);
             const QImage scaledUp = rendered(picture.source, place.size(), background)
                                         .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -132,6 +136,29 @@ TEST_F(EmulHiDpi, ExpandingThenCollapsingRestoresTheExactSize)
         EXPECT_EQ(f.size(), before);
         EXPECT_EQ(Panel2(f)->geometry(), panel2);
     });
+}
+
+// The classic message box shows the same pictures, drawn at the ratio too.
+TEST(ClassicBoxHiDpi, IconIsDrawnFromItsSourceAtTheRatio)
+{
+    ASSERT_TRUE(scaled);
+    tdplatform::QtPlatform platform;
+    QImage shown;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&shown](QMessageBox &box) {
+        shown = box.iconPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        box.button(QMessageBox::Ok)->click();
+    });
+    platform.messageDialog("Text", TMsgDlgType::mtError, { TMsgDlgBtn::mbOK }, 0);
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(shown.devicePixelRatio(), Ratio);
+    const QSize logical = shown.size() / Ratio;
+    const QImage sharp = rendered(":/emulicons/zerror.svg", shown.size(), Qt::transparent);
+    const QImage scaledUp = rendered(":/emulicons/zerror.svg", logical, Qt::transparent)
+                                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double offSharp = difference(shown, sharp);
+    EXPECT_LT(offSharp, 1.0);
+    EXPECT_GT(difference(shown, scaledUp), 4 * offSharp + 1.0);
 }
 
 } // namespace
