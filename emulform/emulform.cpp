@@ -220,6 +220,12 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     redit->viewport()->installEventFilter(reditEvents_);
     // The text shows on the white panel beneath it.
     redit->viewport()->setAutoFillBackground(false);
+    connect(redit->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (limitingscroll_)
+            return;
+        naturalscroll_ = maximum;
+        limitscroll();
+    });
 
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -473,7 +479,7 @@ void Temulatedform::setClientSize(int width, int height)
 void Temulatedform::realign()
 {
     Panel1->setGeometry(0, 0, clientWidth_, Panel1->height());
-    Panel2->setGeometry(0, clientHeight_ - Panel2->height(), clientWidth_, Panel2->height());
+    Panel2->setGeometry(0, clientHeight_ - Panel2->height() - lowerslide_, clientWidth_, Panel2->height());
 }
 
 void Temulatedform::resizeEvent(QResizeEvent *event)

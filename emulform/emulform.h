@@ -291,6 +291,16 @@ private:
     void paintFooterIcon(QPainter &painter);
     void applyWindowFlags();
     void placeWindow();
+    // The available area of the screen the window is placed on; empty without a screen.
+    QRect screenroom() const;
+    // Caps the window at the screen's size: the text view takes the difference and scrolls.
+    void fitscreen();
+    // Keeps the text view's scroll range within the shown part of the text.
+    void limitscroll();
+    // Moves the window up as far as needed to keep a window of height on the screen.
+    void keeponscreen(int height);
+    // Moves the lower panel from from to to pixels above its place, in a few frames.
+    void slidelowerarea(int from, int to);
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
@@ -300,6 +310,20 @@ private:
     QTextCharFormat insertFormat_;
     // The text being built, not yet shown by the text view.
     QTextDocument *newtext_ = nullptr;
+    // Where the main texts end in the text view's document (the extra text
+    // follows), and the y where their shown part ends.
+    int textend_ = 0;
+    int textlimit_ = 0;
+    // The text view's own scroll range, and the limit being set on it.
+    int naturalscroll_ = 0;
+    bool limitingscroll_ = false;
+    // What expanding added to the window: expanddelta, or less where the screen ends.
+    int expandedby_ = 0;
+    // How far the lower panel stands above the window's bottom while it slides.
+    int lowerslide_ = 0;
+    // An expansion is under way; a click meanwhile toggles again once it ends.
+    bool expanding_ = false;
+    bool toggleagain_ = false;
     // What the main icon and the footer icon show, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;

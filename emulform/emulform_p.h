@@ -50,6 +50,12 @@ constexpr int ExpandButtonHeight = 27;
 constexpr int ExpandCaptionLeft = 36;
 constexpr int ExpandCaptionDesignedTop = 16;
 constexpr int Timer1DesignedInterval = 10; // ms; FormShow starts it for the next pass of the event loop
+// Expanding and collapsing show in a few frames whatever the height of the
+// extra text: six frames 16 ms apart, under a tenth of a second.
+constexpr int ExpandFrames = 6;
+constexpr int ExpandFrameMs = 16;
+// A text view cut to the screen's height keeps at least this much of the text in view.
+constexpr int MinShownTextHeight = 40;
 constexpr int ReditBorderWidth = 2; // the single 3-D border of the text box while it is measured
 constexpr int ReditInset = 1; // the text box's own margin around its text
 const QString CollapsedHint = QStringLiteral("Click to see more");

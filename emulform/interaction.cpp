@@ -157,10 +157,22 @@ void Temulatedform::image2Click()
 {
     if (isblank(Expandedtext))
         return;
-    collapsed = !collapsed;
-    resizeexpand(expanddelta, !collapsed);
-    showlessicon();
-    scrollReditHome();
+    if (expanding_) {
+        // A click that arrives while the window still changes size: it
+        // toggles once more as soon as this change has ended.
+        toggleagain_ = !toggleagain_;
+        return;
+    }
+    expanding_ = true;
+    do {
+        toggleagain_ = false;
+        collapsed = !collapsed;
+        resizeexpand(expanddelta, !collapsed);
+        showlessicon();
+        scrollReditHome();
+    } while (toggleagain_ && isVisible());
+    toggleagain_ = false;
+    expanding_ = false;
 }
 
 void Temulatedform::resizeexpand(int steps, bool grow)
@@ -170,38 +182,81 @@ void Temulatedform::resizeexpand(int steps, bool grow)
     if (commandLinks)
         erasecmdlinks();
 
-    if (isVisible()) {
-        for (int i = 0; i < steps; ++i) {
-            setHeight(Height() + d);
-            Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
-            // Let each step show; clicks wait until the window has its new size.
-            processMessages();
-        }
-    } else {
-        setHeight(Height() + d * steps);
-        Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+    // Expanding takes no more than the screen has room for (the text view
+    // scrolls for the rest), and collapsing gives back exactly what it took.
+    if (grow) {
+        const QRect room = screenroom();
+        expandedby_ = room.isEmpty() ? steps : std::clamp(room.height() - Height(), 0, steps);
     }
+    const int change = d * expandedby_;
+    const int height = Height() + change;
+    if (grow)
+        keeponscreen(height);
+    // The lower area slides into its new place in a few frames: down over
+    // the grown window, or up before the window shrinks.
+    const bool slide = isVisible() && change != 0;
+    if (slide && !grow)
+        slidelowerarea(0, -change);
+    lowerslide_ = slide && grow ? change : 0;
+    setHeight(height);
+    Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
     processMessages();
 
-    redit->resize(redit->width(), redit->height() + (collapsed ? -extraheight : extraheight));
+    redit->resize(redit->width(), redit->height() + change);
+    limitscroll();
     processMessages();
 
     if (Options.contains(TOption::doProgressBar) && progressbar) {
-        progressbar->move(progressbar->x(), progressbar->y() + d * expanddelta);
+        progressbar->move(progressbar->x(), progressbar->y() + change);
         processMessages();
     }
     if (radiocount > 0) {
         for (int i = 1; i <= radiocount; ++i)
             if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
-                radio->move(radio->x(), radio->y() + d * extraheight);
+                radio->move(radio->x(), radio->y() + change);
         processMessages();
     }
     if (commandLinks) {
-        linktop += d * expanddelta;
+        linktop += change;
         redrawcmdlinks();
     }
+    if (slide && grow)
+        slidelowerarea(change, 0);
     if (Footericon != -1)
         showfootericon(Footericon);
+}
+
+void Temulatedform::slidelowerarea(int from, int to)
+{
+    // A fixed number of frames on a fixed clock: the time does not grow with
+    // the height. The window changes its size once, and a frame moves only
+    // the lower panel, so that only what it uncovers is painted again. Each
+    // frame shows; clicks wait until the move has ended. A dialog that ends
+    // meanwhile takes its final place at once.
+    QElapsedTimer clock;
+    clock.start();
+    for (int frame = 1; frame < ExpandFrames && isVisible(); ++frame) {
+        lowerslide_ = from + (to - from) * frame / ExpandFrames;
+        realign();
+        const qint64 due = static_cast<qint64>(frame) * ExpandFrameMs;
+        while (clock.elapsed() < due && isVisible()) {
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(due - clock.elapsed()), &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    lowerslide_ = to;
+    realign();
+}
+
+void Temulatedform::keeponscreen(int height)
+{
+    const QRect room = screenroom();
+    const int over = Top() + height - (room.top() + room.height());
+    if (room.isEmpty() || over <= 0)
+        return;
+    const int top = std::max(Top() - over, room.top());
+    setGeometry(geometry().x(), top + NominalClientTop, clientWidth_, clientHeight_);
 }
 
 // --- Keyboard. ---

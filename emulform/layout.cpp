@@ -95,12 +95,13 @@ void Temulatedform::setupwin()
     // view takes it; the window then opens with its text.
     setReditBorder(false);
     filltext();
-    const int textEnd = buildingEnd();
+    textend_ = buildingEnd();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
-    const int textBottom = reditInsertionY(textEnd);
+    const int textBottom = reditInsertionY(textend_);
     redit->resize(redit->width(), textBottom - TextHeightCut);
+    textlimit_ = redit->height();
     if (!isblank(Expandedtext)) {
         // The extra text stays below the visible part until the user expands.
         extraheight = reditInsertionY(buildingEnd()) - textBottom;
@@ -235,6 +236,9 @@ void Temulatedform::setupwin()
     chain(verifybox);
     chain(URLlabel);
 
+    // The window fits on the screen.
+    fitscreen();
+
     // 10. Position.
     placeWindow();
 
@@ -335,6 +339,65 @@ void Temulatedform::applyWindowFlags()
     if (minimizeBox_)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
+}
+
+QRect Temulatedform::screenroom() const
+{
+    // The screen that placeWindow centres the window on.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void Temulatedform::fitscreen()
+{
+    const QRect room = screenroom();
+    if (room.isEmpty())
+        return;
+    if (Width() > room.width()) {
+        // Only command links can have widened the window past the texts' width.
+        linkright -= Width() - room.width();
+        setWidth(room.width());
+    }
+    const int shrink = std::min(Height() - room.height(), redit->height() - MinShownTextHeight);
+    if (shrink <= 0)
+        return;
+    // The text view gives up the excess and scrolls; what lies below it moves
+    // up. Its scroll bar takes room from the text, which wraps again: once,
+    // and only for a text taller than the screen.
+    redit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redit->setLineWrapColumnOrWidth(std::max(redit->width() - redit->verticalScrollBar()->sizeHint().width(), 1));
+    const int textBottom = reditInsertionY(textend_);
+    textlimit_ = textBottom - TextHeightCut;
+    if (!isblank(Expandedtext)) {
+        extraheight = reditInsertionY(buildingEnd()) - textBottom;
+        expanddelta = extraheight;
+    }
+    redit->resize(redit->width(), redit->height() - shrink);
+    if (progressbar)
+        progressbar->move(progressbar->x(), progressbar->y() - shrink);
+    for (int i = 1; i <= radiocount; ++i)
+        if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
+            radio->move(radio->x(), radio->y() - shrink);
+    if (Options.contains(TOption::doCommandLinks))
+        linktop -= shrink;
+    setHeight(Height() - shrink);
+    Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+    scrollReditHome();
+    limitscroll();
+}
+
+void Temulatedform::limitscroll()
+{
+    // While collapsed the text view scrolls within the main texts only: the
+    // extra text below them stays out of view.
+    QScrollBar *bar = redit->verticalScrollBar();
+    const int limit
+        = collapsed ? std::min(std::max(textlimit_ - redit->viewport()->height(), 0), naturalscroll_) : naturalscroll_;
+    if (bar->maximum() == limit)
+        return;
+    limitingscroll_ = true;
+    bar->setMaximum(limit);
+    limitingscroll_ = false;
 }
 
 void Temulatedform::placeWindow()
