@@ -133,24 +133,35 @@ std::vector<int> buttonRowLefts(int clientWidth, const std::vector<int> &widths)
 
 namespace {
 
-    // Breaks the buttons (entry 1 first) into rows, each holding as many as
-    // fit in room, gaps included; a row holds at least one. The first row
-    // found is the last on screen. Returns each entry's row in that order.
-    std::vector<int> breakRows(const std::vector<int> &widths, std::int64_t room, int &rowCount)
+    // Breaks the buttons (entry 1 first) into rows from the last row on
+    // screen up: each lower row takes as many as fit in room, gaps included,
+    // until the rest fits in the first row's room (and in room), and always
+    // leaves at least one for the first row. Filling the lower rows to the
+    // full leaves the least for the first row, so no arrangement with
+    // these rooms needs fewer rows. Returns each entry's row in that order.
+    std::vector<int> breakRows(const std::vector<int> &widths, std::int64_t room, std::int64_t firstRoom, int &rowCount)
     {
-        std::vector<int> rows;
-        std::int64_t used = 0;
+        std::vector<std::int64_t> rest(widths.size() + 1, 0);
+        for (std::size_t i = widths.size(); i-- > 0;)
+            rest[i] = rest[i + 1] + widths[i] + ButtonGap;
+        std::vector<int> rows(widths.size(), 0);
         int row = 0;
-        for (int w : widths) {
-            const std::int64_t take = static_cast<std::int64_t>(w) + ButtonGap;
-            if (used > 0 && used + take > room) {
-                ++row;
-                used = 0;
+        std::size_t i = 0;
+        while (i < widths.size()) {
+            if (rest[i] <= std::min(room, firstRoom)) {
+                for (; i < widths.size(); ++i)
+                    rows[i] = row;
+            } else {
+                std::int64_t used = 0;
+                const std::size_t start = i;
+                while (i + 1 < widths.size() && (i == start || used + widths[i] + ButtonGap <= room)) {
+                    used += widths[i] + ButtonGap;
+                    rows[i++] = row;
+                }
             }
-            used += take;
-            rows.push_back(row);
+            ++row;
         }
-        rowCount = row + 1;
+        rowCount = row;
         return rows;
     }
 
@@ -158,50 +169,51 @@ namespace {
 
 ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, const std::vector<int> &widths)
 {
-    ButtonRows out;
-    out.clientWidth = clientWidth;
     std::int64_t total = 0;
     for (int w : widths)
         total += static_cast<std::int64_t>(w) + ButtonGap;
+    const std::int64_t oneRow = reserved + total;
 
-    if (reserved + total > clientWidth) {
-        if (reserved + total <= maxClientWidth)
-            out.clientWidth = static_cast<int>(reserved + total);
-        else
-            out.clientWidth = std::max(clientWidth, maxClientWidth);
-    }
-    if (reserved + total <= out.clientWidth) {
+    ButtonRows out;
+    // A window wider than the screen narrows to it; one that the row does
+    // not fit widens up to it.
+    out.clientWidth = std::min(clientWidth, maxClientWidth);
+    if (oneRow > out.clientWidth)
+        out.clientWidth = static_cast<int>(std::min<std::int64_t>(oneRow, maxClientWidth));
+    if (oneRow <= out.clientWidth) {
         const std::vector<int> lefts = buttonRowLefts(out.clientWidth, widths);
         for (std::size_t i = 0; i < widths.size(); ++i)
             out.places.push_back({ lefts[i], ButtonTop, widths[i] });
         return out;
     }
 
-    // Rows it must be. Even when the reserved part leaves next to nothing,
-    // a row holds a button of the minimum width.
-    const int room = std::max(out.clientWidth - reserved, ButtonMinWidth + ButtonGap);
+    // Rows it must be: the first beside the reserved part, the others below
+    // it with the same gap at the left as at the right. Even when next to
+    // nothing is left, a row holds a button of the minimum width.
+    const int room = std::max(out.clientWidth - ButtonGap, ButtonMinWidth + ButtonGap);
+    const int firstRoom = std::max(out.clientWidth - reserved, ButtonMinWidth + ButtonGap);
     std::vector<int> fitted;
     int widest = 0;
     for (int w : widths) {
-        fitted.push_back(std::min(w, room - ButtonGap));
+        fitted.push_back(std::min(w, std::min(room, firstRoom) - ButtonGap));
         widest = std::max(widest, fitted.back() + ButtonGap);
     }
     int rowCount = 0;
-    breakRows(fitted, room, rowCount);
+    breakRows(fitted, room, firstRoom, rowCount);
     // The narrowest rows that need no more of them: the rows come out of
-    // even length rather than full ones above a last short one.
+    // even length rather than full ones below a short first one.
     int low = widest;
     int high = room;
     while (low < high) {
         const int mid = low + (high - low) / 2;
         int count = 0;
-        breakRows(fitted, mid, count);
+        breakRows(fitted, mid, firstRoom, count);
         if (count <= rowCount)
             high = mid;
         else
             low = mid + 1;
     }
-    const std::vector<int> rows = breakRows(fitted, low, rowCount);
+    const std::vector<int> rows = breakRows(fitted, low, firstRoom, rowCount);
 
     out.rowCount = rowCount;
     int right = out.clientWidth;

@@ -273,7 +273,8 @@ int Temulatedform::layoutbuttonrow()
     // then breaks into more rows; the expand control and the check box keep
     // their place at the left.
     int maxClientWidth = ClientWidth();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = QGuiApplication::primaryScreen();
+        screen && screen->availableGeometry().width() > NominalFrameWidth)
         maxClientWidth = screen->availableGeometry().width() - NominalFrameWidth;
     const ButtonRows rows = arrangeButtonRows(ClientWidth(), maxClientWidth, rowreserve(), widths);
     if (rows.clientWidth != ClientWidth())

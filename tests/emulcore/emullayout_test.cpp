@@ -184,6 +184,7 @@ TEST(ButtonRows, FitTheWindowWidenedUpToTheScreenThenBreakIntoEvenRows)
     const std::vector<int> seven(7, 68);
     const std::vector<int> ten(10, 68);
     const std::vector<int> eleven(11, 68);
+    const std::vector<int> twelve(12, 68);
     const Case cases[] = {
         { "one button", 372, 794, 12, { 68 }, 372, { { 292, 11, 68 } } },
         { "four buttons", 524, 794, 12, { 68, 68, 68, 68 }, 524,
@@ -209,10 +210,15 @@ TEST(ButtonRows, FitTheWindowWidenedUpToTheScreenThenBreakIntoEvenRows)
             { { 482, 44, 300 }, { 170, 44, 300 }, { 482, 11, 300 } } },
         // Narrowed to the room: 794 - 12 reserved - 12 gap.
         { "a caption wider than the screen", 524, 794, 12, { 1000, 68 }, 794, { { 12, 44, 770 }, { 714, 11, 68 } } },
-        // The window never narrows: a screen narrower than it leaves its width.
-        { "a screen narrower than the window", 524, 300, 12, ten, 524,
-            { { 444, 44, 68 }, { 364, 44, 68 }, { 284, 44, 68 }, { 204, 44, 68 }, { 124, 44, 68 }, { 444, 11, 68 },
-                { 364, 11, 68 }, { 284, 11, 68 }, { 204, 11, 68 }, { 124, 11, 68 } } },
+        // The window narrows to the screen: three buttons a row in 300.
+        { "a screen narrower than the window", 524, 300, 12, ten, 300,
+            { { 220, 110, 68 }, { 140, 110, 68 }, { 60, 110, 68 }, { 220, 77, 68 }, { 140, 77, 68 }, { 60, 77, 68 },
+                { 220, 44, 68 }, { 140, 44, 68 }, { 60, 44, 68 }, { 220, 11, 68 } } },
+        // The first row keeps 400 free; the one below reaches to the gap at the left.
+        { "the row below the first reaches under the check box", 524, 794, 400, twelve, 794,
+            { { 714, 44, 68 }, { 634, 44, 68 }, { 554, 44, 68 }, { 474, 44, 68 }, { 394, 44, 68 }, { 314, 44, 68 },
+                { 234, 44, 68 }, { 154, 44, 68 }, { 714, 11, 68 }, { 634, 11, 68 }, { 554, 11, 68 },
+                { 474, 11, 68 } } },
         // With no room beside the reserved part, a row still holds one button of the minimum width.
         { "reserved part as wide as the window", 100, 100, 100, { 68, 68 }, 100, { { 20, 44, 68 }, { 20, 11, 68 } } },
     };
