@@ -382,7 +382,9 @@ void TForm1::applyTabOrder()
 void TForm1::FormCreate()
 {
     demodialog = new TTaskDialog(nullptr);
-    demodialog->ParentWindow = tdplatform::handleForWidget(this);
+    // The component's ParentWindow becomes this window's handle when the
+    // window is first shown (showEvent): asking for it here would create the
+    // native window before the window is complete.
     if (IsVista()) {
         SetVistaFont();
     } else {
@@ -763,6 +765,9 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::showEvent(QShowEvent *event)
 {
+    // The native window exists from here on.
+    if (demodialog && demodialog->ParentWindow == 0)
+        demodialog->ParentWindow = tdplatform::handleForWidget(this);
     if (!centred_ && isWindow()) {
         centred_ = true;
         if (QScreen *s = screen()) {
