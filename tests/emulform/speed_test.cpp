@@ -293,20 +293,24 @@ TEST_F(EmulTallText, TheWindowStaysOnTheScreenAndTheTextScrolls)
             EXPECT_TRUE(edit.verticalScrollBar()->isVisible()) << c.name;
             // The text view ends inside the white panel, and what follows it too.
             EXPECT_LE(edit.geometry().bottom(), Panel1(f)->height()) << c.name;
-            for (QWidget *w : Panel1(f)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (w->isVisible())
+            for (QWidget *w : Panel1(f)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (w->isVisible()) {
                     EXPECT_LE(w->geometry().bottom(), Panel1(f)->height())
                         << c.name << " " << w->objectName().toStdString();
-            for (QPushButton *button : f.findChildren<QPushButton *>())
+                }
+            }
+            for (QPushButton *button : f.findChildren<QPushButton *>()) {
                 EXPECT_TRUE(f.rect().contains(button->mapTo(&f, button->rect().bottomRight()))) << c.name;
+            }
             // The text reaches its last line by scrolling, and no line is cut at the right.
             EXPECT_TRUE(inView(edit, "content line 1\n")) << c.name;
             wheel(*edit.viewport(), 200);
             EXPECT_TRUE(inView(edit, "content line 200")) << c.name;
             EXPECT_LE(edit.document()->idealWidth(), edit.viewport()->width()) << c.name;
             // The extra text, if any, stays out of reach while collapsed.
-            if (edit.toPlainText().contains("extra line 1\n"))
+            if (edit.toPlainText().contains("extra line 1\n")) {
                 EXPECT_FALSE(inView(edit, "extra line 1\n")) << c.name;
+            }
         });
     }
 }
@@ -355,8 +359,9 @@ TEST_F(EmulScrolling, NothingScrollsTheHiddenExtraTextIntoView)
                 c.scroll(edit);
                 EXPECT_FALSE(inView(edit, "extra line 1\n")) << c.name << (tall ? ", tall" : "");
                 // A tall text still scrolls, down to its last line.
-                if (tall)
-                    EXPECT_TRUE(edit.verticalScrollBar()->maximum() > 0) << c.name;
+                if (tall) {
+                    EXPECT_GT(edit.verticalScrollBar()->maximum(), 0) << c.name;
+                }
             });
         }
     }
