@@ -328,16 +328,21 @@ std::string detailLines(int lines)
     return text;
 }
 
+// What an expansion changes: the window's height, the text view's height
+// and the place of the lower area (which may slide into place after the
+// window has grown).
 struct Size {
     int window = 0;
     int view = 0;
+    int lower = 0;
     bool operator==(const Size &) const = default;
 };
 
 Size sizeOf(QWidget &window)
 {
     QTextEdit *view = textView(window);
-    return { window.height(), view ? view->height() : 0 };
+    QWidget *lower = window.findChild<QWidget *>(QStringLiteral("Panel2"));
+    return { window.height(), view ? view->height() : 0, lower ? lower->y() : 0 };
 }
 
 // Runs events until done() holds or the deadline passes.
@@ -382,7 +387,8 @@ Size expandedSize(const std::string &details)
     return size;
 }
 
-// From the click on the expand control to the first paint at the expanded size.
+// From the click on the expand control to the first paint of the expanded
+// window with everything in its final place.
 double expansionMs(const std::string &details, Size expanded, bool &ok)
 {
     double ms = -1;
