@@ -52,15 +52,16 @@ void complain(const QString &message)
     std::fprintf(stderr, "%s: %s\n", programName, message.toLocal8Bit().constData());
 }
 
-// The dialog window once it is on screen and its first tick has drawn the
-// text and the links; null before and after.
+// The dialog window once it is on screen with its text and its first tick
+// has drawn the links; null before and after.
 QDialog *shownDialog()
 {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || dialog->result() != 0)
         return nullptr;
     const QWidget *text = dialog->findChild<QWidget *>(QStringLiteral("redit"));
-    return !text || text->isVisible() ? dialog : nullptr;
+    const QTimer *tick = dialog->findChild<QTimer *>(QStringLiteral("Timer1"));
+    return (!text || text->isVisible()) && (!tick || !tick->isActive()) ? dialog : nullptr;
 }
 
 // Ends the dialog with result: through its button where it has one,

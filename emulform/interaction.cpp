@@ -238,12 +238,13 @@ void Temulatedform::slidelowerarea(int from, int to)
     for (int frame = 1; frame < ExpandFrames && isVisible(); ++frame) {
         lowerslide_ = from + (to - from) * frame / ExpandFrames;
         realign();
+        // Every frame gets its pass of the event loop, however late it is.
         const qint64 due = static_cast<qint64>(frame) * ExpandFrameMs;
-        while (clock.elapsed() < due && isVisible()) {
+        do {
             QEventLoop loop;
-            QTimer::singleShot(static_cast<int>(due - clock.elapsed()), &loop, &QEventLoop::quit);
+            QTimer::singleShot(static_cast<int>(std::max<qint64>(due - clock.elapsed(), 0)), &loop, &QEventLoop::quit);
             loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
+        } while (clock.elapsed() < due && isVisible());
     }
     lowerslide_ = to;
     realign();

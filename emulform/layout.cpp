@@ -356,7 +356,8 @@ void Temulatedform::fitscreen()
         return;
     if (Width() > room.width()) {
         // Only command links can have widened the window past the texts' width.
-        linkright -= Width() - room.width();
+        if (Options.contains(TOption::doCommandLinks))
+            linkright -= Width() - room.width();
         setWidth(room.width());
     }
     const int shrink = std::min(Height() - room.height(), redit->height() - MinShownTextHeight);

@@ -311,7 +311,9 @@ TEST_F(CommandTest, ScreenshotShowsTheDialogWithoutADisplay)
 
 TEST_F(CommandTest, ScreenshotScaleDoublesThePicture)
 {
-    const QStringList dialog { "--instruction", "Pick one", "--custom", "First\\nits note", "--command-links" };
+    // Narrow enough for the offscreen screen at twice the scale (800 pixels
+    // wide, 400 at the scale), which would otherwise cap the window's width.
+    const QStringList dialog { "--instruction", "Pick one", "--button", "ok" };
     const Outcome plain = runCommand(QStringList { "--screenshot", path("1.png") } << dialog);
     const Outcome doubled = runCommand(QStringList { "--screenshot", path("2.png"), "--scale", "2" } << dialog);
     ASSERT_TRUE(plain.finished && doubled.finished);

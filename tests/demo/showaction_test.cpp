@@ -352,7 +352,11 @@ TEST_F(ShowAction, CommandLinksOfTheRealFormAnswerTheChosenLink)
             QTest::keyClick(links, Qt::Key_Down);
             QTest::keyClick(links, Qt::Key_Return);
         },
-        [](Temulatedform &f) { return f.findChild<QWidget *>(QStringLiteral("redit"))->isVisible(); });
+        [](Temulatedform &f) {
+            // Up once the first tick has drawn the links, which then take keys.
+            return f.findChild<QWidget *>(QStringLiteral("redit"))->isVisible()
+                && !f.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive();
+        });
     const QString result = show();
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(result, QStringLiteral("100")) << "the common buttons come first, the custom one second";

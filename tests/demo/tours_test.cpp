@@ -533,8 +533,10 @@ protected:
         driver.step(
             [this] {
                 auto *f = qobject_cast<Temulatedform *>(QApplication::activeModalWidget());
+                // Up once the first tick has drawn the links, which then take keys.
                 return f && f != lastMenu_ && f->windowTitle() == QStringLiteral("TaskDialog Demo")
-                    && f->findChild<QWidget *>(QStringLiteral("redit"))->isVisible();
+                    && f->findChild<QWidget *>(QStringLiteral("redit"))->isVisible()
+                    && !f->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive();
             },
             [this, downs] {
                 auto *f = qobject_cast<Temulatedform *>(QApplication::activeModalWidget());
