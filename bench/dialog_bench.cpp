@@ -12,7 +12,8 @@
 // after ten warm-up dialogs); the heap is the allocator's bytes in use
 // (mallinfo2) after dialog 10 and after dialog --heap-dialogs of each kind;
 // an expansion is timed from the click on the expand control to the first
-// paint at the expanded size; large contents (1 MB with 10,000 links and
+// paint with the window, the text and the lower area at their expanded size
+// and place (learnt from one expansion left to settle); large contents (1 MB with 10,000 links and
 // 2 MB with 20,000) are run alternately --large-runs times. --skip takes a
 // comma-separated list of: frame, heap, expand, large.
 #include "bench/benchtexts.h"
@@ -494,7 +495,7 @@ int main(int argc, char **argv)
     const QCommandLineOption expandOption(QStringLiteral("expand-runs"),
         QStringLiteral("Timed expansions of each height."), QStringLiteral("N"), QStringLiteral("5"));
     const QCommandLineOption largeOption(QStringLiteral("large-runs"), QStringLiteral("Runs of each large content."),
-        QStringLiteral("N"), QStringLiteral("3"));
+        QStringLiteral("N"), QStringLiteral("5"));
     const QCommandLineOption skipOption(QStringLiteral("skip"),
         QStringLiteral("Measures left out: frame, heap, expand, large (comma-separated)."), QStringLiteral("parts"));
     parser.addOptions({ pairsOption, dialogsOption, heapOption, expandOption, largeOption, skipOption });
