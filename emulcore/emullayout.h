@@ -122,7 +122,6 @@ inline constexpr int ExpandIconBox = 24;
 inline constexpr int DesignedLinkTop = 90;
 
 // --- Timers and expansion. ---
-inline constexpr int FinishDisplayDelay = 5; // ms from showing to the first tick
 // Pixels the window grows on expanding until the extra text has been measured.
 inline constexpr int InitialExpandDelta = 24;
 

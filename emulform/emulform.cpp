@@ -295,7 +295,7 @@ Temulatedform::~Temulatedform()
 
 void Temulatedform::FormCreate()
 {
-    setReditBorder(false);
+    setReditWrapWidth();
     redit->setFocusPolicy(Qt::NoFocus);
     redit->move(redit->x(), TextTop);
     redit->hide();

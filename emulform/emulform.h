@@ -84,10 +84,10 @@ private:
     // The command links as screen readers and GUI automation see them.
     friend class TCmdLinkAccessible;
     friend class TCmdPanelAccessible;
-    // The expand control as one button for assistive technology.
-    friend class TExpandAccessible;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
+    // The expand control as one button for assistive technology.
+    friend class TExpandAccessible;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
@@ -274,7 +274,8 @@ private:
     void redrawcmdlinks();
 
     // --- Helpers. ---
-    void setReditBorder(bool single);
+    // The text view has no frame and wraps its text at its own width.
+    void setReditWrapWidth();
     // The top of the line at a character position of the text view, in its client coordinates.
     int reditInsertionY(int position) const;
     // The document the text goes into: the one filltext is building, else the text view's.

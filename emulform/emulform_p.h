@@ -56,7 +56,6 @@ constexpr int ExpandFrames = 6;
 constexpr int ExpandFrameMs = 16;
 // A text view cut to the screen's height keeps at least this much of the text in view.
 constexpr int MinShownTextHeight = 40;
-constexpr int ReditBorderWidth = 2; // the single 3-D border of the text box while it is measured
 constexpr int ReditInset = 1; // the text box's own margin around its text
 const QString CollapsedHint = QStringLiteral("Click to see more");
 const QString ExpandedHint = QStringLiteral("Click to hide");

@@ -93,7 +93,7 @@ void Temulatedform::setupwin()
     // The whole text, the extra text included, is built once in the width and
     // without the border it is shown with, and laid out once when the text
     // view takes it; the window then opens with its text.
-    setReditBorder(false);
+    setReditWrapWidth();
     filltext();
     textend_ = buildingEnd();
     if (!isblank(Expandedtext))
@@ -426,15 +426,10 @@ void Temulatedform::placeWindow()
     setGeometry(place.x + NominalClientLeft, place.y + NominalClientTop, clientWidth_, clientHeight_);
 }
 
-void Temulatedform::setReditBorder(bool single)
+void Temulatedform::setReditWrapWidth()
 {
-    if (single) {
-        redit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        redit->setLineWidth(ReditBorderWidth);
-    } else {
-        redit->setFrameStyle(QFrame::NoFrame);
-    }
-    redit->setLineWrapColumnOrWidth(std::max(redit->width() - 2 * redit->frameWidth(), 1));
+    redit->setFrameStyle(QFrame::NoFrame);
+    redit->setLineWrapColumnOrWidth(std::max(redit->width(), 1));
 }
 
 int Temulatedform::reditInsertionY(int position) const

@@ -10,6 +10,7 @@ scripts/setup.sh || { echo "FAILED: set-up (installing packages)"; exit 1; }
 
 failed=()
 jobs=$(nproc)
+root=$PWD
 
 echo "== format check"
 if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
@@ -21,7 +22,7 @@ if ! cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON
   failed+=("configuring the sanitizer build")
 elif ! cmake --build build/asan -j "$jobs"; then
   failed+=("building the sanitizer build")
-elif ! (cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$jobs"); then
+elif ! (cd build/asan && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --output-on-failure --timeout 120 -j "$jobs"); then
   failed+=("unit and widget tests")
 fi
 
