@@ -159,11 +159,9 @@ def check(pyatspi, program, name):
         raise Failure("the program exited with status %d" % program.returncode)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: cmdlinks.py PROGRAM", file=sys.stderr)
-        return 2
-    path = sys.argv[1]
+def run_check(path, check_program, passed):
+    """Starts the accessibility bus and the program at path, runs check_program(pyatspi, program) on it and
+    reports; the program's error output is shown when the check fails. Returns the exit status."""
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
     program = None
@@ -175,7 +173,7 @@ def main():
 
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         program = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
-        check(pyatspi, program, os.path.basename(path))
+        check_program(pyatspi, program)
     except Failure as failure:
         print("a11y check FAILED: %s" % failure)
         if program is not None:
@@ -195,9 +193,18 @@ def main():
             launcher.wait(timeout=5)
         except subprocess.TimeoutExpired:
             launcher.kill()
-    print("a11y check passed: three command links found, the focus moved with the Down key, the press on \"%s\" "
-          "ended the dialog with %s" % (PRESSED, PRESSED_RESULT))
+    print("a11y check passed: %s" % passed)
     return 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: cmdlinks.py PROGRAM", file=sys.stderr)
+        return 2
+    path = sys.argv[1]
+    return run_check(path, lambda pyatspi, program: check(pyatspi, program, os.path.basename(path)),
+                     "three command links found, the focus moved with the Down key, the press on \"%s\" "
+                     "ended the dialog with %s" % (PRESSED, PRESSED_RESULT))
 
 
 if __name__ == "__main__":

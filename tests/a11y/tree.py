@@ -19,10 +19,9 @@ Exits non-zero with a message on any failure.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-from cmdlinks import DEADLINE, LAUNCHER, Failure, bus_is_up, find_application, wait_for
+from cmdlinks import DEADLINE, Failure, find_application, run_check, wait_for
 
 # Roles that hold other elements and are not read out for themselves.
 CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
@@ -149,43 +148,16 @@ def main():
         print("usage: tree.py dialog|settings PROGRAM", file=sys.stderr)
         return 2
     what, path = sys.argv[1], sys.argv[2]
-    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    program = None
-    errors = tempfile.TemporaryFile(mode="w+")
-    try:
-        wait_for("the accessibility bus", bus_is_up)
-        # Imported only now: it connects to the accessibility bus as it loads.
-        import pyatspi
 
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        program = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
+    def check_program(pyatspi, program):
         app = wait_for("the program on the accessibility bus",
                        lambda: find_application(pyatspi, program, os.path.basename(path)))
         CHECKS[what](pyatspi, program, app)
-    except Failure as failure:
-        print("a11y check FAILED: %s" % failure)
-        if program is not None:
-            program.kill()
-            program.wait()
-            errors.seek(0)
-            tail = errors.read()[-4000:]
-            if tail:
-                print("--- the program's error output ---\n" + tail)
-        return 1
-    finally:
-        if program is not None and program.poll() is None:
-            program.kill()
-            program.wait()
-        launcher.terminate()
-        try:
-            launcher.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
-    print("a11y check passed: %s" % ("every element of the dialog has a role and a name, and the press on \"%s\" "
-                                     "ended it with %s" % (PRESSED, PRESSED_RESULT) if what == "dialog"
-                                     else "every edit of the settings window is named by its label"))
-    return 0
+
+    return run_check(path, check_program,
+                     "every element of the dialog has a role and a name, and the press on \"%s\" ended it with %s"
+                     % (PRESSED, PRESSED_RESULT) if what == "dialog"
+                     else "every edit of the settings window is named by its label")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #include "emulcore/copytext.h"
 
+#include "support/casename.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 using emulcore::copytext;
@@ -13,14 +14,6 @@ using emulcore::TCopyRadio;
 using emulcore::TDialogCopy;
 
 namespace {
-
-template <typename Info> std::string caseName(const Info &info)
-{
-    std::string name;
-    for (const char ch : std::string(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-}
 
 struct CopyCase {
     const char *name;
@@ -99,7 +92,7 @@ TEST_P(CopyText, Layout)
     EXPECT_EQ(copytext(GetParam().dialog), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CopyText, ::testing::ValuesIn(copyCases), caseName<::testing::TestParamInfo<CopyCase>>);
+INSTANTIATE_TEST_SUITE_P(Cases, CopyText, ::testing::ValuesIn(copyCases), CaseName());
 
 struct TextCase {
     const char *name;
@@ -123,8 +116,7 @@ TEST_P(StripAccelerators, Caption)
     EXPECT_EQ(stripaccelerators(GetParam().in), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StripAccelerators, ::testing::ValuesIn(acceleratorCases), caseName<::testing::TestParamInfo<TextCase>>);
+INSTANTIATE_TEST_SUITE_P(Cases, StripAccelerators, ::testing::ValuesIn(acceleratorCases), CaseName());
 
 const TextCase markupCases[] = {
     { "anchor gives its text", R"(See <a href="http://x.org">the site</a> now.)", "See the site now." },
@@ -141,7 +133,6 @@ TEST_P(ShownMarkup, Text)
     EXPECT_EQ(shownmarkup(GetParam().in), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownMarkup, ::testing::ValuesIn(markupCases), caseName<::testing::TestParamInfo<TextCase>>);
+INSTANTIATE_TEST_SUITE_P(Cases, ShownMarkup, ::testing::ValuesIn(markupCases), CaseName());
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "emulcore/markup.h"
 
+#include "support/casename.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -13,15 +14,6 @@ using emulcore::TFooterLink;
 using emulcore::TMarkupRun;
 
 namespace {
-
-// A test name from a case's description.
-template <typename Info> std::string caseName(const Info &info)
-{
-    std::string name;
-    for (const char ch : std::string(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-}
 
 // Renders runs compactly: plain text as it is, a link as [shown|target].
 std::string render(const std::vector<TMarkupRun> &runs)
@@ -104,8 +96,7 @@ TEST_P(ScanMarkup, GivesRuns)
     EXPECT_EQ(sources, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScanMarkup, ::testing::ValuesIn(scanCases), caseName<::testing::TestParamInfo<ScanCase>>);
+INSTANTIATE_TEST_SUITE_P(Cases, ScanMarkup, ::testing::ValuesIn(scanCases), CaseName());
 
 TEST(ScanMarkupRuns, LinkSourceIsTheWholeAnchor)
 {
@@ -170,8 +161,7 @@ TEST_P(SplitFooterLink, SplitsOrLeavesUnchanged)
     EXPECT_EQ(splitfooterlink(c.caption), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitFooterLink, ::testing::ValuesIn(footerCases), caseName<::testing::TestParamInfo<FooterCase>>);
+INSTANTIATE_TEST_SUITE_P(Cases, SplitFooterLink, ::testing::ValuesIn(footerCases), CaseName());
 
 TEST(StripTags, Cases)
 {

@@ -1,7 +1,7 @@
 // Ctrl+C in the emulated dialog: the whole dialog as plain text on the
 // clipboard, as the dialog shows it at that moment.
-#include "emulform/support/casename.h"
 #include "emulform/support/emulfixture.h"
+#include "support/casename.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

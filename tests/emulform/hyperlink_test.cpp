@@ -1,7 +1,7 @@
 // Links in the emulated dialog: their look in the text view, the hand cursor,
 // clicks that reach the opener, and the footer's two labels.
-#include "emulform/support/casename.h"
 #include "emulform/support/emulfixture.h"
+#include "support/casename.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The emulated dialog at the keyboard and for assistive technology: the tab
 // order, the expand control (focus frame, Space and Enter, its accessible
 // button), the links of the text and the footer opened with Enter.
-#include "emulform/support/casename.h"
 #include "emulform/support/emulfixture.h"
+#include "support/casename.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,5 +1,5 @@
 #include "emulform/richtext.h"
-#include "emulform/support/casename.h"
+#include "support/casename.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
