@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 
 namespace emulicons {
 namespace {
@@ -47,6 +49,18 @@ namespace {
         return nullptr;
     }
 
+    // The parsed drawing of a resource, kept once made: an icon is drawn at several sizes and
+    // ratios, and parsing the file again for each costs more than drawing it. There are as many
+    // renderers as resources at most. Pictures are drawn on the GUI thread only, as QPixmap is.
+    QSvgRenderer *rendererFor(const IconResource &resource)
+    {
+        static std::array<std::unique_ptr<QSvgRenderer>, resources.size()> renderers;
+        std::unique_ptr<QSvgRenderer> &renderer = renderers[static_cast<std::size_t>(&resource - resources.data())];
+        if (!renderer)
+            renderer = std::make_unique<QSvgRenderer>(QString::fromLatin1(resource.path));
+        return renderer.get();
+    }
+
 } // namespace
 
 bool hasIconResource(const QString &name)
@@ -80,15 +94,15 @@ QPixmap iconResource(const QString &name, const QSize &size, qreal devicePixelRa
                             .arg(pixels.height());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QSvgRenderer renderer(QString::fromLatin1(resource->path));
-        if (!renderer.isValid())
+        QSvgRenderer *renderer = rendererFor(*resource);
+        if (!renderer->isValid())
             return {};
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return {};
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         painter.end();
         pixmap = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, pixmap);
