@@ -2,12 +2,25 @@
 
 #include "emulform.h"
 #include "emulform_p.h"
+#include "richtext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 using namespace emulformdesign;
 
@@ -53,6 +66,50 @@ public:
         return QRect(emulcore::FooterIconLeft, form.footericontop, emulcore::FooterIconSize, emulcore::FooterIconSize);
     }
     static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
+
+    // The form whose text view edit is, or null for any other object.
+    static Temulatedform *formOfTextView(const QObject *edit)
+    {
+        auto *widget = qobject_cast<const QWidget *>(edit);
+        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
+        return form && static_cast<const QObject *>(form->redit) == edit ? form : nullptr;
+    }
+    // The document positions where the text's shown links begin, in text order:
+    // the links of the extra text count only while it is expanded. Links that
+    // follow each other form one run, which opens the first.
+    static std::vector<int> shownTextLinks(const Temulatedform &form)
+    {
+        const QTextDocument &document = *form.redit->document();
+        const int length = document.characterCount() - 1;
+        std::vector<int> starts;
+        for (const Temulatedform::TLink &link : form.links) {
+            const int p = link.position;
+            if (p < 0 || p >= length || (form.collapsed && p >= form.textend_)
+                || richtext::linkrunstart(document, p) != p)
+                continue;
+            starts.push_back(p);
+        }
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        return starts;
+    }
+    // The link that the keyboard is on, by the position where it begins; -1 for none.
+    static int focusedTextLink(const Temulatedform &form)
+    {
+        return form.redit->hasFocus() ? form.focusedtextlink_ : -1;
+    }
+    // Opens the link beginning at start as Enter on it does.
+    static void openTextLink(Temulatedform &form, int start)
+    {
+        const auto link = std::find_if(form.links.begin(), form.links.end(),
+            [start](const Temulatedform::TLink &l) { return l.position == start; });
+        if (link == form.links.end())
+            return;
+        // A copy: opening may process messages that rebuild the text and its links.
+        const std::string target = link->target;
+        form.openlink(target);
+    }
+    static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
 };
 
 using Access = TFormAccessibility;
@@ -206,6 +263,335 @@ private:
 
 namespace {
 
+// The end of the link run that begins at start.
+int linkRunEnd(const QTextDocument &document, int start)
+{
+    const int length = document.characterCount() - 1;
+    int end = start;
+    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
+        && richtext::linkrunstart(document, end) == start)
+        ++end;
+    return end;
+}
+
+// The box around the characters from start to end, in document coordinates;
+// a run that wraps gets the box around all its lines.
+QRectF textBox(const QTextDocument &document, int start, int end)
+{
+    QRectF box;
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (!lines)
+            continue;
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        const int from = std::max(start - block.position(), 0);
+        const int to = std::min(end - block.position(), block.length() - 1);
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int a = std::max(from, line.textStart());
+            const int b = std::min(to, line.textStart() + line.textLength());
+            if (a >= b)
+                continue;
+            const qreal x1 = line.cursorToX(a);
+            const qreal x2 = line.cursorToX(b);
+            box |= QRectF(origin.x() + std::min(x1, x2), origin.y() + line.y(), std::abs(x2 - x1), line.height());
+        }
+    }
+    return box;
+}
+
+// The scroll offset at which the text view shows its document.
+QPointF scrollOffset(const QTextEdit &edit)
+{
+    return QPointF(edit.horizontalScrollBar()->value(), edit.verticalScrollBar()->value());
+}
+
+// A box of the text view's document in the text view's viewport.
+QRect viewportBox(const QTextEdit &edit, const QRectF &box)
+{
+    return box.isEmpty() ? QRect() : box.translated(-scrollOffset(edit)).toAlignedRect();
+}
+
+// A box of the text view's document on the screen.
+QRect screenBox(const QTextEdit &edit, const QRectF &box)
+{
+    const QRect place = viewportBox(edit, box);
+    return place.isEmpty() ? QRect() : QRect(edit.viewport()->mapToGlobal(place.topLeft()), place.size());
+}
+
+} // namespace
+
+// One link of the text view, standing for the link run that begins at a
+// document position. The link is text, not a widget: the text view's interface
+// owns it through the accessibility cache.
+class TTextLinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TTextLinkAccessible(Temulatedform *form, int start)
+        : form_(form)
+        , start_(start)
+    {
+    }
+
+    bool isValid() const override
+    {
+        if (!form_)
+            return false;
+        const std::vector<int> shown = Access::shownTextLinks(*form_);
+        return std::find(shown.begin(), shown.end(), start_) != shown.end();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return form_ ? QAccessible::queryAccessibleInterface(Access::textView(*form_)) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        const QTextDocument &document = *Access::textView(*form_)->document();
+        QTextCursor run(const_cast<QTextDocument *>(&document));
+        run.setPosition(start_);
+        run.setPosition(linkRunEnd(document, start_), QTextCursor::KeepAnchor);
+        // A link that wraps is read as one line.
+        return run.selectedText().simplified();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QTextEdit &edit = *Access::textView(*form_);
+        return screenBox(edit, box());
+    }
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.focusable = true;
+        s.linked = true;
+        s.focused = Access::focusedTextLink(*form_) == start_;
+        const QTextEdit &edit = *Access::textView(*form_);
+        if (!edit.isVisible()) {
+            s.invisible = true;
+            s.offscreen = true;
+        } else if (!edit.viewport()->rect().intersects(viewportBox(edit, box()))) {
+            // Scrolled out of the text view.
+            s.offscreen = true;
+        }
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction() || !isValid())
+            return;
+        // From the event loop, so that the caller is answered before the
+        // link's handler (a browser, a host's dialog) runs.
+        QMetaObject::invokeMethod(
+            form_,
+            [form = form_, start = start_] {
+                if (form)
+                    Access::openTextLink(*form, start);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QRectF box() const
+    {
+        const QTextDocument &document = *Access::textView(*form_)->document();
+        return textBox(document, start_, linkRunEnd(document, start_));
+    }
+
+    QPointer<Temulatedform> form_;
+    int start_;
+};
+
+// The text view: read-only text with its links as children. Qt's own text
+// view interface is private to Qt and cannot be extended, so this one reads
+// the document itself, as that one does.
+class TTextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TTextViewAccessible(QTextEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+    ~TTextViewAccessible() override
+    {
+        for (const auto &[start, id] : linkIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? edit()->toPlainText() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectableText = true;
+        s.multiLine = true;
+        if (edit()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The widgets first, then the shown links in text order.
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(links().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const std::vector<int> starts = links();
+        const auto i = static_cast<std::size_t>(index - widgets);
+        return i < starts.size() ? link(starts[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && !child->object()) {
+            const std::vector<int> starts = links();
+            for (std::size_t i = 0; i < starts.size(); ++i)
+                if (link(starts[i]) == child)
+                    return QAccessibleWidget::childCount() + static_cast<int>(i);
+            return -1;
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int start : links())
+            if (QAccessibleInterface *l = link(start); l->rect().contains(x, y))
+                return l;
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+    // --- Reading the text. ---
+    int characterCount() const override { return edit()->document()->characterCount() - 1; }
+    QString text(int startOffset, int endOffset) const override
+    {
+        QTextCursor range = cursorFor(startOffset, endOffset);
+        return range.selectedText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        return screenBox(*edit(), textBox(*edit()->document(), offset, offset + 1));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPointF inDocument = QPointF(edit()->viewport()->mapFromGlobal(point)) + scrollOffset(*edit());
+        return edit()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        // No attributes: the range they would apply to is the whole text.
+        *startOffset = offset < 0 ? -1 : 0;
+        *endOffset = offset < 0 ? -1 : characterCount();
+        return {};
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        // The scroll range keeps the hidden extra text out of reach.
+        const QRect place = viewportBox(*edit(), textBox(*edit()->document(), startIndex, endIndex));
+        if (place.isEmpty() || edit()->viewport()->rect().contains(place))
+            return;
+        QScrollBar *bar = edit()->verticalScrollBar();
+        bar->setValue(bar->value() + place.top());
+    }
+
+    // --- The cursor and the selection, as the user can make them. ---
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const QTextCursor cursor = edit()->textCursor();
+        if (selectionIndex != 0 || !cursor.hasSelection()) {
+            *startOffset = *endOffset = 0;
+            return;
+        }
+        *startOffset = cursor.selectionStart();
+        *endOffset = cursor.selectionEnd();
+    }
+    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = edit()->textCursor();
+        cursor.clearSelection();
+        edit()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setTextCursor(cursorFor(startOffset, endOffset));
+    }
+    int cursorPosition() const override { return edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { edit()->setTextCursor(cursorFor(position, position)); }
+
+    using QAccessibleWidget::text;
+
+private:
+    QTextEdit *edit() const { return static_cast<QTextEdit *>(widget()); }
+
+    // A cursor over the range, its ends kept within the text.
+    QTextCursor cursorFor(int startOffset, int endOffset) const
+    {
+        const int length = characterCount();
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(std::clamp(startOffset, 0, length));
+        cursor.setPosition(std::clamp(endOffset, 0, length), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+
+    // The positions where the shown links begin; none before the form has its text view.
+    std::vector<int> links() const
+    {
+        Temulatedform *form = Access::formOfTextView(object());
+        return form ? Access::shownTextLinks(*form) : std::vector<int> {};
+    }
+    QAccessibleInterface *link(int start) const
+    {
+        QAccessible::Id &id = linkIds_[start];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new TTextLinkAccessible(Access::formOfTextView(object()), start));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    mutable std::map<int, QAccessible::Id> linkIds_;
+};
+
+namespace {
+
 QAccessibleInterface *formFactory(const QString &key, QObject *object)
 {
     // The panel and label classes have no meta-object of their own, so Qt asks with their bases' names.
@@ -216,6 +602,11 @@ QAccessibleInterface *formFactory(const QString &key, QObject *object)
         auto *label = dynamic_cast<TClickLabel *>(object);
         if (Temulatedform *form = Access::formOfFooterLink(label))
             return new TFooterLinkAccessible(label, form);
+    } else if (key == QLatin1String("QTextEdit")) {
+        // The form may not have taken its text view yet when Qt first asks.
+        auto *edit = qobject_cast<QTextEdit *>(object);
+        if (edit && qobject_cast<Temulatedform *>(edit->window()))
+            return new TTextViewAccessible(edit);
     }
     return nullptr;
 }

@@ -5,11 +5,12 @@ Run by scripts/a11y-test.sh inside a virtual display and a private session
 bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
 
 - dialog: PROGRAM is the a11ydialog test program, one emulated dialog with
-  every element. Each element that shows (the icon, the text, the radio
-  buttons, the check box, the push buttons, the expand control, the footer,
-  its link and its icon) has a role and a non-empty name, and the elements
-  the dialog was given are there with their names. Then the press action on
-  "No" ends the dialog, which answers 7.
+  every element. Each element that shows (the icon, the text and its link,
+  the radio buttons, the check box, the push buttons, the expand control,
+  the footer, its link and its icon) has a role and a non-empty name, and the
+  elements the dialog was given are there with their names; the text's link
+  has a press action. Then the press action on "No" ends the dialog, which
+  answers 7.
 - settings: PROGRAM is the demo program. Every edit of the settings window
   is named by its label.
 
@@ -29,10 +30,13 @@ CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "sc
 # A progress bar is read out by its value, as on the platform's own dialog.
 UNNAMED = CONTAINERS | {"progress bar"}
 
+# The link in the dialog's content.
+TEXT_LINK = "see why"
 # What the dialog was given, as (role, name) on the bus.
 DIALOG_ELEMENTS = [
     ("image", "Warning"),
     ("text", "Do you want to save the changes?"),
+    ("link", TEXT_LINK),
     ("radio button", "Save to the same file"),
     ("radio button", "Save as a new file"),
     ("check box", "Do not ask me again"),
@@ -112,6 +116,13 @@ def check_dialog(pyatspi, program, app):
     expand = [e for e in elements if e[3] == "image2" or (e[1] in ("push button", "toggle button") and e[2] == EXPAND_NAME)]
     if not expand or expand[0][2] != EXPAND_NAME:
         raise Failure("no expand control named %r" % EXPAND_NAME)
+
+    # The text's link is followed as a link is: by its press action.
+    link = [node for node, role, name, _ in elements if role == "link" and name == TEXT_LINK][0]
+    link_action = link.queryAction()
+    link_actions = [link_action.getName(i) for i in range(link_action.nActions)]
+    if "Press" not in link_actions:
+        raise Failure('link "%s" has no "Press" action (it has %s)' % (TEXT_LINK, link_actions))
 
     pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
     action = pressed.queryAction()

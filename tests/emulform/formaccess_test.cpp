@@ -1,12 +1,16 @@
 // The emulated form as assistive technology sees it: the icons named by their
 // meaning, the text named by the instruction and readable, the footer link a
-// link that can be followed, and the painted footer icon a named graphic.
+// link that can be followed, the text's links links too, and the painted footer
+// icon a named graphic.
 #include "emulform/support/emulfixture.h"
+#include "support/casename.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <string>
 #include <vector>
@@ -131,6 +135,162 @@ TEST_F(EmulAccess, FooterLinkIsALinkThatPressFollows)
         EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 2000));
     });
     EXPECT_EQ(opened, (std::vector<std::string> { "http://www.example.com/vennaby" }));
+}
+
+const char *const LinkedContent
+    = "Read <a href=\"http://a.example/\">the first</a> or <a href=\"http://b.example/\">the "
+      "second</a> page.";
+const char *const LinkedExtra = "Also <a href=\"http://c.example/\">the third</a>.";
+
+// The text view's children that are links, in order.
+std::vector<QAccessibleInterface *> textLinks(Temulatedform &f)
+{
+    std::vector<QAccessibleInterface *> found;
+    QAccessibleInterface *text = accessible(redit(f));
+    for (int i = 0; text && i < text->childCount(); ++i)
+        if (QAccessibleInterface *child = text->child(i); child && child->role() == QAccessible::Link)
+            found.push_back(child);
+    return found;
+}
+
+std::vector<std::string> names(const std::vector<QAccessibleInterface *> &links)
+{
+    std::vector<std::string> found;
+    for (QAccessibleInterface *link : links)
+        found.push_back(link->text(QAccessible::Name).toStdString());
+    return found;
+}
+
+// Where Qt's text view puts its caret before position, on the screen.
+QPoint caretAt(QTextEdit &edit, int position)
+{
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(position);
+    return edit.viewport()->mapToGlobal(edit.cursorRect(cursor).center());
+}
+
+struct TextLinkCase {
+    const char *name;
+    TOptions options;
+    bool expand;
+    std::vector<std::string> links;
+};
+
+class TextLinks : public EmulAccess, public ::testing::WithParamInterface<TextLinkCase> { };
+
+TEST_P(TextLinks, AreLinkChildrenOfTheTextWhereTheyShow)
+{
+    const TextLinkCase &c = GetParam();
+    auto form = makeForm([&c](TEmulatedHandOver &h) {
+        h.Content = LinkedContent;
+        h.Expandedtext = LinkedExtra;
+        h.Options = c.options;
+    });
+    std::vector<std::string> found;
+    runModal(*form, [&](Temulatedform &f) {
+        if (c.expand) {
+            QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return !Access::collapsed(f); }, 2000));
+        }
+        QAccessibleInterface *text = accessible(redit(f));
+        ASSERT_NE(text, nullptr);
+        // The text stays readable and named as before.
+        EXPECT_NE(text->textInterface(), nullptr);
+        EXPECT_EQ(text->text(QAccessible::Name), "Save the changes?");
+        const std::vector<QAccessibleInterface *> links = textLinks(f);
+        found = names(links);
+        const QString plain = redit(f)->document()->toPlainText();
+        for (QAccessibleInterface *link : links) {
+            SCOPED_TRACE(link->text(QAccessible::Name).toStdString());
+            EXPECT_EQ(link->parent(), text);
+            EXPECT_EQ(text->child(text->indexOfChild(link)), link);
+            EXPECT_TRUE(link->state().linked);
+            EXPECT_FALSE(link->state().invisible);
+            ASSERT_NE(link->actionInterface(), nullptr);
+            EXPECT_EQ(
+                link->actionInterface()->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+            // The box runs from the caret before the link's first letter to the one after its last.
+            const int start = static_cast<int>(plain.indexOf(link->text(QAccessible::Name)));
+            ASSERT_GE(start, 0);
+            const QRect box = link->rect().adjusted(-1, -1, 1, 1);
+            EXPECT_TRUE(box.contains(caretAt(*redit(f), start))) << "at the start";
+            EXPECT_TRUE(
+                box.contains(caretAt(*redit(f), start + static_cast<int>(link->text(QAccessible::Name).size()))))
+                << "at the end";
+            EXPECT_EQ(text->childAt(link->rect().center().x(), link->rect().center().y()), link);
+        }
+    });
+    EXPECT_EQ(found, c.links);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TextLinks,
+    ::testing::Values(TextLinkCase { "Collapsed", { TOption::doHyperlinks }, false, { "the first", "the second" } },
+        TextLinkCase { "Expanded", { TOption::doHyperlinks }, true, { "the first", "the second", "the third" } },
+        TextLinkCase { "WithoutHyperlinks", {}, false, {} }),
+    CaseName());
+
+TEST_F(EmulAccess, ALinkThatWrapsIsOneLinkOverItsLines)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Content = "See <a href=\"http://a.example/\">a link whose text is long enough to wrap over more than one "
+                    "line of the dialog's text view</a> here.";
+    });
+    runModal(*form, [](Temulatedform &f) {
+        const std::vector<QAccessibleInterface *> links = textLinks(f);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0]->text(QAccessible::Name),
+            "a link whose text is long enough to wrap over more than one line of the dialog's text view");
+        const QString plain = redit(f)->document()->toPlainText();
+        const int start = static_cast<int>(plain.indexOf("a link"));
+        const int end = static_cast<int>(plain.indexOf(" here."));
+        ASSERT_LT(caretAt(*redit(f), start).y(), caretAt(*redit(f), end).y()) << "the link does not wrap";
+        const QRect box = links[0]->rect().adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(box.contains(caretAt(*redit(f), start)));
+        EXPECT_TRUE(box.contains(caretAt(*redit(f), end)));
+    });
+}
+
+TEST_F(EmulAccess, TextLinkHasTheFocusStateWhileTheKeyboardIsOnIt)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Content = LinkedContent; });
+    std::vector<std::vector<bool>> seen;
+    runModal(*form, [&seen](Temulatedform &f) {
+        const std::vector<QAccessibleInterface *> links = textLinks(f);
+        ASSERT_EQ(links.size(), 2u);
+        auto record = [&] { seen.push_back({ bool(links[0]->state().focused), bool(links[1]->state().focused) }); };
+        record();
+        redit(f)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return redit(f)->hasFocus(); }, 2000));
+        record();
+        QTest::keyClick(redit(f), Qt::Key_Tab);
+        record();
+        QTest::keyClick(redit(f), Qt::Key_Tab);
+        EXPECT_FALSE(redit(f)->hasFocus());
+        record();
+    });
+    EXPECT_EQ(seen,
+        (std::vector<std::vector<bool>> { { false, false }, { true, false }, { false, true }, { false, false } }));
+}
+
+TEST_F(EmulAccess, TextLinkPressOpensItAsEnterDoes)
+{
+    std::vector<std::string> opened;
+    platform.urlOpener = [&opened](const std::string &target) { opened.push_back(target); };
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Content = LinkedContent; });
+    runModal(*form, [&opened](Temulatedform &f) {
+        const std::vector<QAccessibleInterface *> links = textLinks(f);
+        ASSERT_EQ(links.size(), 2u);
+        links[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press runs from the event loop, as a click would.
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 2000));
+        // The keyboard's way to the same link, for comparison.
+        redit(f)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return redit(f)->hasFocus(); }, 2000));
+        QTest::keyClick(redit(f), Qt::Key_Tab);
+        QTest::keyClick(redit(f), Qt::Key_Return);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string> { "http://b.example/", "http://b.example/" }));
 }
 
 } // namespace
