@@ -15,12 +15,6 @@
 #include <memory>
 #include <utility>
 
-#ifdef TD_DEMO_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
-#endif
-
 namespace {
 
 // The program's exit status when it cannot start for want of a display.
@@ -74,17 +68,7 @@ int main(int argc, char **argv)
         return NoDisplayStatus;
     }
 
-#ifdef TD_DEMO_FONTCONFIG
-    // Reading the font configuration and its caches is the largest single step
-    // before the window can be drawn, and it needs nothing from Qt: it runs on a
-    // second thread while QApplication connects to the display. Qt's own font
-    // database, made at the first text measured, then finds it done.
-    std::thread fontconfigStart([] { FcInit(); });
     QApplication app(argc, argv);
-    fontconfigStart.join();
-#else
-    QApplication app(argc, argv);
-#endif
     QIcon mainIcon;
     for (int side : MainIconSides)
         mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
