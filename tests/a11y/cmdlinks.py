@@ -128,6 +128,30 @@ def check_focus(pyatspi, links):
         raise Failure('after the Down key the focused links are %s, expected ["Second"]' % focused)
 
 
+def press_to_end(program, node, name, expected):
+    """Presses the push button node (named name) by its press action and
+    checks that the program ends, printing expected last and exiting with 0."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure('push button "%s" has no "Press" action (it has %s)' % (name, names))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as error:
+        # The program may end before its answer reaches us; what it printed decides.
+        print("a11y check: the press action answered: %s" % error)
+
+    try:
+        out, _ = program.communicate(timeout=max(1.0, DEADLINE - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        raise Failure('the dialog did not end after the press action on "%s"' % name)
+    lines = out.split()
+    if not lines or lines[-1] != expected:
+        raise Failure("the program printed %r, expected %s" % (out, expected))
+    if program.returncode != 0:
+        raise Failure("the program exited with status %d" % program.returncode)
+
+
 def check(pyatspi, program, name):
     app = wait_for("the program on the accessibility bus", lambda: find_application(pyatspi, program, name))
     links = wait_for('push buttons "First", "Second" and "Third"', lambda: find_links(pyatspi, program, app))
@@ -138,25 +162,7 @@ def check(pyatspi, program, name):
 
     check_focus(pyatspi, links)
 
-    action = links[PRESSED].queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure('push button "%s" has no "Press" action (it has %s)' % (PRESSED, names))
-    try:
-        action.doAction(names.index("Press"))
-    except Exception as error:
-        # The program may end before its answer reaches us; what it printed decides.
-        print("a11y check: the press action answered: %s" % error)
-
-    try:
-        out, _ = program.communicate(timeout=max(1.0, DEADLINE - time.monotonic()))
-    except subprocess.TimeoutExpired:
-        raise Failure('the dialog did not end after the press action on "%s"' % PRESSED)
-    lines = out.split()
-    if not lines or lines[-1] != PRESSED_RESULT:
-        raise Failure("the program printed %r, expected %s" % (out, PRESSED_RESULT))
-    if program.returncode != 0:
-        raise Failure("the program exited with status %d" % program.returncode)
+    press_to_end(program, links[PRESSED], PRESSED, PRESSED_RESULT)
 
 
 def run_check(path, check_program, passed):

@@ -18,11 +18,9 @@ Exits non-zero with a message on any failure.
 """
 
 import os
-import subprocess
 import sys
-import time
 
-from cmdlinks import DEADLINE, Failure, find_application, run_check, wait_for
+from cmdlinks import Failure, find_application, press_to_end, run_check, wait_for
 
 # Roles that hold other elements and are not read out for themselves.
 CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
@@ -125,21 +123,7 @@ def check_dialog(pyatspi, program, app):
         raise Failure('link "%s" has no "Press" action (it has %s)' % (TEXT_LINK, link_actions))
 
     pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
-    action = pressed.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure('push button "%s" has no "Press" action (it has %s)' % (PRESSED, names))
-    try:
-        action.doAction(names.index("Press"))
-    except Exception as error:
-        print("a11y check: the press action answered: %s" % error)
-    try:
-        out, _ = program.communicate(timeout=max(1.0, DEADLINE - time.monotonic()))
-    except subprocess.TimeoutExpired:
-        raise Failure('the dialog did not end after the press action on "%s"' % PRESSED)
-    lines = out.split()
-    if not lines or lines[-1] != PRESSED_RESULT:
-        raise Failure("the program printed %r, expected %s" % (out, PRESSED_RESULT))
+    press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
 
 
 def check_settings(pyatspi, program, app):
