@@ -76,13 +76,26 @@ void DesignStyle::drawComplexControl(
     }
     const QRect label = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
 
-    painter->save();
-    QRegion outsideCaption(box->rect);
-    outsideCaption -= label;
-    painter->setClipRegion(outsideCaption);
-    // An etched line, as the design's group boxes have.
-    qDrawShadeRect(painter, subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget), box->palette, true, 1, 0);
-    painter->restore();
+    // An etched line, as the design's group boxes have, left out behind the
+    // caption. The area outside the caption is covered by up to three
+    // rectangles, each a clip the painter applies cheaply, where a region with
+    // a hole in it would be clipped span by span.
+    const QRect frame = subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
+    const QRect &all = box->rect;
+    const QRect pieces[] = {
+        label.isEmpty() ? all : QRect(QPoint(all.left(), label.bottom() + 1), all.bottomRight()),
+        label.isEmpty() ? QRect() : QRect(all.topLeft(), QPoint(label.left() - 1, label.bottom())),
+        label.isEmpty() ? QRect() : QRect(QPoint(label.right() + 1, all.top()), QPoint(all.right(), label.bottom())),
+    };
+    for (const QRect &piece : pieces) {
+        const QRect clip = piece & all;
+        if (clip.isEmpty())
+            continue;
+        painter->save();
+        painter->setClipRect(clip, Qt::IntersectClip);
+        qDrawShadeRect(painter, frame, box->palette, true, 1, 0);
+        painter->restore();
+    }
 
     if (!label.isEmpty())
         proxy()->drawItemText(painter, label.adjusted(CaptionPadding, 0, -CaptionPadding, 0),

@@ -9,11 +9,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
+
+#ifdef TD_DEMO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#ifdef TD_DEMO_SESSION_BUS
+#include <QDBusConnection>
+#endif
 
 namespace {
 
@@ -23,7 +34,7 @@ constexpr int NoDisplayStatus = 2;
 // scaled by one and a half) and task switchers (32 and 48). The window system
 // is handed every picture the icon holds with each window, so larger ones
 // would cost drawing and copying at every start and bring nothing.
-constexpr int MainIconSides[] = { 16, 24, 32, 48 };
+const QList<int> MainIconSides = { 16, 24, 32, 48 };
 
 // Runs action once, after widget's first paint has reached the window system.
 class AfterFirstPaint : public QObject {
@@ -68,15 +79,39 @@ int main(int argc, char **argv)
         return NoDisplayStatus;
     }
 
+    // Work that the main thread would wait for at the start and that needs
+    // nothing of it runs beside it, on a second core where there is one. The
+    // font configuration and its caches, which Qt reads at the first text
+    // measured, need nothing of Qt: they are read while QApplication connects
+    // to the display, and the window is built only once they are, so that Qt
+    // does not read them a second time.
+#ifdef TD_DEMO_FONTCONFIG
+    std::thread fontconfig([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
-    QIcon mainIcon;
-    for (int side : MainIconSides)
-        mainIcon.addPixmap(emulicons::iconResource(QStringLiteral("MAINICON"), QSize(side, side)));
-    QApplication::setWindowIcon(mainIcon);
+    // While the window is built: the connection to the session bus, which
+    // the accessibility bridge opens and waits for at the first widget's
+    // text, and the pictures of the window icon.
+    QList<QImage> mainIconImages;
+    std::thread beside([&mainIconImages] {
+#ifdef TD_DEMO_SESSION_BUS
+        (void)QDBusConnection::sessionBus();
+#endif
+        mainIconImages = emulicons::iconResourceImages(QStringLiteral("MAINICON"), MainIconSides);
+    });
+#ifdef TD_DEMO_FONTCONFIG
+    fontconfig.join();
+#endif
 
     tdplatform::installQtPlatform();
     auto form = std::make_unique<TForm1>();
     tdplatform::installQtPlatform(form.get());
+    beside.join();
+    // Before the window is shown: it takes the icon when it is created.
+    QIcon mainIcon;
+    for (const QImage &image : std::as_const(mainIconImages))
+        mainIcon.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(mainIcon);
     // The designed instance of the emulated form: never shown, since the
     // component makes a form of its own for every emulated dialog. It is made
     // once the settings window is on screen, so that the start does not wait for it.

@@ -61,6 +61,25 @@ namespace {
         return renderer.get();
     }
 
+    bool renderableSide(int side)
+    {
+        return side >= 1 && side <= maxRenderedSide;
+    }
+
+    // The drawing rendered into a transparent picture of the given device pixels; null when the
+    // picture cannot be allocated.
+    QImage render(QSvgRenderer &renderer, const QSize &pixels)
+    {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return {};
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        painter.end();
+        return image;
+    }
+
 } // namespace
 
 bool hasIconResource(const QString &name)
@@ -97,19 +116,29 @@ QPixmap iconResource(const QString &name, const QSize &size, qreal devicePixelRa
         QSvgRenderer *renderer = rendererFor(*resource);
         if (!renderer->isValid())
             return {};
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image = render(*renderer, pixels);
         if (image.isNull())
             return {};
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        painter.end();
         pixmap = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, pixmap);
     }
     // The cache is keyed on device pixels; two requests that meet there may still differ in ratio.
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+QList<QImage> iconResourceImages(const QString &name, const QList<int> &sides)
+{
+    const IconResource *resource = find(name);
+    if (!resource)
+        return {};
+    // A renderer of its own: the kept ones belong to the GUI thread.
+    QSvgRenderer renderer(QString::fromLatin1(resource->path));
+    QList<QImage> images;
+    images.reserve(sides.size());
+    for (int side : sides)
+        images.append(renderer.isValid() && renderableSide(side) ? render(renderer, QSize(side, side)) : QImage());
+    return images;
 }
 
 } // namespace emulicons

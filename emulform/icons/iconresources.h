@@ -3,6 +3,8 @@
 // scalable drawings, rendered on demand at whatever size and pixel density a caller asks for.
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -19,5 +21,11 @@ QSize iconResourceSize(const QString &name);
 // Also null for an empty size or one too large to render; a device pixel ratio that is not a
 // positive finite number counts as 1. The pixmap carries the ratio, so it paints at size.
 QPixmap iconResource(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+
+// The resource drawn once for each of sides (square, in device pixels), in that order, from one
+// reading of its drawing; a side that is not positive or too large to render gives a null image,
+// an unknown name none at all. Unlike iconResource it keeps nothing and may run on any thread,
+// so that a program can draw its pictures beside its own start-up.
+QList<QImage> iconResourceImages(const QString &name, const QList<int> &sides);
 
 } // namespace emulicons

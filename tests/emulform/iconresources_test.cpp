@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -242,6 +244,45 @@ TEST(IconResources, SamePixelsAtAnotherRatioKeepTheirOwnRatio)
     EXPECT_EQ(plain.deviceIndependentSize(), QSizeF(64, 64));
     EXPECT_EQ(hiDpiAgain.devicePixelRatio(), 2.0);
     EXPECT_EQ(hiDpiAgain.deviceIndependentSize(), QSizeF(32, 32));
+}
+
+// The pictures drawn for a list of sides are the pictures the pixmaps show, side by side and in
+// order, a bad side leaving a null picture in its place; any thread may ask, as the program's start
+// does beside its main thread.
+TEST(IconResources, ImagesForSeveralSidesMatchThePixmapsOnAnyThread)
+{
+    const QList<int> sides = { 16, 0, 24, -3, 32, 100000, 48 };
+    const auto check = [&sides](const QList<QImage> &images) {
+        ASSERT_EQ(images.size(), sides.size());
+        for (qsizetype i = 0; i < sides.size(); ++i) {
+            SCOPED_TRACE(sides[i]);
+            if (sides[i] <= 0 || sides[i] > 4096) {
+                EXPECT_TRUE(images[i].isNull());
+                continue;
+            }
+            const QImage expected = emulicons::iconResource("MAINICON", QSize(sides[i], sides[i]))
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(images[i].size(), QSize(sides[i], sides[i]));
+            EXPECT_TRUE(images[i] == expected) << "the same drawing at the same size";
+        }
+    };
+    check(emulicons::iconResourceImages("mainicon", sides));
+
+    std::vector<QList<QImage>> drawn(4);
+    std::vector<std::thread> threads;
+    for (QList<QImage> &images : drawn)
+        threads.emplace_back([&images, &sides] { images = emulicons::iconResourceImages("MAINICON", sides); });
+    // Meanwhile the GUI thread draws from its own kept renderers.
+    for (int side : { 16, 24, 32, 48 })
+        EXPECT_FALSE(emulicons::iconResource("ZSHIELD", QSize(side, side)).isNull());
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QList<QImage> &images : drawn)
+        check(images);
+
+    EXPECT_TRUE(emulicons::iconResourceImages("NOSUCHICON", sides).isEmpty());
+    EXPECT_TRUE(emulicons::iconResourceImages("ZERROR", {}).isEmpty());
 }
 
 } // namespace
