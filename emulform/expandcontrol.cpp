@@ -2,6 +2,7 @@
 // control as a focusable button with a focus frame, the links of the text
 // view and the footer as Tab stops, and Ctrl+C.
 #include "emulform_p.h"
+#include "formaccess.h"
 
 #include "emulcore/emullayout.h"
 #include "emulcore/markup.h"
@@ -298,6 +299,7 @@ void Temulatedform::focustextlink(int position)
         frames.append(frame);
     }
     redit->setExtraSelections(frames);
+    textLinkFocusChanged(*this, position);
 }
 
 void Temulatedform::reditFocusIn(Qt::FocusReason reason)

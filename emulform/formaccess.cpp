@@ -559,6 +559,20 @@ public:
 
     using QAccessibleWidget::text;
 
+    // Reports the focus on the link beginning at start of form's text view.
+    static void focusChanged(Temulatedform &form, int start)
+    {
+        auto *view = dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        // The focus may have moved on since; its own report follows.
+        if (!view || Access::focusedTextLink(form) != start)
+            return;
+        const std::vector<int> shown = Access::shownTextLinks(form);
+        if (std::find(shown.begin(), shown.end(), start) == shown.end())
+            return;
+        QAccessibleEvent event(view->link(start), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+
 private:
     QTextEdit *edit() const { return static_cast<QTextEdit *>(widget()); }
 
@@ -620,4 +634,21 @@ void installFormAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(formFactory);
+}
+
+void textLinkFocusChanged(Temulatedform &form, int start)
+{
+    // Without assistive technology nobody listens, and the interfaces need not exist.
+    if (!QAccessible::isActive() || start < 0)
+        return;
+    // Sent from the event loop: when the text view itself has just taken the
+    // focus, Qt reports that after the view's focus-in handler has run, and
+    // the link must have the last word.
+    QMetaObject::invokeMethod(
+        &form,
+        [form = QPointer<Temulatedform>(&form), start] {
+            if (form)
+                TTextViewAccessible::focusChanged(*form, start);
+        },
+        Qt::QueuedConnection);
 }

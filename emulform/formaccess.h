@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class Temulatedform;
+
 // Installs the accessibility factory for the lower panel, the footer link and
 // the text view.
 // Safe to call more than once.
@@ -16,3 +18,8 @@ void installFormAccessibility();
 // The name a screen reader gives an icon number ("Error", "Warning", ...);
 // empty for a number that shows no icon.
 QString iconAccessibleName(std::int32_t value);
+
+// Tells assistive technology that the keyboard is on the text's link that
+// begins at start, when the text view has the focus and that link is still
+// the focused one by the time the report goes out.
+void textLinkFocusChanged(Temulatedform &form, int start);

@@ -98,17 +98,20 @@ def focused_links(pyatspi, links):
     return [caption for caption, _ in EXPECTED if links[caption].getState().contains(pyatspi.STATE_FOCUSED)]
 
 
-def check_focus(pyatspi, links):
-    """The first link has the focus; the Down key moves it to the second, and
-    assistive technology hears of it."""
+def hear_focus(pyatspi, name, act, when):
+    """Does act, then waits until assistive technology hears that the element
+    named name took the keyboard focus; when says when for the message."""
     from gi.repository import GLib
 
-    wait_for('"First" to show the keyboard focus', lambda: focused_links(pyatspi, links) == ["First"])
     heard = []
 
     def listener(event):
-        if event.source is not None and event.source.name == "Second":
-            heard.append(event.type)
+        if event.source is None or event.source.name != name:
+            return
+        # A state change also says when the focus goes.
+        if event.type.startswith("object:state-changed") and not event.detail1:
+            return
+        heard.append(event.type)
 
     def pump_and_listen():
         context = GLib.MainContext.default()
@@ -119,10 +122,19 @@ def check_focus(pyatspi, links):
     events = ("object:state-changed:focused", "focus:")
     pyatspi.Registry.registerEventListener(listener, *events)
     try:
-        pyatspi.Registry.generateKeyboardEvent(DOWN_KEYSYM, None, pyatspi.KEY_SYM)
-        wait_for('a focus event from "Second" after the Down key', pump_and_listen, within=10)
+        act()
+        wait_for('a focus event from "%s" %s' % (name, when), pump_and_listen, within=10)
     finally:
         pyatspi.Registry.deregisterEventListener(listener, *events)
+
+
+def check_focus(pyatspi, links):
+    """The first link has the focus; the Down key moves it to the second, and
+    assistive technology hears of it."""
+    wait_for('"First" to show the keyboard focus', lambda: focused_links(pyatspi, links) == ["First"])
+    hear_focus(pyatspi, "Second",
+               lambda: pyatspi.Registry.generateKeyboardEvent(DOWN_KEYSYM, None, pyatspi.KEY_SYM),
+               "after the Down key")
     focused = focused_links(pyatspi, links)
     if focused != ["Second"]:
         raise Failure('after the Down key the focused links are %s, expected ["Second"]' % focused)

@@ -9,8 +9,9 @@ bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
   the radio buttons, the check box, the push buttons, the expand control,
   the footer, its link and its icon) has a role and a non-empty name, and the
   elements the dialog was given are there with their names; the text's link
-  has a press action. Then the press action on "No" ends the dialog, which
-  answers 7.
+  has a press action, and when the text takes the keyboard a focus event
+  says that its link has it. Then the press action on "No" ends the dialog,
+  which answers 7.
 - settings: PROGRAM is the demo program. Every edit of the settings window
   is named by its label.
 
@@ -20,7 +21,7 @@ Exits non-zero with a message on any failure.
 import os
 import sys
 
-from cmdlinks import Failure, find_application, press_to_end, run_check, wait_for
+from cmdlinks import Failure, find_application, hear_focus, press_to_end, run_check, wait_for
 
 # Roles that hold other elements and are not read out for themselves.
 CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
@@ -122,6 +123,12 @@ def check_dialog(pyatspi, program, app):
     if "Press" not in link_actions:
         raise Failure('link "%s" has no "Press" action (it has %s)' % (TEXT_LINK, link_actions))
 
+    # When the text takes the keyboard, its link has it, and a screen reader hears so.
+    view = [node for node, role, name, _ in elements if role == "text" and name == DIALOG_ELEMENTS[1][1]][0]
+    hear_focus(pyatspi, TEXT_LINK, lambda: view.queryComponent().grabFocus(), "when the text takes the keyboard")
+    if not link.getState().contains(pyatspi.STATE_FOCUSED):
+        raise Failure('link "%s" does not show the keyboard focus' % TEXT_LINK)
+
     pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
     press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
 
@@ -150,7 +157,8 @@ def main():
         CHECKS[what](pyatspi, program, app)
 
     return run_check(path, check_program,
-                     "every element of the dialog has a role and a name, and the press on \"%s\" ended it with %s"
+                     "every element of the dialog has a role and a name, its text's link is heard taking the keyboard, "
+                     "and the press on \"%s\" ended it with %s"
                      % (PRESSED, PRESSED_RESULT) if what == "dialog"
                      else "every edit of the settings window is named by its label")
 
