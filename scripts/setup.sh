@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config git clang-format
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig libfontconfig-dev
   clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64 xvfb xauth
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
@@ -17,7 +17,7 @@ packages=(
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by
 # its widget test.
-demo_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fontconfig)
+demo_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fontconfig libfontconfig-dev)
 case "${1:-}" in
 --demo) packages=("${demo_packages[@]}") ;;
 --screenshots) packages=("${demo_packages[@]}" qt6-base-private-dev libgtest-dev libgmock-dev) ;;
