@@ -1,6 +1,7 @@
 #include "cmdlinkaccess.h"
 
 #include "emulform.h"
+#include "formaccess.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -240,17 +241,5 @@ void installCmdLinkAccessibility()
 
 void cmdlinkFocusChanged(Temulatedform &form, int index)
 {
-    // Without assistive technology nobody listens, and the interfaces need not exist.
-    if (!QAccessible::isActive())
-        return;
-    // Sent from the event loop: when the panel itself has just taken the
-    // focus, Qt reports that after the panel's focus-in handler has run, and
-    // the link must have the last word.
-    QMetaObject::invokeMethod(
-        &form,
-        [form = QPointer<Temulatedform>(&form), index] {
-            if (form)
-                TCmdPanelAccessible::focusChanged(*form, index);
-        },
-        Qt::QueuedConnection);
+    reportFocusAfterQt(form, [index](Temulatedform &f) { TCmdPanelAccessible::focusChanged(f, index); });
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 using namespace emulformdesign;
@@ -636,19 +637,22 @@ void installFormAccessibility()
     QAccessible::installFactory(formFactory);
 }
 
-void textLinkFocusChanged(Temulatedform &form, int start)
+void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)> report)
 {
     // Without assistive technology nobody listens, and the interfaces need not exist.
-    if (!QAccessible::isActive() || start < 0)
+    if (!QAccessible::isActive())
         return;
-    // Sent from the event loop: when the text view itself has just taken the
-    // focus, Qt reports that after the view's focus-in handler has run, and
-    // the link must have the last word.
     QMetaObject::invokeMethod(
         &form,
-        [form = QPointer<Temulatedform>(&form), start] {
+        [form = QPointer<Temulatedform>(&form), report = std::move(report)] {
             if (form)
-                TTextViewAccessible::focusChanged(*form, start);
+                report(*form);
         },
         Qt::QueuedConnection);
+}
+
+void textLinkFocusChanged(Temulatedform &form, int start)
+{
+    if (start >= 0)
+        reportFocusAfterQt(form, [start](Temulatedform &f) { TTextViewAccessible::focusChanged(f, start); });
 }

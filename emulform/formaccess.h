@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class Temulatedform;
 
@@ -18,6 +19,12 @@ void installFormAccessibility();
 // The name a screen reader gives an icon number ("Error", "Warning", ...);
 // empty for a number that shows no icon.
 QString iconAccessibleName(std::int32_t value);
+
+// Runs report from the event loop, while assistive technology listens and
+// form still exists. A control that has just taken the focus is reported by
+// Qt after the control's focus-in handler has run; a report of the element
+// within it that has the keyboard must come after that one.
+void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)> report);
 
 // Tells assistive technology that the keyboard is on the text's link that
 // begins at start, when the text view has the focus and that link is still
