@@ -99,10 +99,21 @@ QString qs(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A control of the window, in the window's style from the start: a style set
+// later would have the control measure and lay out its text twice, once in
+// each style. Children do not inherit a style, so each takes its parent's.
+template <class Control> Control *control(QWidget *parent, const char *name)
+{
+    auto *made = new Control(parent);
+    made->setStyle(parent->style());
+    made->setObjectName(qs(name));
+    return made;
+}
+
 QPushButton *pushButton(QWidget *parent, const char *name, const char *caption, QRect geometry, const char *hint)
 {
-    auto *button = new QPushButton(qs(caption), parent);
-    button->setObjectName(qs(name));
+    auto *button = control<QPushButton>(parent, name);
+    button->setText(qs(caption));
     button->setGeometry(geometry);
     button->setToolTip(qs(hint));
     // As on the platform the design comes from, Enter presses the focused
@@ -113,8 +124,8 @@ QPushButton *pushButton(QWidget *parent, const char *name, const char *caption, 
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, QRect geometry)
 {
-    auto *box = new QGroupBox(qs(caption), parent);
-    box->setObjectName(qs(name));
+    auto *box = control<QGroupBox>(parent, name);
+    box->setTitle(qs(caption));
     box->setGeometry(geometry);
     return box;
 }
@@ -125,8 +136,8 @@ enum class Start { Off, On };
 template <class Toggle>
 Toggle *toggle(QWidget *parent, const char *name, const char *caption, int left, int top, int width, Start start)
 {
-    auto *button = new Toggle(qs(caption), parent);
-    button->setObjectName(qs(name));
+    auto *button = control<Toggle>(parent, name);
+    button->setText(qs(caption));
     button->setGeometry(left, top, width, ToggleHeight);
     button->setChecked(start == Start::On);
     return button;
@@ -134,18 +145,17 @@ Toggle *toggle(QWidget *parent, const char *name, const char *caption, int left,
 
 QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top)
 {
-    auto *l = new QLabel(qs(caption), parent);
-    l->setObjectName(qs(name));
+    auto *l = control<QLabel>(parent, name);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setText(qs(caption));
     l->move(left, top);
     return l;
 }
 
 QLineEdit *edit(QWidget *parent, const char *name, const char *text, int left, int top, int width)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(qs(name));
+    auto *e = control<QLineEdit>(parent, name);
     e->setGeometry(left, top, width, EditHeight);
     e->setText(qs(text));
     // Long default texts show their beginning, not their end.
@@ -185,12 +195,10 @@ TForm1::TForm1(QWidget *parent)
     QFont designFont(qs(DesignFontName));
     designFont.setPixelSize(DesignFontPixels);
     setFont(designFont);
-
-    createControls();
     style_ = std::make_unique<DesignStyle>();
     setStyle(style_.get());
-    for (QWidget *child : findChildren<QWidget *>())
-        child->setStyle(style_.get());
+
+    createControls();
     applyTabOrder();
     FormCreate();
 }

@@ -192,17 +192,21 @@ TEST_F(Form1Window, StartState)
     EXPECT_EQ(Form1, form.get());
 }
 
-TEST_F(Form1Window, EveryControlUsesTheDesignFont)
+TEST_F(Form1Window, EveryControlUsesTheDesignFontAndStyle)
 {
     openForm();
     // "Segoe UI" replaces the design font only where it is really installed.
     const bool segoe = QFontDatabase::families().contains(QStringLiteral("Segoe UI"), Qt::CaseInsensitive);
     const QString family = segoe ? QStringLiteral("Segoe UI") : QStringLiteral("MS Sans Serif");
+    ASSERT_NE(form->style(), QApplication::style());
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty())
             continue; // parts of Qt's own widgets
         EXPECT_EQ(w->font().family(), family) << w->objectName().toStdString();
         EXPECT_EQ(w->font().pixelSize(), 12) << w->objectName().toStdString();
+        // Children do not inherit a style: a control made without the
+        // window's would draw its indicators and frames in the application's.
+        EXPECT_EQ(w->style(), form->style()) << w->objectName().toStdString();
     }
 }
 
