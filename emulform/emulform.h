@@ -329,7 +329,9 @@ private:
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;
     QString footerIconName_;
+    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
     int shownLessIcon_ = -1;
+    qreal shownLessIconRatio_ = 0;
     // Frame buttons chosen by the layout.
     bool systemMenu_ = true;
     bool minimizeBox_ = false;

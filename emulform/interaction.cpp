@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,11 @@ void Temulatedform::showEvent(QShowEvent *event)
     qApp->installEventFilter(this);
     FormShow();
     FormPaint();
+    // The pictures are drawn at the screen's pixel ratio: a window moved to a
+    // screen of another ratio draws them again (the panels covering the form,
+    // its own paint does not come).
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Temulatedform::FormPaint, Qt::UniqueConnection);
 }
 
 void Temulatedform::hideEvent(QHideEvent *event)

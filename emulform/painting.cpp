@@ -80,8 +80,10 @@ void Temulatedform::showlessicon()
         return;
     }
     const int wanted = collapsed ? 0 : 1;
-    if (wanted != shownLessIcon_) {
-        if (shownLessIcon_ != -1) {
+    // The window may have moved to a screen of another pixel ratio since.
+    const qreal ratio = devicePixelRatioF();
+    if (wanted != shownLessIcon_ || ratio != shownLessIconRatio_) {
+        if (shownLessIcon_ != -1 && wanted != shownLessIcon_) {
             // Assistive technology hears that the control expanded or collapsed.
             QAccessible::State changed;
             changed.expanded = true;
@@ -90,10 +92,11 @@ void Temulatedform::showlessicon()
             QAccessible::updateAccessibility(&event);
         }
         const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
-        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), devicePixelRatioF());
+        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), ratio);
         if (!picture.isNull()) {
             image2->setPixmap(picture);
             shownLessIcon_ = wanted;
+            shownLessIconRatio_ = ratio;
         }
     }
     if (isblank(ExpandControlText))
