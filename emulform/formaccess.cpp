@@ -111,6 +111,8 @@ public:
         form.openlink(target);
     }
     static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
+    // Where the extra text begins in the text view's document.
+    static int extraTextStart(const Temulatedform &form) { return form.textend_; }
 };
 
 using Access = TFormAccessibility;
@@ -574,6 +576,20 @@ public:
         QAccessible::updateAccessibility(&event);
     }
 
+    // Each shown link of the extra text, reported as event.
+    static void reportExtraTextLinks(Temulatedform &form, QAccessible::Event event)
+    {
+        auto *view = dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        if (!view)
+            return;
+        for (int start : Access::shownTextLinks(form)) {
+            if (start < Access::extraTextStart(form))
+                continue;
+            QAccessibleEvent report(view->link(start), event);
+            QAccessible::updateAccessibility(&report);
+        }
+    }
+
 private:
     QTextEdit *edit() const { return static_cast<QTextEdit *>(widget()); }
 
@@ -649,6 +665,14 @@ void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)
                 report(*form);
         },
         Qt::QueuedConnection);
+}
+
+void extraTextLinksShown(Temulatedform &form, bool shown)
+{
+    // Without assistive technology nobody listens, and the interfaces need not exist.
+    if (QAccessible::isActive())
+        TTextViewAccessible::reportExtraTextLinks(
+            form, shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
 }
 
 void textLinkFocusChanged(Temulatedform &form, int start)

@@ -30,3 +30,8 @@ void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)
 // begins at start, when the text view has the focus and that link is still
 // the focused one by the time the report goes out.
 void textLinkFocusChanged(Temulatedform &form, int start);
+
+// Tells assistive technology that the links of the extra text join the text
+// view's children (shown) or leave them: call it once the extra text shows,
+// and before it hides, while the links going are still there to report.
+void extraTextLinksShown(Temulatedform &form, bool shown);

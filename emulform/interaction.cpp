@@ -1,6 +1,7 @@
 // The emulated form on screen: the text view's mouse and the footer link,
 // finishing the display, expand and collapse, and the keyboard.
 #include "emulform_p.h"
+#include "formaccess.h"
 
 #include "emulcore/emullayout.h"
 #include "emulform/icons/iconresources.h"
@@ -172,8 +173,13 @@ void Temulatedform::image2Click()
     expanding_ = true;
     do {
         toggleagain_ = false;
+        const bool grow = collapsed;
+        if (!grow)
+            extraTextLinksShown(*this, false);
         collapsed = !collapsed;
-        resizeexpand(expanddelta, !collapsed);
+        resizeexpand(expanddelta, grow);
+        if (grow)
+            extraTextLinksShown(*this, true);
         showlessicon();
         scrollReditHome();
     } while (toggleagain_ && isVisible());

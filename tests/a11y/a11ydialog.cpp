@@ -1,7 +1,7 @@
 // The program the accessibility tree check drives: one emulated dialog with
 // every kind of element (icon, instruction and content with a link, radio
-// buttons, a verification box, push buttons, the expand control, a footer with
-// an icon and a link, a progress bar). It prints the number the dialog ended
+// buttons, a verification box, push buttons, the expand control and extra
+// text with a link, a footer with an icon and a link, a progress bar). It prints the number the dialog ended
 // with and exits.
 #include "emulform/emulform.h"
 #include "platform/qt/qtplatform.h"
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         dialog.Title = "Every element";
         dialog.Instruction = "Do you want to save the changes?";
         dialog.Content = "Your changes will be lost: <a href=\"www.example.com/vennaby\">see why</a>.";
-        dialog.Expandedtext = "The file is kept in the documents folder.";
+        dialog.Expandedtext = "The file is kept in the <a href=\"www.example.com/vennaby\">documents folder</a>.";
         dialog.Footer = "Backups are kept - <a href=\"www.example.com/vennaby\">Vennaby Software</a>";
         dialog.Verificationtext = "Do not ask me again";
         dialog.Icon = IconWarning;

@@ -98,20 +98,16 @@ def focused_links(pyatspi, links):
     return [caption for caption, _ in EXPECTED if links[caption].getState().contains(pyatspi.STATE_FOCUSED)]
 
 
-def hear_focus(pyatspi, name, act, when):
-    """Does act, then waits until assistive technology hears that the element
-    named name took the keyboard focus; when says when for the message."""
+def hear(pyatspi, events, matches, act, what):
+    """Does act, then waits until assistive technology hears one of events
+    for which matches(event) holds; what names it for the message."""
     from gi.repository import GLib
 
     heard = []
 
     def listener(event):
-        if event.source is None or event.source.name != name:
-            return
-        # A state change also says when the focus goes.
-        if event.type.startswith("object:state-changed") and not event.detail1:
-            return
-        heard.append(event.type)
+        if matches(event):
+            heard.append(event.type)
 
     def pump_and_listen():
         context = GLib.MainContext.default()
@@ -119,13 +115,25 @@ def hear_focus(pyatspi, name, act, when):
             context.iteration(False)
         return heard
 
-    events = ("object:state-changed:focused", "focus:")
     pyatspi.Registry.registerEventListener(listener, *events)
     try:
         act()
-        wait_for('a focus event from "%s" %s' % (name, when), pump_and_listen, within=10)
+        wait_for(what, pump_and_listen, within=10)
     finally:
         pyatspi.Registry.deregisterEventListener(listener, *events)
+
+
+def hear_focus(pyatspi, name, act, when):
+    """Does act, then waits until assistive technology hears that the element
+    named name took the keyboard focus; when says when for the message."""
+    def matches(event):
+        if event.source is None or event.source.name != name:
+            return False
+        # A state change also says when the focus goes.
+        return not (event.type.startswith("object:state-changed") and not event.detail1)
+
+    hear(pyatspi, ("object:state-changed:focused", "focus:"), matches, act,
+         'a focus event from "%s" %s' % (name, when))
 
 
 def check_focus(pyatspi, links):

@@ -10,7 +10,9 @@ bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
   the footer, its link and its icon) has a role and a non-empty name, and the
   elements the dialog was given are there with their names; the text's link
   has a press action, and when the text takes the keyboard a focus event
-  says that its link has it. Then the press action on "No" ends the dialog,
+  says that its link has it. Pressing the expand control shows the extra
+  text's link, and the text announces its new child; pressing it again
+  announces the child gone. Then the press action on "No" ends the dialog,
   which answers 7.
 - settings: PROGRAM is the demo program. Every edit of the settings window
   is named by its label.
@@ -21,7 +23,7 @@ Exits non-zero with a message on any failure.
 import os
 import sys
 
-from cmdlinks import Failure, find_application, hear_focus, press_to_end, run_check, wait_for
+from cmdlinks import Failure, find_application, hear, hear_focus, press_to_end, run_check, wait_for
 
 # Roles that hold other elements and are not read out for themselves.
 CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
@@ -47,6 +49,8 @@ DIALOG_ELEMENTS = [
     ("image", "Information"),
 ]
 EXPAND_NAME = "See details"
+# The link in the extra text, which shows once the dialog is expanded.
+EXTRA_LINK = "documents folder"
 PRESSED = "No"
 PRESSED_RESULT = "7"
 
@@ -129,6 +133,28 @@ def check_dialog(pyatspi, program, app):
     if not link.getState().contains(pyatspi.STATE_FOCUSED):
         raise Failure('link "%s" does not show the keyboard focus' % TEXT_LINK)
 
+    # Expanding adds the extra text's link to the text's children, and a
+    # screen reader hears so; collapsing takes it away again.
+    toggle = expand[0][0].queryAction()
+    toggle_actions = [toggle.getName(i) for i in range(toggle.nActions)]
+    if "Press" not in toggle_actions:
+        raise Failure('the expand control has no "Press" action (it has %s)' % toggle_actions)
+    press_toggle = lambda: toggle.doAction(toggle_actions.index("Press"))
+
+    def from_view(change, child_named=None):
+        def matches(event):
+            if event.source is None or event.source.name != view.name or not event.type.endswith(change):
+                return False
+            return child_named is None or getattr(event.any_data, "name", None) == child_named
+        return matches
+
+    children = ("object:children-changed",)
+    hear(pyatspi, children, from_view(":add", EXTRA_LINK), press_toggle,
+         'the text\'s new child "%s" on expanding' % EXTRA_LINK)
+    if EXTRA_LINK not in [view.getChildAtIndex(i).name for i in range(view.childCount)]:
+        raise Failure('the expanded text has no child "%s"' % EXTRA_LINK)
+    hear(pyatspi, children, from_view(":remove"), press_toggle, "a child of the text going on collapsing")
+
     pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
     press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
 
@@ -158,6 +184,7 @@ def main():
 
     return run_check(path, check_program,
                      "every element of the dialog has a role and a name, its text's link is heard taking the keyboard, "
+                     "expanding and collapsing are heard adding and taking away the extra text's link, "
                      "and the press on \"%s\" ended it with %s"
                      % (PRESSED, PRESSED_RESULT) if what == "dialog"
                      else "every edit of the settings window is named by its label")
