@@ -1,8 +1,8 @@
 // The program the accessibility tree check drives: one emulated dialog with
 // every kind of element (icon, instruction and content with a link, radio
 // buttons, a verification box, push buttons, the expand control and extra
-// text with a link, a footer with an icon and a link, a progress bar). It prints the number the dialog ended
-// with and exits.
+// text with a link, a footer with an icon and a link, a progress bar). It
+// prints the number the dialog ended with and exits.
 #include "emulform/emulform.h"
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
