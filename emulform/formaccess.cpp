@@ -562,10 +562,16 @@ public:
 
     using QAccessibleWidget::text;
 
+    // The interface of form's text view, or null when Qt gives it another.
+    static TTextViewAccessible *of(Temulatedform &form)
+    {
+        return dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+    }
+
     // Reports the focus on the link beginning at start of form's text view.
     static void focusChanged(Temulatedform &form, int start)
     {
-        auto *view = dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        TTextViewAccessible *view = of(form);
         // The focus may have moved on since; its own report follows.
         if (!view || Access::focusedTextLink(form) != start)
             return;
@@ -579,7 +585,7 @@ public:
     // Each shown link of the extra text, reported as event.
     static void reportExtraTextLinks(Temulatedform &form, QAccessible::Event event)
     {
-        auto *view = dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        TTextViewAccessible *view = of(form);
         if (!view)
             return;
         for (int start : Access::shownTextLinks(form)) {
