@@ -168,10 +168,11 @@ void TClickLabel::mouseMoveEvent(QMouseEvent *event)
 Temulatedform::Temulatedform(TTaskDialog *owner)
     : dialog(owner)
 {
-    // Before any panel exists, so that assistive technology meets the link
-    // panel through the factory from the start.
+    // Before any panel or label exists, so that assistive technology meets
+    // them through the factories from the start.
     installCmdLinkAccessibility();
     installFormAccessibility();
+    installExpandAccessibility();
     setObjectName(QStringLiteral("emulatedform"));
     QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);

@@ -86,8 +86,10 @@ private:
     friend class TCmdPanelAccessible;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
-    // The expand control as one button for assistive technology.
+    // The expand control as one button for assistive technology, and its
+    // caption, which that button already reads out.
     friend class TExpandAccessible;
+    friend class TExpandCaptionAccessible;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 

@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -129,18 +130,63 @@ private:
     }
 };
 
+// The expand control's caption beside the chevron. The chevron is the button
+// and is named by this caption, so for assistive technology the caption does
+// not show while the dialog has extra text to expand: a screen reader would
+// otherwise read it a second time, as a text of its own.
+class TExpandCaptionAccessible : public QAccessibleWidget {
+public:
+    explicit TExpandCaptionAccessible(QWidget *caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (toldByTheButton())
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    bool toldByTheButton() const
+    {
+        const Temulatedform *f = formOf(widget());
+        return f && f->lesslabel == widget() && !isblank(f->Expandedtext);
+    }
+};
+
 namespace {
 
 QAccessibleInterface *expandControlFactory(const QString &key, QObject *object)
 {
-    // The clickable label has no meta-object of its own.
-    if (key != QLatin1String("QLabel") || object->objectName() != QLatin1String("image2"))
+    // The clickable labels have no meta-object of their own.
+    if (key != QLatin1String("QLabel"))
         return nullptr;
-    auto *chevron = static_cast<QWidget *>(object);
-    if (!formOf(chevron))
+    auto *label = static_cast<QWidget *>(object);
+    if (!formOf(label))
         return nullptr;
-    return new TExpandAccessible(chevron);
+    if (object->objectName() == QLatin1String("image2"))
+        return new TExpandAccessible(label);
+    if (object->objectName() == QLatin1String("lesslabel"))
+        return new TExpandCaptionAccessible(label);
+    return nullptr;
 }
+
+bool isEnter(int key, Qt::KeyboardModifiers mods)
+{
+    return mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+} // namespace
 
 void installExpandAccessibility()
 {
@@ -150,13 +196,6 @@ void installExpandAccessibility()
     installed = true;
     QAccessible::installFactory(expandControlFactory);
 }
-
-bool isEnter(int key, Qt::KeyboardModifiers mods)
-{
-    return mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
-}
-
-} // namespace
 
 QString Temulatedform::expandcaption() const
 {
@@ -168,7 +207,6 @@ QString Temulatedform::expandcaption() const
 
 void Temulatedform::setupkeyboard()
 {
-    installExpandAccessibility();
     // Tab and Shift+Tab reach the controls that act on Enter: the text
     // view's links, the expand control and the footer link. A click does not
     // give them the focus, as it never did.

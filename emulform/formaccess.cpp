@@ -235,6 +235,9 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.linked = true;
+        // A footer without a link leaves the label empty: no link to present.
+        if (static_cast<const QLabel *>(widget())->text().isEmpty())
+            s.invisible = true;
         return s;
     }
     QStringList actionNames() const override

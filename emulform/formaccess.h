@@ -16,6 +16,10 @@ class Temulatedform;
 // Safe to call more than once.
 void installFormAccessibility();
 
+// Installs the accessibility factory for the expand control and its caption.
+// Safe to call more than once.
+void installExpandAccessibility();
+
 // The name a screen reader gives an icon number ("Error", "Warning", ...);
 // empty for a number that shows no icon.
 QString iconAccessibleName(std::int32_t value);

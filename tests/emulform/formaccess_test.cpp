@@ -126,6 +126,7 @@ TEST_F(EmulAccess, FooterLinkIsALinkThatPressFollows)
         EXPECT_EQ(link->role(), QAccessible::Link);
         EXPECT_EQ(link->text(QAccessible::Name), "Vennaby Software");
         EXPECT_TRUE(link->state().linked);
+        EXPECT_FALSE(link->state().invisible);
         QAccessibleActionInterface *actions = link->actionInterface();
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -135,6 +136,20 @@ TEST_F(EmulAccess, FooterLinkIsALinkThatPressFollows)
         EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 2000));
     });
     EXPECT_EQ(opened, (std::vector<std::string> { "http://www.example.com/vennaby" }));
+}
+
+TEST_F(EmulAccess, WithoutAFooterLinkNoEmptyLinkShows)
+{
+    for (const char *footer : { "", "Backups are kept." }) {
+        SCOPED_TRACE(footer);
+        auto form = makeForm([footer](TEmulatedHandOver &h) { h.Footer = footer; });
+        runModal(*form, [](Temulatedform &f) {
+            ASSERT_TRUE(URLlabel(f)->text().isEmpty());
+            QAccessibleInterface *link = accessible(URLlabel(f));
+            ASSERT_NE(link, nullptr);
+            EXPECT_TRUE(link->state().invisible);
+        });
+    }
 }
 
 const char *const LinkedContent

@@ -275,6 +275,11 @@ TEST_P(EmulExpandAccess, IsOneButtonWithItsCaptionStateAndPressAction)
         EXPECT_EQ(lesslabel(f)->isHidden(), c.verification);
         EXPECT_EQ(chevron->toolTip(), c.verification ? c.collapsedName : QString());
         EXPECT_EQ(chevron->accessibleName(), c.collapsedName);
+        // The caption the button is named by is not read out again as a text
+        // of its own, whether it shows beside the chevron or not.
+        QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(lesslabel(f));
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(caption->state().invisible);
 
         QAccessibleActionInterface *actions = button->actionInterface();
         ASSERT_TRUE(actions);
