@@ -163,27 +163,6 @@ QLineEdit *edit(QWidget *parent, const char *name, const char *text, int left, i
     return e;
 }
 
-// Makes font the application's font for as long as it lives, then gives the
-// application its font back. A line edit lays out its text once in the
-// application's font while it is constructed, before it takes its parent's;
-// made while the application's font is the window's, the window's edits need
-// no other face, which would otherwise be looked up and loaded (fallbacks and
-// all) at the start only to be dropped at once.
-class ApplicationFontWhile {
-public:
-    explicit ApplicationFontWhile(const QFont &font)
-        : previous_(QApplication::font())
-    {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontWhile() { QApplication::setFont(previous_); }
-    ApplicationFontWhile(const ApplicationFontWhile &) = delete;
-    ApplicationFontWhile &operator=(const ApplicationFontWhile &) = delete;
-
-private:
-    QFont previous_;
-};
-
 // The 8-bit text of an edit, in the system code page (UTF-8 here).
 std::string textOf(const QLineEdit *edit)
 {
@@ -219,10 +198,7 @@ TForm1::TForm1(QWidget *parent)
     style_ = std::make_unique<DesignStyle>();
     setStyle(style_.get());
 
-    {
-        const ApplicationFontWhile designFontForControls(designFont);
-        createControls();
-    }
+    createControls();
     applyTabOrder();
     FormCreate();
 }
