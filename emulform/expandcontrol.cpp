@@ -89,6 +89,9 @@ public:
             s.expandable = true;
             s.expanded = !f->collapsed;
             s.collapsed = f->collapsed;
+        } else {
+            // Without extra text the chevron shows no picture: nothing to present.
+            s.invisible = true;
         }
         return s;
     }
@@ -133,7 +136,8 @@ private:
 // The expand control's caption beside the chevron. The chevron is the button
 // and is named by this caption, so for assistive technology the caption does
 // not show while the dialog has extra text to expand: a screen reader would
-// otherwise read it a second time, as a text of its own.
+// otherwise read it a second time, as a text of its own. Without extra text
+// the caption is empty, and does not show either.
 class TExpandCaptionAccessible : public QAccessibleWidget {
 public:
     explicit TExpandCaptionAccessible(QWidget *caption)
@@ -151,7 +155,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (toldByTheButton())
+        if (toldByTheButton() || static_cast<const QLabel *>(widget())->text().isEmpty())
             s.invisible = true;
         return s;
     }

@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -57,6 +58,13 @@ public:
     {
         Temulatedform *form = label ? formOfLowerPanel(label->parent()) : nullptr;
         return form && static_cast<const QObject *>(form->URLlabel) == label ? form : nullptr;
+    }
+    // The form whose main icon or footer label is, or null for any other object.
+    static Temulatedform *formOfPlainLabel(const QObject *label)
+    {
+        auto *widget = qobject_cast<const QWidget *>(label);
+        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
+        return form && (form->Image1 == label || form->footerlabel == label) ? form : nullptr;
     }
     static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
     static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
@@ -213,6 +221,47 @@ private:
     }
 
     mutable QAccessible::Id iconId_ = 0;
+};
+
+// The main icon and the footer's text, presented as Qt presents a label (a
+// graphic while it holds a picture, a text otherwise), except that a dialog
+// without a main icon or a footer keeps them empty: they show nothing then, and
+// assistive technology gets no blank element to read.
+class TPlainLabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit TPlainLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::Role role() const override { return hasPicture() ? QAccessible::Graphic : QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !hasPicture())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!hasPicture() && label()->text().isEmpty())
+            s.invisible = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface && hasPicture())
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+
+private:
+    const QLabel *label() const { return static_cast<const QLabel *>(widget()); }
+    bool hasPicture() const { return !label()->pixmap().isNull(); }
 };
 
 // The footer's link: a link named by its text, with a press action that
@@ -639,9 +688,12 @@ QAccessibleInterface *formFactory(const QString &key, QObject *object)
         if (auto *panel = dynamic_cast<TPanel *>(object); panel && Access::formOfLowerPanel(panel))
             return new TLowerPanelAccessible(panel);
     } else if (key == QLatin1String("QLabel")) {
-        auto *label = dynamic_cast<TClickLabel *>(object);
-        if (Temulatedform *form = Access::formOfFooterLink(label))
-            return new TFooterLinkAccessible(label, form);
+        if (auto *label = dynamic_cast<TClickLabel *>(object)) {
+            if (Temulatedform *form = Access::formOfFooterLink(label))
+                return new TFooterLinkAccessible(label, form);
+        } else if (Access::formOfPlainLabel(object)) {
+            return new TPlainLabelAccessible(static_cast<QLabel *>(object));
+        }
     } else if (key == QLatin1String("QTextEdit")) {
         // The form may not have taken its text view yet when Qt first asks.
         auto *edit = qobject_cast<QTextEdit *>(object);

@@ -1,8 +1,9 @@
 // The program the accessibility tree check drives: one emulated dialog with
 // every kind of element (icon, instruction and content with a link, radio
 // buttons, a verification box, push buttons, the expand control and extra
-// text with a link, a footer with an icon and a link, a progress bar). It
-// prints the number the dialog ended with and exits.
+// text with a link, a footer with an icon and a link, a progress bar), or with
+// "plain" the dialog with none of them: a title, an instruction, a content and
+// two buttons. It prints the number the dialog ended with and exits.
 #include "emulform/emulform.h"
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -20,7 +22,14 @@ int main(int argc, char **argv)
     tdplatform::install(&platform);
 
     int result = 0;
-    {
+    if (argc > 1 && std::strcmp(argv[1], "plain") == 0) {
+        TTaskDialog dialog;
+        dialog.Title = "Plain";
+        dialog.Instruction = "Do you want to save the changes?";
+        dialog.Content = "Nothing else is asked.";
+        dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+        result = dialog.Execute();
+    } else {
         TTaskDialog dialog;
         dialog.Title = "Every element";
         dialog.Instruction = "Do you want to save the changes?";

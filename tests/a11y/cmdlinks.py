@@ -185,9 +185,9 @@ def check(pyatspi, program, name):
     press_to_end(program, links[PRESSED], PRESSED, PRESSED_RESULT)
 
 
-def run_check(path, check_program, passed):
-    """Starts the accessibility bus and the program at path, runs check_program(pyatspi, program) on it and
-    reports; the program's error output is shown when the check fails. Returns the exit status."""
+def run_check(path, check_program, passed, args=()):
+    """Starts the accessibility bus and the program at path (with args), runs check_program(pyatspi, program) on
+    it and reports; the program's error output is shown when the check fails. Returns the exit status."""
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
     program = None
@@ -198,7 +198,7 @@ def run_check(path, check_program, passed):
         import pyatspi
 
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        program = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
+        program = subprocess.Popen([path, *args], stdout=subprocess.PIPE, stderr=errors, text=True, env=env)
         check_program(pyatspi, program)
     except Failure as failure:
         print("a11y check FAILED: %s" % failure)

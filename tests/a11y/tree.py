@@ -2,7 +2,8 @@
 that what a user meets there has a role and a name.
 
 Run by scripts/a11y-test.sh inside a virtual display and a private session
-bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
+bus, as "tree.py dialog PROGRAM", "tree.py plain PROGRAM" or
+"tree.py settings PROGRAM":
 
 - dialog: PROGRAM is the a11ydialog test program, one emulated dialog with
   every element. Each element that shows (the icon, the text and its link,
@@ -14,6 +15,11 @@ bus, as "tree.py dialog PROGRAM" or "tree.py settings PROGRAM":
   text's link, and the text announces its new child; pressing it again
   announces the child gone. Then the press action on "No" ends the dialog,
   which answers 7.
+- plain: PROGRAM is the a11ydialog test program, which shows with "plain" a
+  dialog of a title, an instruction, a content and two buttons. A screen
+  reader meets the text and the two buttons, and nothing else: the parts the
+  dialog was not given (the icons, the footer, the expand control) leave no
+  blank element behind. The press action on "No" ends it with 7.
 - settings: PROGRAM is the demo program. Every edit of the settings window
   is named by its label.
 
@@ -53,6 +59,13 @@ EXPAND_NAME = "See details"
 EXTRA_LINK = "documents folder"
 PRESSED = "No"
 PRESSED_RESULT = "7"
+
+# All that the plain dialog shows, as (role, name) on the bus.
+PLAIN_ELEMENTS = sorted([
+    ("text", "Do you want to save the changes?"),
+    ("push button", "Yes"),
+    ("push button", "No"),
+])
 
 SETTINGS_EDITS = ["Title:", "Title:", "Instruction:", "Content:", "Extra text:", "Footer:", "Expand text:",
                   "Collapse text:", "Checkbox text:"]
@@ -159,6 +172,18 @@ def check_dialog(pyatspi, program, app):
     press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
 
 
+def check_plain(pyatspi, program, app):
+    def shown(found):
+        return sorted((role, name) for _, role, name, _ in found if role not in CONTAINERS)
+    elements = settled_tree(pyatspi, program, app,
+                            lambda found: all(e in shown(found) for e in PLAIN_ELEMENTS))
+    print("the dialog's tree:\n" + describe(elements))
+    if shown(elements) != PLAIN_ELEMENTS:
+        raise Failure("the plain dialog shows %s, expected %s" % (shown(elements), PLAIN_ELEMENTS))
+    pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
+    press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
+
+
 def check_settings(pyatspi, program, app):
     def edits(found):
         return sorted(name for _, role, name, _ in found if role in ("text", "entry"))
@@ -168,12 +193,20 @@ def check_settings(pyatspi, program, app):
         raise Failure("the edits are named %s, expected %s" % (named, sorted(SETTINGS_EDITS)))
 
 
-CHECKS = {"dialog": check_dialog, "settings": check_settings}
+CHECKS = {"dialog": check_dialog, "plain": check_plain, "settings": check_settings}
+PASSED = {
+    "dialog": "every element of the dialog has a role and a name, its text's link is heard taking the keyboard, "
+              "expanding and collapsing are heard adding and taking away the extra text's link, "
+              "and the press on \"%s\" ended it with %s" % (PRESSED, PRESSED_RESULT),
+    "plain": "the plain dialog shows its text and its two buttons and no blank element, "
+             "and the press on \"%s\" ended it with %s" % (PRESSED, PRESSED_RESULT),
+    "settings": "every edit of the settings window is named by its label",
+}
 
 
 def main():
     if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:
-        print("usage: tree.py dialog|settings PROGRAM", file=sys.stderr)
+        print("usage: tree.py dialog|plain|settings PROGRAM", file=sys.stderr)
         return 2
     what, path = sys.argv[1], sys.argv[2]
 
@@ -182,12 +215,7 @@ def main():
                        lambda: find_application(pyatspi, program, os.path.basename(path)))
         CHECKS[what](pyatspi, program, app)
 
-    return run_check(path, check_program,
-                     "every element of the dialog has a role and a name, its text's link is heard taking the keyboard, "
-                     "expanding and collapsing are heard adding and taking away the extra text's link, "
-                     "and the press on \"%s\" ended it with %s"
-                     % (PRESSED, PRESSED_RESULT) if what == "dialog"
-                     else "every edit of the settings window is named by its label")
+    return run_check(path, check_program, PASSED[what], args=["plain"] if what == "plain" else [])
 
 
 if __name__ == "__main__":
