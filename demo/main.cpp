@@ -80,33 +80,39 @@ int main(int argc, char **argv)
     }
 
     // Work that the main thread would wait for at the start and that needs
-    // nothing of it runs beside it, on a second core where there is one. The
-    // font configuration and its caches, which Qt reads at the first text
-    // measured, need nothing of Qt: they are read while QApplication connects
-    // to the display, and the window is built only once they are, so that Qt
-    // does not read them a second time.
-#ifdef TD_DEMO_FONTCONFIG
-    std::thread fontconfig([] { FcInit(); });
-#endif
-    QApplication app(argc, argv);
-    // While the window is built: the connection to the session bus, which
-    // the accessibility bridge opens and waits for at the first widget's
-    // text, and the pictures of the window icon.
-    QList<QImage> mainIconImages;
-    std::thread beside([&mainIconImages] {
+    // nothing of it runs beside it, on a second core where there is one, one
+    // piece after the other (a third thread competing with QApplication's
+    // start and the display server made the start slower):
+    // - The connection to the session bus, which the accessibility bridge
+    //   opens and waits for at the first widget's text. Where no bus runs, the
+    //   D-Bus library tries to launch one by forking the process and waits for
+    //   the attempt to fail; made first, it forks a still small process and is
+    //   over before the window is built, which otherwise stalled at its first
+    //   control until then.
+    // - The font configuration and its caches, which Qt reads at the first
+    //   text measured and which need nothing of Qt: read while QApplication
+    //   connects to the display. The window is built only once they are, so
+    //   that Qt does not read them a second time.
+    std::thread early([] {
 #ifdef TD_DEMO_SESSION_BUS
         (void)QDBusConnection::sessionBus();
 #endif
+#ifdef TD_DEMO_FONTCONFIG
+        FcInit();
+#endif
+    });
+    QApplication app(argc, argv);
+    // While the window is built: the pictures of the window icon.
+    QList<QImage> mainIconImages;
+    std::thread icons([&mainIconImages] {
         mainIconImages = emulicons::iconResourceImages(QStringLiteral("MAINICON"), MainIconSides);
     });
-#ifdef TD_DEMO_FONTCONFIG
-    fontconfig.join();
-#endif
+    early.join();
 
     tdplatform::installQtPlatform();
     auto form = std::make_unique<TForm1>();
     tdplatform::installQtPlatform(form.get());
-    beside.join();
+    icons.join();
     // Before the window is shown: it takes the icon when it is created.
     QIcon mainIcon;
     for (const QImage &image : std::as_const(mainIconImages))
