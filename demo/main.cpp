@@ -36,6 +36,14 @@ constexpr int NoDisplayStatus = 2;
 // would cost drawing and copying at every start and bring nothing.
 const QList<int> MainIconSides = { 16, 24, 32, 48 };
 
+#ifdef TD_DEMO_SESSION_BUS
+// Whether the session bus is connected before QApplication exists. Qt 6.8
+// and later lose the D-Bus signals of a default connection made that early
+// (QTBUG-135928), among them those by which the accessibility bridge notices
+// the accessibility bus; there it is connected once QApplication exists.
+constexpr bool BusBeforeApplication = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+#endif
+
 // Runs action once, after widget's first paint has reached the window system.
 class AfterFirstPaint : public QObject {
 public:
@@ -88,23 +96,30 @@ int main(int argc, char **argv)
     //   D-Bus library tries to launch one by forking the process and waits for
     //   the attempt to fail; made first, it forks a still small process and is
     //   over before the window is built, which otherwise stalled at its first
-    //   control until then.
+    //   control until then. Where Qt would lose its signals (see
+    //   BusBeforeApplication), it is made beside the window's construction.
     // - The font configuration and its caches, which Qt reads at the first
     //   text measured and which need nothing of Qt: read while QApplication
     //   connects to the display. The window is built only once they are, so
     //   that Qt does not read them a second time.
     std::thread early([] {
 #ifdef TD_DEMO_SESSION_BUS
-        (void)QDBusConnection::sessionBus();
+        if constexpr (BusBeforeApplication)
+            (void)QDBusConnection::sessionBus();
 #endif
 #ifdef TD_DEMO_FONTCONFIG
         FcInit();
 #endif
     });
     QApplication app(argc, argv);
-    // While the window is built: the pictures of the window icon.
+    // While the window is built: the pictures of the window icon, and the
+    // session bus where it could not be connected earlier.
     QList<QImage> mainIconImages;
     std::thread icons([&mainIconImages] {
+#ifdef TD_DEMO_SESSION_BUS
+        if constexpr (!BusBeforeApplication)
+            (void)QDBusConnection::sessionBus();
+#endif
         mainIconImages = emulicons::iconResourceImages(QStringLiteral("MAINICON"), MainIconSides);
     });
     early.join();
