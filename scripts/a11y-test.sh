@@ -5,7 +5,7 @@
 # that is cmdlinks.py, which finds the command links of the a11ylinks test
 # program, moves the focus and presses one; CHECK names another script,
 # called with ARGS and then PROGRAM.
-# Gives up within 60 s, stopping whatever still runs.
+# Gives up within 85 s, stopping whatever still runs.
 # Usage: scripts/a11y-test.sh PROGRAM [CHECK [ARGS...]]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,37 +34,85 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   exit 2
 fi
 
-# One attempt on a display of its own. The server picks a free display itself
-# and names it, so that checks running side by side never race for one; the
-# check starts once the server's socket is there.
-attempt() {
-  local work
-  work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  local xvfb=$!
-  local number=""
-  for ((tenths = 0; tenths < 50; ++tenths)); do
-    number=$(head -n 1 "$work/display" 2>/dev/null)
-    [[ -n "$number" && -S "/tmp/.X11-unix/X$number" ]] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  local status
-  if [[ -z "$number" || ! -S "/tmp/.X11-unix/X$number" ]]; then
-    echo "a11y check FAILED: the virtual display did not start"
-    cat "$work/xvfb.log"
-    status=1
-  else
-    DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/$check" "${args[@]}" "$program" \
-      >"$work/out" 2>&1
-    status=$?
-    cat "$work/out"
-    if ((status == 124 || status == 137)); then
-      echo "a11y check FAILED: still running after 54 s, stopped"
+# Asks the X server on display $1 for a connection as an X client does (the
+# abstract socket first, then the socket file) and says whether it accepted.
+probe_display() {
+  "$python" - "$1" <<'PY'
+import socket, struct, sys
+path = "/tmp/.X11-unix/X" + sys.argv[1]
+for address in ("\0" + path, path):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.settimeout(5)
+    try:
+        s.connect(address)
+        s.sendall(b"l\0" + struct.pack("<HHHH", 11, 0, 0, 0) + b"\0\0")
+        sys.exit(0 if s.recv(8)[:1] == b"\1" else 1)
+    except OSError:
+        s.close()
+sys.exit(1)
+PY
+}
+
+# Display numbers this check has tried; no attempt takes one again.
+tried=" "
+
+# Starts a virtual display and sets xvfb (its process) and number. The number
+# is drawn from a wide range rather than taken lowest first, so that checks
+# running side by side, and a new attempt after a display went wrong, do not
+# land on the same one. Xvfb exits when another server holds the number, and
+# another is drawn. The display counts as started once the server has said it
+# is ready and has accepted a client.
+start_display() {
+  local work=$1 tries tenths
+  for ((tries = 0; tries < 20 && SECONDS < 20; ++tries)); do
+    number=$((1000 + RANDOM % 30000))
+    [[ "$tried" == *" $number "* ]] && continue
+    tried+="$number "
+    [[ -e "/tmp/.X$number-lock" || -e "/tmp/.X11-unix/X$number" ]] && continue
+    : >"$work/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for ((tenths = 0; tenths < 50; ++tenths)); do
+      [[ -s "$work/display" ]] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -s "$work/display" ]] && kill -0 "$xvfb" 2>/dev/null && probe_display "$number"; then
+      return 0
     fi
-    # A display taken from under the check by another server is the
-    # machine's fault, not the links': the caller tries once more.
-    grep -q "could not connect to display" "$work/out" && status=75
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  done
+  return 1
+}
+
+# One attempt on a display of its own and a new session bus. Returns 75 when
+# the program could not connect to the display, which is the machine's fault,
+# not the program's: the caller then tries on another display.
+attempt() {
+  local work status
+  work=$(mktemp -d)
+  if ! start_display "$work"; then
+    echo "a11y check FAILED: no virtual display would start"
+    cat "$work/xvfb.log"
+    rm -rf "$work"
+    return 1
+  fi
+  DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/$check" "${args[@]}" "$program" \
+    >"$work/out" 2>&1
+  status=$?
+  cat "$work/out"
+  if ((status == 124 || status == 137)); then
+    echo "a11y check FAILED: still running after 54 s, stopped"
+  fi
+  if grep -q "could not connect to display" "$work/out"; then
+    status=75
+    # What the display looked like then, to tell why.
+    echo "a11y check: display :$number; server running: $(kill -0 "$xvfb" 2>/dev/null && echo yes || echo no);" \
+      "accepts a client now: $(probe_display "$number" && echo yes || echo no)"
+    ls -la "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock" 2>&1
+    grep -F "/tmp/.X11-unix/X$number" /proc/net/unix 2>&1
+    cat "$work/xvfb.log"
   fi
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
@@ -74,9 +122,9 @@ attempt() {
 
 attempt
 status=$?
-if ((status == 75)); then
-  echo "a11y check: the display went away; trying again on a new one"
+for ((again = 0; again < 2 && status == 75 && SECONDS < 20; ++again)); do
+  echo "a11y check: the program could not connect to its display; trying again on another"
   attempt
   status=$?
-fi
+done
 exit "$status"
