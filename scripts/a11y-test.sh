@@ -110,7 +110,7 @@ attempt() {
     # What the display looked like then, to tell why.
     echo "a11y check: display :$number; server running: $(kill -0 "$xvfb" 2>/dev/null && echo yes || echo no);" \
       "accepts a client now: $(probe_display "$number" && echo yes || echo no)"
-    ls -la "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock" 2>&1
+    ls -la "/tmp/.X11-unix/X$number" 2>&1
     grep -F "/tmp/.X11-unix/X$number" /proc/net/unix 2>&1
     cat "$work/xvfb.log"
   fi
