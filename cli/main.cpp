@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +38,9 @@ constexpr int PollMs = 10;
 constexpr int ScreenshotDeadlineMs = 20000;
 constexpr int ProgressMin = 0;
 constexpr int ProgressMax = 100;
+// The side of a screenshot's screen in pixels of the layout, at every scale
+// (the offscreen platform's own screen).
+constexpr int ScreenshotScreenSide = 800;
 
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
@@ -62,6 +68,27 @@ QDialog *shownDialog()
     const QWidget *text = dialog->findChild<QWidget *>(QStringLiteral("redit"));
     const QTimer *tick = dialog->findChild<QTimer *>(QStringLiteral("Timer1"));
     return (!text || text->isVisible()) && (!tick || !tick->isActive()) ? dialog : nullptr;
+}
+
+// The Qt platform of a screenshot: offscreen, with a screen that keeps its
+// size in pixels of the layout at every scale, as a screen of that scale
+// does. The platform's own screen has a fixed number of device pixels, half
+// as many pixels of the layout at scale 2, and would squeeze the window.
+// config holds the screen's description while the application starts.
+QByteArray screenshotPlatform(double scale, QTemporaryFile &config)
+{
+    const QByteArray plain = "offscreen";
+    config.setFileTemplate(QDir::tempPath() + QStringLiteral("/taskdialog-screen-XXXXXX.json"));
+    // Qt separates the platform's options by colons.
+    if (!config.open() || config.fileName().contains(QLatin1Char(':')))
+        return plain;
+    const int side = static_cast<int>(std::lround(ScreenshotScreenSide * scale));
+    config.write(QStringLiteral(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": %1, "height": %1}]})")
+                     .arg(side)
+                     .toUtf8());
+    if (!config.flush())
+        return plain;
+    return plain + ":configfile=" + QFile::encodeName(config.fileName());
 }
 
 // Ends the dialog with result: through its button where it has one,
@@ -270,11 +297,13 @@ int main(int argc, char **argv)
     }
     const DialogRequest &request = outcome.request;
 
+    QTemporaryFile screenshotScreen;
     if (!request.screenshot.isEmpty()) {
-        // A screenshot needs no display at all.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (request.scale != 1)
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+        // A screenshot needs no display at all; its scale is the option's
+        // alone, whatever the environment asks of Qt.
+        qputenv("QT_QPA_PLATFORM", screenshotPlatform(request.scale, screenshotScreen));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
     } else if (!tdplatform::displayAvailable()) {
         complain(QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
                                 "xvfb-run -a %1")
