@@ -11,6 +11,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -53,6 +54,9 @@ namespace {
         { "help", TMsgDlgBtn::mbHelp },
     } };
 
+    // The fields --print names, as the JSON line orders them.
+    constexpr std::array<const char *, 4> PrintFields = { "button", "button-name", "radio", "verified" };
+
     std::int32_t commonButtonId(TMsgDlgBtn button)
     {
         return CommonButtonIds[static_cast<std::size_t>(button)];
@@ -65,8 +69,12 @@ namespace {
     const QString Description = QStringLiteral(
         "Shows one task dialog described by the options (or by a JSON object\n"
         "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
-        "and prints what the user chose as one JSON object:\n"
-        "  {\"button\":101,\"buttonName\":\"...\",\"radio\":201,\"verified\":true}\n"
+        "and prints what the user chose as one line of JSON, always in this form\n"
+        "(these four fields in this order, a space after each colon and comma):\n"
+        "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
+        "buttonName is a common button's name or a custom button's caption without\n"
+        "its note; radio is 0 without radio buttons. With --print only the values\n"
+        "asked for are printed, one a line, e.g. --print button gives: 101\n"
         "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
         "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
         "101, ... and radio buttons 200, 201, ... in the order given.\n"
@@ -131,6 +139,10 @@ namespace {
             QStringLiteral("FILE.png") };
         QCommandLineOption scale { QStringLiteral("scale"), QStringLiteral("The screenshot's scale (default 1)."),
             QStringLiteral("FACTOR") };
+        QCommandLineOption print { QStringLiteral("print"),
+            QStringLiteral("Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
+                           "line, in the order given): button, button-name, radio or verified."),
+            QStringLiteral("FIELD") };
     };
 
     void describe(QCommandLineParser &parser, const Options &o)
@@ -139,7 +151,7 @@ namespace {
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale });
+            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -418,6 +430,16 @@ ParseOutcome parseArguments(const QStringList &arguments)
     if (r.progress && parser.value(o.json) == QLatin1String("-") && r.screenshot.isEmpty())
         reader.fail(QStringLiteral("--progress: standard input cannot carry both the JSON description and the "
                                    "progress (give --json a file)"));
+    // The classic box has no bar and no way to end with OK once the work is done.
+    if (r.progress && r.oldStyle)
+        reader.fail(QStringLiteral("--progress: a classic message box (--old-style) shows no progress"));
+    for (const QString &field : parser.values(o.print)) {
+        if (std::none_of(PrintFields.begin(), PrintFields.end(),
+                [&field](const char *name) { return field == QLatin1String(name); }))
+            reader.fail(
+                QStringLiteral("--print: unknown field '%1' (button, button-name, radio, verified)").arg(field));
+        r.print << field;
+    }
     if (reader.failed())
         return fail(reader.error);
     return outcome;
@@ -470,14 +492,11 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
 {
     const qsizetype custom = button - FirstCustomButton;
     if (custom >= 0 && custom < request.customs.size()) {
-        // The caption without the note that a backslash and n (or a line feed) begins.
-        QString caption = request.customs.at(custom);
-        for (const QString &separator : { QStringLiteral("\\n"), QStringLiteral("\n") }) {
-            const qsizetype at = caption.indexOf(separator);
-            if (at >= 0)
-                caption.truncate(at);
-        }
-        return caption;
+        // The caption as the component converts and shows it, without the
+        // note that a line feed begins.
+        const QString caption
+            = QString::fromStdString(ConvertCaptionLineBreaks(request.customs.at(custom).toStdString()));
+        return caption.left(caption.indexOf(QLatin1Char('\n')));
     }
     for (const ButtonName &b : ButtonNames)
         if (commonButtonId(b.button) == button
@@ -493,6 +512,21 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
 
 QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified)
 {
+    if (!request.print.isEmpty()) {
+        QByteArray values;
+        for (const QString &field : request.print) {
+            if (field == QLatin1String("button"))
+                values += QByteArray::number(button);
+            else if (field == QLatin1String("button-name"))
+                values += buttonName(request, button).toLocal8Bit();
+            else if (field == QLatin1String("radio"))
+                values += QByteArray::number(radio);
+            else
+                values += verified ? "true" : "false";
+            values += '\n';
+        }
+        return values;
+    }
     const std::pair<QString, QJsonValue> fields[] = {
         { QStringLiteral("button"), button },
         { QStringLiteral("buttonName"), buttonName(request, button) },

@@ -48,6 +48,9 @@ struct DialogRequest {
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;
+    // The fields of the answer that --print asks for, in its order; empty
+    // prints the whole answer as JSON.
+    QStringList print;
 };
 
 struct ParseOutcome {
@@ -68,14 +71,16 @@ QString helpText();
 // Fills a component from the request.
 void applyRequest(const DialogRequest &request, TTaskDialog &dialog);
 
-// The one line the command prints for an answered dialog.
+// What the command prints for an answered dialog: the JSON line, or the
+// values --print asks for, one a line.
 QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified);
 
 // The exit status for a result of Execute.
 int statusForResult(std::int32_t button);
 
 // The name of a button number as the answer reports it: a common button's
-// name, a custom button's caption without its note, or empty.
+// name, a custom button's caption as the component shows it (escapes
+// converted) without its note, or empty.
 QString buttonName(const DialogRequest &request, std::int32_t button);
 
 } // namespace tdcli

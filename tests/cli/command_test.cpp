@@ -104,6 +104,12 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
             R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
         { "the window closed is a cancel", { "--instruction", "Go on?", "--button", "ok", "--allow-escape" }, "close",
             {}, R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
+        { "a doubled backslash before n stays in a push button's caption, as shown",
+            { "--instruction", "Which?", "--custom", R"(a\\nb)" }, "100", {},
+            R"({"button": 100, "buttonName": "a\\\\nb", "radio": 0, "verified": false})", 0 },
+        { "a command link named by its title up to the note, a doubled backslash kept",
+            { "--instruction", "Which?", "--command-links", "--custom", R"(Save\\nas\nthe note)" }, "100", {},
+            R"({"button": 100, "buttonName": "Save\\\\nas", "radio": 0, "verified": false})", 0 },
         { "help and all yes share a number; the one asked for names it",
             { "--instruction", "All?", "--button", "yestoall", "--button", "no" }, "10", {},
             R"({"button": 10, "buttonName": "yestoall", "radio": 0, "verified": false})", 0 },
@@ -122,6 +128,53 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
         EXPECT_EQ(run.out, QByteArray(c.printed) + '\n') << run.err.toStdString();
         EXPECT_EQ(run.status, c.status);
     }
+}
+
+TEST_F(CommandTest, PrintGivesTheValuesAskedForOneALine)
+{
+    const QStringList pick { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Keep both",
+        "--command-links", "--radio", "A", "--radio", "B", "--verify", "Don't ask again" };
+    const AnswerCase cases[] = {
+        { "the button's number", QStringList { "--print", "button", "--button", "yes", "--button", "no" }, "6", {},
+            "6\n", 0 },
+        { "a cancel still prints, with its status", QStringList { "--print", "button-name", "--button", "cancel" }, "2",
+            {}, "cancel\n", 1 },
+        { "a name with a space, then the radio button and the check box",
+            QStringList { "--print", "button-name", "--print", "radio", "--print", "verified" } << pick,
+            "verify radio=201 101", {}, "Keep both\n201\ntrue\n", 0 },
+        { "in the order asked, a field twice",
+            QStringList { "--print", "verified", "--print", "button" } << pick << "--print"
+                                                                       << "button",
+            "100", {}, "false\n100\n100\n", 0 },
+    };
+    for (const AnswerCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), c.printed) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+TEST_F(CommandTest, HelpShowsTheAnswerAsTheCommandPrintsIt)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome help = runCommand({ "--help" }, setup);
+    ASSERT_TRUE(help.finished);
+    QString shown;
+    for (const QString &line : QString::fromLocal8Bit(help.out).split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QLatin1String("{\"button\"")))
+            shown = line.trimmed();
+    ASSERT_FALSE(shown.isEmpty()) << "no answer in the help";
+
+    // The dialog that gives the help's example answer.
+    const Outcome run
+        = runCommand({ "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Second\\nanother note",
+                         "--command-links", "--radio", "A", "--radio", "B", "--verify", "Don't ask again" },
+            { {}, "verify radio=201 101" });
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), shown.toStdString() + '\n');
 }
 
 TEST_F(CommandTest, ProgressFromStandardInputEndingAt100ClosesWithOk)
@@ -191,6 +244,11 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a default radio button that is no number", { "--default-radio", "2x" }, {}, "--default-radio" },
         { "a scale without a screenshot", { "--scale", "2" }, {}, "--scale" },
         { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
+        { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
+        { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
+            "--old-style" },
+        { "a progress bar in a classic box, from JSON", { "--json", "-", "--screenshot", "never.png" },
+            R"({"old-style": true, "progress": true})", "--old-style" },
         { "malformed JSON", { "--json", "-" }, R"({"instruction": "x",)", "malformed" },
         { "JSON that is no object", { "--json", "-" }, R"(["yes"])", "object" },
         { "a JSON text of the wrong type", { "--json", "-" }, R"({"instruction": 5})", "instruction" },
@@ -311,18 +369,46 @@ TEST_F(CommandTest, ScreenshotShowsTheDialogWithoutADisplay)
 
 TEST_F(CommandTest, ScreenshotScaleDoublesThePicture)
 {
-    // Narrow enough for the offscreen screen at twice the scale (800 pixels
-    // wide, 400 at the scale), which would otherwise cap the window's width.
-    const QStringList dialog { "--instruction", "Pick one", "--button", "ok" };
-    const Outcome plain = runCommand(QStringList { "--screenshot", path("1.png") } << dialog);
-    const Outcome doubled = runCommand(QStringList { "--screenshot", path("2.png"), "--scale", "2" } << dialog);
-    ASSERT_TRUE(plain.finished && doubled.finished);
-    EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
-    EXPECT_EQ(doubled.status, 0) << doubled.err.toStdString();
+    // A screen of scale 2 lays the dialog out as one of scale 1 does, at twice
+    // the pixels, however wide the dialog (the wide one is wider than half the
+    // offscreen screen, which a window at scale 2 once was squeezed into).
+    const QStringList dialogs[] = {
+        { "--instruction", "Pick one", "--button", "ok" },
+        { "--instruction", "Replace the existing backup with the new one now?", "--button", "yes", "--button", "no",
+            "--button", "cancel", "--button", "retry", "--button", "ignore", "--verify", "Don't ask again" },
+    };
+    for (const QStringList &dialog : dialogs) {
+        SCOPED_TRACE(dialog.join(QLatin1Char(' ')).toStdString());
+        const Outcome plain = runCommand(QStringList { "--screenshot", path("1.png") } << dialog);
+        const Outcome doubled = runCommand(QStringList { "--screenshot", path("2.png"), "--scale", "2" } << dialog);
+        ASSERT_TRUE(plain.finished && doubled.finished);
+        EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
+        EXPECT_EQ(doubled.status, 0) << doubled.err.toStdString();
+        const QImage one(path("1.png"));
+        const QImage two(path("2.png"));
+        ASSERT_FALSE(one.isNull());
+        EXPECT_EQ(two.width(), one.width() * 2);
+        EXPECT_EQ(two.height(), one.height() * 2);
+    }
+}
+
+TEST_F(CommandTest, ScreenshotScaleIsTheOptionsAlone)
+{
+    const QStringList dialog { "--screenshot", path("1.png"), "--instruction", "Pick one", "--button", "ok" };
+    const Outcome plain = runCommand(dialog);
+    ASSERT_TRUE(plain.finished);
     const QImage one(path("1.png"));
-    const QImage two(path("2.png"));
     ASSERT_FALSE(one.isNull());
-    EXPECT_EQ(two.size(), one.size() * 2);
+
+    // The command inherits the test's environment.
+    qputenv("QT_SCALE_FACTOR", "3");
+    const Outcome asked = runCommand(dialog);
+    qunsetenv("QT_SCALE_FACTOR");
+    ASSERT_TRUE(asked.finished);
+    EXPECT_EQ(asked.status, 0) << asked.err.toStdString();
+    const QImage again(path("1.png"));
+    EXPECT_EQ(again.width(), one.width());
+    EXPECT_EQ(again.height(), one.height());
 }
 
 TEST_F(CommandTest, ScreenshotToAnUnwritablePlaceIsAUsageError)
