@@ -6,7 +6,8 @@
 # installation or export fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${INSTALL_TEST_BUILD:-build/install}
+# The README's installation builds the same way in the same folder.
+build=${INSTALL_TEST_BUILD:-build/release}
 jobs=$(nproc)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
