@@ -5,6 +5,8 @@
 #include "taskdialog/taskdialog.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,44 @@ TEST_F(SetupTest, RunsDialogsOnTheEmulatedFormOverTheMainWindow)
     driver.onModal<Temulatedform>([](Temulatedform &form) { form.done(101); });
     EXPECT_EQ(dialog.Execute(), 101);
     EXPECT_TRUE(driver.done());
+}
+
+TEST_F(SetupTest, DialogsCentreOnTheMainWindowOnlyWhenAsked)
+{
+    QWidget mainWindow;
+    // Outer rectangle 100, 50 to 500, 350 under the nominal frame (a 3-pixel
+    // border, a 25-pixel caption): its middle is far from the screen's.
+    mainWindow.setGeometry(100 + 3, 50 + 28, 400 - 6, 300 - 31);
+    mainWindow.show();
+    tdplatform::installQtPlatform(&mainWindow);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char *name;
+        TOptions options;
+        QPoint middle;
+    };
+    const Case cases[] = {
+        { "by default on the screen", { TOption::doHyperlinks }, screen.center() },
+        { "asked for, on the main window", { TOption::doHyperlinks, TOption::doPositionRelativeToWindow },
+            QPoint(300, 200) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TTaskDialog dialog;
+        dialog.Instruction = "Where do you want to save the picture?";
+        dialog.Options = c.options;
+        QRect outer;
+        ModalDriver driver;
+        driver.onModal<Temulatedform>([&outer](Temulatedform &form) {
+            outer = QRect(form.Left(), form.Top(), form.Width(), form.Height());
+            form.done(1);
+        });
+        EXPECT_EQ(dialog.Execute(), 1);
+        ASSERT_TRUE(driver.done());
+        // Halves are rounded down on both sides.
+        EXPECT_LE((outer.center() - c.middle).manhattanLength(), 2) << outer.x() << ", " << outer.y();
+    }
+    mainWindow.close();
 }
 
 TEST_F(SetupTest, CallingAgainReplacesTheMainWindow)
