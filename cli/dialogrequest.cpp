@@ -128,7 +128,7 @@ namespace {
         QCommandLineOption expandedOpen { QStringLiteral("expanded-open"),
             QStringLiteral("Shows the expanded text from the start.") };
         QCommandLineOption oldStyle { QStringLiteral("old-style"),
-            QStringLiteral("Shows a classic message box instead.") };
+            QStringLiteral("Shows a classic message box instead (it has no progress bar: not with --progress).") };
         QCommandLineOption progress { QStringLiteral("progress"),
             QStringLiteral("Shows a progress bar fed from standard input.") };
         QCommandLineOption json { QStringLiteral("json"),
