@@ -63,6 +63,15 @@ namespace {
 
 } // namespace
 
+QString limitsHelp()
+{
+    return QStringLiteral("\nLimits of the input (more is a usage error):\n"
+                          "  --json       a description of at most %1 MiB (%2 bytes)\n"
+                          "  --progress   lines of at most %3 bytes, the line end not counted\n")
+        .arg(QString::number(MaxJsonBytes / (1024 * 1024)), QString::number(MaxJsonBytes),
+            QString::number(MaxProgressLine));
+}
+
 std::optional<QByteArray> readAtMost(QIODevice &device, qsizetype limit, QString &error)
 {
     constexpr qsizetype Chunk = 64 * 1024;

@@ -24,6 +24,9 @@ constexpr qsizetype MaxProgressLine = 4096;
 // How many characters of a bad line a message quotes.
 constexpr qsizetype QuotedChars = 80;
 
+// The limits above as --help lists them.
+QString limitsHelp();
+
 // All of device up to limit bytes, or nothing with error set: when it cannot
 // be read, or holds more than limit bytes (then only limit + 1 are read).
 std::optional<QByteArray> readAtMost(QIODevice &device, qsizetype limit, QString &error);

@@ -242,7 +242,7 @@ int main(int argc, char **argv)
     const ParseOutcome outcome = parseArguments(arguments);
     if (outcome.action == ParseOutcome::Action::Help) {
         QCoreApplication app(argc, argv);
-        const QString help = helpText() + (outcome.helpAll ? qtOptionsHelp() : QString());
+        const QString help = helpText() + limitsHelp() + (outcome.helpAll ? qtOptionsHelp() : QString());
         std::fputs(help.toLocal8Bit().constData(), stdout);
         return ButtonChosen;
     }

@@ -389,6 +389,18 @@ TEST_F(CommandTest, QtsOwnOptionsArePassedOnAndOnlyThey)
     }
 }
 
+TEST_F(CommandTest, HelpGivesTheLimitsOfTheInput)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome run = runCommand({ "--help" }, setup);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0);
+    const QString help = QString::fromLocal8Bit(run.out);
+    for (const char *limit : { "16 MiB (16777216 bytes)", "4096 bytes" })
+        EXPECT_TRUE(help.contains(QLatin1String(limit))) << limit;
+}
+
 TEST_F(CommandTest, HelpAllListsQtsOptions)
 {
     RunSetup setup;
