@@ -1,5 +1,8 @@
 #include "dialogrequest.h"
 
+#include "environment.h"
+#include "inputchecks.h"
+#include "qtoptions.h"
 #include "taskdialog/taskdialog.h"
 
 #include <QCommandLineOption>
@@ -297,12 +300,12 @@ namespace {
         }
         if (key == QLatin1String("default-button") || key == QLatin1String("default-radio")) {
             QString text;
-            if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()))
-                text = QString::number(value.toInteger());
+            if (const auto number = value.isDouble() ? wholeNumber(value.toDouble()) : std::nullopt)
+                text = QString::number(*number);
             else if (value.isString() && key == QLatin1String("default-button"))
                 text = value.toString();
             else
-                return reader.fail(typeError(key, "a whole number"));
+                return reader.fail(typeError(key, "a whole number from -2147483648 to 2147483647"));
             if (key == QLatin1String("default-button"))
                 reader.setDefaultButton(text, where);
             else
@@ -339,21 +342,30 @@ namespace {
     {
         QFile file;
         bool opened = false;
-        if (source == QLatin1String("-"))
+        if (source == QLatin1String("-")) {
+            if (const QString problem = standardInputProblem(); !problem.isEmpty())
+                return reader.fail(QStringLiteral("--json: %1").arg(problem));
             opened = file.open(stdin, QIODevice::ReadOnly);
-        else {
+        } else {
             file.setFileName(source);
             opened = file.open(QIODevice::ReadOnly);
         }
         if (!opened)
             return reader.fail(QStringLiteral("--json: cannot read '%1': %2").arg(source, file.errorString()));
+        QString readError;
+        const std::optional<QByteArray> text = readAtMost(file, MaxJsonBytes, readError);
+        if (!text)
+            return reader.fail(QStringLiteral("--json: cannot read '%1': %2").arg(source, readError));
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
         if (error.error != QJsonParseError::NoError)
             return reader.fail(QStringLiteral("--json: malformed JSON at offset %1: %2")
                                    .arg(QString::number(error.offset), error.errorString()));
         if (!document.isObject())
             return reader.fail(QStringLiteral("--json: the description must be a JSON object"));
+        // Qt keeps the last of two fields of one name; the command refuses them.
+        if (const std::optional<QString> twice = duplicateKey(*text))
+            return reader.fail(QStringLiteral("--json: field \"%1\" is given twice").arg(*twice));
         const QJsonObject object = document.object();
         for (auto it = object.begin(); it != object.end() && !reader.failed(); ++it)
             readField(reader, it.key(), it.value());
@@ -367,6 +379,7 @@ ParseOutcome parseArguments(const QStringList &arguments)
     const Options o;
     QCommandLineParser parser;
     describe(parser, o);
+    addQtOptions(parser);
     auto fail = [&outcome](const QString &message) {
         outcome.action = ParseOutcome::Action::Fail;
         outcome.message = message;
@@ -374,8 +387,10 @@ ParseOutcome parseArguments(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
+    outcome.qtArguments = qtArguments(parser);
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.action = ParseOutcome::Action::Help;
+        outcome.helpAll = parser.isSet(QStringLiteral("help-all"));
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty())

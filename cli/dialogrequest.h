@@ -59,6 +59,10 @@ struct ParseOutcome {
     DialogRequest request;
     // The usage error.
     QString message;
+    // Qt's options with their values, for QApplication.
+    QStringList qtArguments;
+    // Help asked for with --help-all, which lists Qt's options too.
+    bool helpAll = false;
 };
 
 // Reads the arguments (program name first). "--json -" reads the

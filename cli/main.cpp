@@ -1,6 +1,9 @@
 // The taskdialog command: shows one task dialog described on the command
 // line or as JSON, and prints what the user chose as one JSON object.
 #include "dialogrequest.h"
+#include "environment.h"
+#include "inputchecks.h"
+#include "qtoptions.h"
 
 #include "emulform/emulform.h"
 #include "emulform/setup.h"
@@ -36,7 +39,6 @@ namespace {
 // waits for it to come up.
 constexpr int PollMs = 10;
 constexpr int ScreenshotDeadlineMs = 20000;
-constexpr int ProgressMin = 0;
 constexpr int ProgressMax = 100;
 // The side of a screenshot's screen in pixels of the layout, at every scale
 // (the offscreen platform's own screen).
@@ -55,7 +57,9 @@ const char *programName = "taskdialog";
 
 void complain(const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\n", programName, message.toLocal8Bit().constData());
+    // Messages quote input, which must not reach the terminal as control characters.
+    const QString shown = escapedText(message.toUtf8(), -1, Backslashes::Kept);
+    std::fprintf(stderr, "%s: %s\n", programName, shown.toLocal8Bit().constData());
 }
 
 // The dialog window once it is on screen with its text and its first tick
@@ -110,11 +114,11 @@ public:
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { readSome(); });
     }
 
-    std::int32_t position() const { return position_; }
+    std::int32_t position() const { return input_.position(); }
     // The input ended with 100: the work is done.
-    bool completed() const { return ended_ && error_.isEmpty() && position_ == ProgressMax; }
+    bool completed() const { return ended_ && error().isEmpty() && position() == ProgressMax; }
     bool ended() const { return ended_; }
-    const QString &error() const { return error_; }
+    const QString &error() const { return input_.error(); }
 
 private:
     void readSome()
@@ -124,34 +128,13 @@ private:
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             return;
         if (n <= 0) {
-            take(pending_);
-            pending_.clear();
+            input_.finish();
             end();
             return;
         }
-        pending_.append(buffer, n);
-        qsizetype newline;
-        while (error_.isEmpty() && (newline = pending_.indexOf('\n')) >= 0) {
-            take(pending_.left(newline));
-            pending_.remove(0, newline + 1);
-        }
-        if (!error_.isEmpty())
+        input_.feed(QByteArrayView(buffer, n));
+        if (!error().isEmpty())
             end();
-    }
-
-    void take(const QByteArray &line)
-    {
-        const QByteArray value = line.trimmed();
-        if (value.isEmpty() || !error_.isEmpty())
-            return;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok || !std::isfinite(number)) {
-            error_ = QStringLiteral("--progress: '%1' on standard input is not a number")
-                         .arg(QString::fromLocal8Bit(value.left(80)));
-            return;
-        }
-        position_ = static_cast<std::int32_t>(std::lround(std::clamp<double>(number, ProgressMin, ProgressMax)));
     }
 
     void end()
@@ -161,10 +144,8 @@ private:
     }
 
     QSocketNotifier notifier_;
-    QByteArray pending_;
-    std::int32_t position_ = ProgressMin;
+    ProgressInput input_;
     bool ended_ = false;
-    QString error_;
 };
 
 // What the command does once the dialog is up: the screenshot, the test
@@ -220,8 +201,8 @@ struct Watcher {
             }
             return;
         }
-        if (!dialog->grab().save(request.screenshot, "PNG")) {
-            complain(QStringLiteral("--screenshot: cannot write '%1'").arg(request.screenshot));
+        if (QString error; !savePicture(dialog->grab().toImage(), request.screenshot, error)) {
+            complain(QStringLiteral("--screenshot: cannot write '%1': %2").arg(request.screenshot, error));
             failure = UsageError;
         } else {
             failure = ButtonChosen;
@@ -279,6 +260,7 @@ struct Watcher {
 
 int main(int argc, char **argv)
 {
+    inspectStandardDescriptors();
     if (argc > 0 && argv[0])
         programName = argv[0];
     QStringList arguments;
@@ -287,7 +269,8 @@ int main(int argc, char **argv)
     const ParseOutcome outcome = parseArguments(arguments);
     if (outcome.action == ParseOutcome::Action::Help) {
         QCoreApplication app(argc, argv);
-        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        const QString help = helpText() + limitsHelp() + (outcome.helpAll ? qtOptionsHelp() : QString());
+        std::fputs(help.toLocal8Bit().constData(), stdout);
         return ButtonChosen;
     }
     if (outcome.action == ParseOutcome::Action::Fail) {
@@ -296,6 +279,10 @@ int main(int argc, char **argv)
         return UsageError;
     }
     const DialogRequest &request = outcome.request;
+    if (request.progress && request.screenshot.isEmpty() && !standardInputProblem().isEmpty()) {
+        complain(QStringLiteral("--progress: %1; feed it from a pipe or a file").arg(standardInputProblem()));
+        return UsageError;
+    }
 
     QTemporaryFile screenshotScreen;
     if (!request.screenshot.isEmpty()) {
@@ -304,14 +291,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", screenshotPlatform(request.scale, screenshotScreen));
         qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    } else if (!tdplatform::displayAvailable()) {
+    } else if (!tdplatform::displayAvailable() && !outcome.qtArguments.contains(QStringLiteral("-platform"))) {
         complain(QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
                                 "xvfb-run -a %1")
                      .arg(QString::fromLocal8Bit(programName)));
         return NoDisplay;
     }
 
-    QApplication app(argc, argv);
+    // Qt is given its own options only: it would read the command's --icon
+    // and --title as its -icon and -title.
+    QtCommandLine qtCommandLine(argc > 0 && argv[0] ? argv[0] : programName, outcome.qtArguments);
+    guardPlatformStart(programName, outcome.qtArguments);
+    QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
+    endPlatformGuard();
     tdplatform::installQtPlatform();
 
     int status;

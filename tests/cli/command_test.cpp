@@ -1,13 +1,24 @@
 // The taskdialog command, run as a script runs it: the answer it prints and
 // its exit status, the progress pipe, screenshots, and bad input.
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +39,11 @@ struct RunSetup {
     // Whether standard input ends after input (a producer that is still running keeps it open).
     bool closeInput = true;
     bool noDisplay = false;
+    // Variables set after the above; an empty value removes one.
+    std::vector<std::pair<const char *, QString>> variables = {};
+    // Runs in the child just before the program starts, its standard
+    // descriptors already set up; async-signal-safe calls only.
+    std::function<void()> inChild = {};
 };
 
 Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
@@ -43,8 +59,16 @@ Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
     env.remove(QStringLiteral("TASKDIALOG_TEST_ANSWER"));
     if (!setup.answer.isEmpty())
         env.insert(QStringLiteral("TASKDIALOG_TEST_ANSWER"), setup.answer);
+    for (const auto &[name, value] : setup.variables) {
+        if (value.isEmpty())
+            env.remove(QString::fromLatin1(name));
+        else
+            env.insert(QString::fromLatin1(name), value);
+    }
     QProcess process;
     process.setProcessEnvironment(env);
+    if (setup.inChild)
+        process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);
     Outcome run;
     if (!process.waitForStarted(FinishMs))
@@ -417,6 +441,261 @@ TEST_F(CommandTest, ScreenshotToAnUnwritablePlaceIsAUsageError)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/dir/x.png"))) << run.err.toStdString();
+}
+
+TEST_F(CommandTest, QtsOwnOptionsArePassedOnAndOnlyThey)
+{
+    // -widgetcount makes Qt print what it counted once the application ends.
+    const QString counted = QStringLiteral("Widgets left");
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        bool noDisplay;
+        bool widgetsCounted;
+    };
+    const Case cases[] = {
+        { "-reverse", { "-reverse", "--instruction", "Go on?" }, false, false },
+        { "--reverse", { "--instruction", "Go on?", "--reverse" }, false, false },
+        { "a style given with =", { "-style=fusion", "--instruction", "Go on?" }, false, false },
+        { "-platform stands for the display", { "-platform", "offscreen", "--instruction", "Go on?" }, true, false },
+        { "-widgetcount reaches Qt", { "--instruction", "Go on?", "-widgetcount" }, false, true },
+        { "an option's value is no Qt option", { "--instruction", "-widgetcount" }, false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup { {}, QStringLiteral("1") };
+        setup.noDisplay = c.noDisplay;
+        const Outcome run = runCommand(c.arguments, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out,
+            QByteArray(R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})"
+                       "\n"));
+        EXPECT_EQ(run.err.contains(counted), c.widgetsCounted) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, HelpGivesTheLimitsOfTheInput)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome run = runCommand({ "--help" }, setup);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0);
+    const QString help = QString::fromLocal8Bit(run.out);
+    for (const char *limit : { "16 MiB (16777216 bytes)", "4096 bytes" })
+        EXPECT_TRUE(help.contains(QLatin1String(limit))) << limit;
+}
+
+TEST_F(CommandTest, HelpAllListsQtsOptions)
+{
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome run = runCommand({ "--help-all" }, setup);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0);
+    const QString help = QString::fromLocal8Bit(run.out);
+    for (const char *option : { "--instruction", "-reverse", "-platform", "-style", "-stylesheet" })
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    // The command's own --icon and --title are not Qt's.
+    EXPECT_FALSE(help.contains(QLatin1String("  -icon"))) << help.toStdString();
+    EXPECT_FALSE(help.contains(QLatin1String("  -title"))) << help.toStdString();
+}
+
+TEST_F(CommandTest, ScreenshotThatCannotBeWrittenFailsAndLeavesNoPicture)
+{
+    const QString old = path("old.png");
+    const QString fresh = path("fresh.png");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the picture before");
+    }
+    // Files of at most 1000 bytes: a full disk for a picture of some kilobytes.
+    const auto smallDisk = [] {
+        const rlimit limit { 1000, 1000 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+    };
+    struct Case {
+        const char *name;
+        QString file;
+        std::function<void()> inChild;
+    };
+    const Case cases[] = {
+        { "a full device", QStringLiteral("/dev/full"), {} },
+        { "a file of the kernel's", QStringLiteral("/proc/version"), {} },
+        { "a new file on a full disk", fresh, smallDisk },
+        { "an old file on a full disk", old, smallDisk },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup;
+        setup.inChild = c.inChild;
+        const Outcome run = runCommand({ "--screenshot", c.file, "--instruction", "Replace the file?" }, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write '%1'").arg(c.file))) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the picture before"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.png") });
+}
+
+TEST_F(CommandTest, ADisplayThatCannotBeOpenedIsNoDisplay)
+{
+    // No server listens on display 59999, nor at the Wayland socket.
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        std::vector<std::pair<const char *, QString>> variables;
+    };
+    const Case cases[] = {
+        { "an X display without a server", {}, { { "DISPLAY", QStringLiteral(":59999") } } },
+        { "a Wayland display without a server", {},
+            { { "WAYLAND_DISPLAY", QStringLiteral("td-no-server") }, { "XDG_RUNTIME_DIR", dir.path() } } },
+        { "an unknown Qt platform", {}, { { "QT_QPA_PLATFORM", QStringLiteral("nonesuch") } } },
+        { "an unknown -platform", { "-platform", "nonesuch" }, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup;
+        setup.noDisplay = true;
+        setup.variables = c.variables;
+        const Outcome run = runCommand(QStringList { "--instruction", "Replace the file?" } << c.arguments, setup);
+        ASSERT_TRUE(run.finished) << "status " << run.status << ": " << run.err.toStdString();
+        EXPECT_EQ(run.status, 3) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run -a "))) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, StandardInputThatCannotBeReadIsRefused)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        std::function<void()> inChild;
+        const char *named;
+    };
+    const auto closed = [] { ::close(STDIN_FILENO); };
+    const auto writeOnly = [] {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDIN_FILENO);
+    };
+    const auto directory = [] {
+        const int root = ::open("/", O_RDONLY | O_DIRECTORY);
+        ::dup2(root, STDIN_FILENO);
+    };
+    const Case cases[] = {
+        { "progress from a closed input", { "--progress", "--instruction", "Copying" }, closed,
+            "standard input is closed" },
+        { "JSON from a closed input", { "--json", "-" }, closed, "standard input is closed" },
+        { "progress from an input open for writing", { "--progress", "--instruction", "Copying" }, writeOnly,
+            "standard input is not open for reading" },
+        { "progress from a directory", { "--progress", "--instruction", "Copying" }, directory,
+            "standard input is no pipe, file or terminal" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup;
+        setup.inChild = c.inChild;
+        const Outcome run = runCommand(c.arguments, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, JsonDescriptionIsReadUpTo16MiB)
+{
+    // A description of exactly the limit, mostly blanks, and one byte more.
+    constexpr qsizetype Limit = 16 * 1024 * 1024;
+    const QByteArray fields = R"("instruction": "Go on?"})";
+    const auto padded = [&fields](qsizetype size) { return "{" + QByteArray(size - 1 - fields.size(), ' ') + fields; };
+    const auto written = [this](const char *name, const QByteArray &text) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const Outcome fits = runCommand({ "--json", written("fits.json", padded(Limit)) }, { {}, QStringLiteral("1") });
+    ASSERT_TRUE(fits.finished) << fits.err.toStdString();
+    EXPECT_EQ(fits.status, 0) << fits.err.toStdString();
+
+    struct Case {
+        const char *name;
+        QString file;
+    };
+    const Case cases[] = {
+        { "one byte more", written("over.json", padded(Limit + 1)) },
+        { "an endless input", QStringLiteral("/dev/zero") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand({ "--json", c.file }, { {}, QStringLiteral("1") });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QStringLiteral("longer than 16777216 bytes"))) << run.err.toStdString();
+    }
+}
+
+TEST_F(CommandTest, JsonNumbersOutOfRangeAndRepeatedFieldsAreRefused)
+{
+    // The hook answers a dialog that should not have come up.
+    const BadInput cases[] = {
+        { "a huge default button", { "--json", "-" }, R"({"default-button": 1e300})", "default-button" },
+        { "a huge negative default button", { "--json", "-" }, R"({"default-button": -1e300})", "default-button" },
+        { "a default radio beyond 64 bits", { "--json", "-" }, R"({"default-radio": 1e19})", "default-radio" },
+        { "a default button just beyond 32 bits", { "--json", "-" }, R"({"default-button": 2147483648})",
+            "default-button" },
+        { "a field given twice", { "--json", "-" }, R"({"button": "yes", "button": "no"})", "\"button\"" },
+        { "a field given twice, once escaped", { "--json", "-" }, R"({"title": "a", "titl\u0065": "b"})", "\"title\"" },
+    };
+    for (const BadInput &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, QStringLiteral("1") });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+    }
+}
+
+// A literal with the NULs inside it.
+template <std::size_t N> QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+TEST_F(CommandTest, BadProgressLinesAreQuotedEscapedOrRefusedWhenLong)
+{
+    struct Case {
+        const char *name;
+        QByteArray input;
+        const char *quoted;
+    };
+    const Case cases[] = {
+        { "control characters and a NUL", bytes("10\n\x1b[31mred\0x\n"),
+            R"(--progress: '\x1b[31mred\x00x' on standard input is not a number)" },
+        { "a byte that is no UTF-8", "10\n5\xff\n", R"('5\xff' on standard input is not a number)" },
+        { "a line longer than 4096 bytes", QByteArray(5000, ' ') + "50\n100\n",
+            "a line on standard input is longer than 4096 bytes" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.quoted))) << run.err.toStdString();
+        const QByteArray err = run.err.toUtf8();
+        EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
+            << run.err.toStdString();
+    }
 }
 
 } // namespace

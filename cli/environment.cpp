@@ -1,0 +1,148 @@
+#include "environment.h"
+
+#include "dialogrequest.h"
+#include "inputchecks.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tdcli {
+
+namespace {
+
+    QString inputProblem;
+
+    QByteArray guardedMessage;
+    QtMessageHandler previousHandler = nullptr;
+
+    void platformFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtFatalMsg) {
+            previousHandler(type, context, message);
+            return;
+        }
+        // Qt's own message advises reinstalling; the warnings before it
+        // already say what failed.
+        std::fputs(guardedMessage.constData(), stderr);
+        std::fflush(stderr);
+        ::_exit(NoDisplay);
+    }
+
+} // namespace
+
+void inspectStandardDescriptors()
+{
+    struct stat status { };
+    if (::fstat(STDIN_FILENO, &status) != 0) {
+        inputProblem = QStringLiteral("standard input is closed");
+    } else {
+        const int mode = ::fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE;
+        if (mode != O_RDONLY && mode != O_RDWR)
+            inputProblem = QStringLiteral("standard input is not open for reading");
+        else if (!S_ISFIFO(status.st_mode) && !S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode)
+            && !S_ISSOCK(status.st_mode))
+            inputProblem = QStringLiteral("standard input is no pipe, file or terminal");
+    }
+    for (const int descriptor : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null >= 0 && null != descriptor) {
+            ::dup2(null, descriptor);
+            ::close(null);
+        } else if (null == descriptor) {
+            // Opened in the gap itself; the standard descriptors stay open in children.
+            ::fcntl(descriptor, F_SETFD, 0);
+        }
+    }
+}
+
+QString standardInputProblem()
+{
+    return inputProblem;
+}
+
+void guardPlatformStart(const char *program, const QStringList &qtArguments)
+{
+    QStringList tried;
+    for (const char *name : { "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY" })
+        if (const char *value = std::getenv(name); value && *value)
+            tried << QStringLiteral("%1=%2").arg(QLatin1String(name), escapedText(value));
+    const qsizetype platform = qtArguments.indexOf(QStringLiteral("-platform"));
+    if (platform >= 0 && platform + 1 < qtArguments.size())
+        tried << QStringLiteral("-platform %1").arg(escapedText(qtArguments.at(platform + 1).toLocal8Bit()));
+    guardedMessage = QStringLiteral("%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1\n")
+                         .arg(QString::fromLocal8Bit(program), tried.join(QStringLiteral(", ")))
+                         .toLocal8Bit();
+    previousHandler = qInstallMessageHandler(platformFailure);
+}
+
+void endPlatformGuard()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+QtCommandLine::QtCommandLine(const char *program, const QStringList &qtArguments)
+{
+    arguments_ << QByteArray(program);
+    for (const QString &argument : qtArguments)
+        arguments_ << argument.toLocal8Bit();
+    for (QByteArray &argument : arguments_)
+        pointers_.push_back(argument.data());
+    pointers_.push_back(nullptr);
+    argc_ = static_cast<int>(arguments_.size());
+}
+
+bool savePicture(const QImage &image, const QString &fileName, QString &error)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+            error = QStringLiteral("the picture could not be encoded");
+            return false;
+        }
+    }
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile()) {
+        // A device or a pipe cannot be replaced: it is written in place, each
+        // write checked, as the buffered write of a file would not be.
+        QFile device(fileName);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || device.write(png) != png.size()) {
+            error = device.errorString();
+            return false;
+        }
+        return true;
+    }
+    // Unbuffered, so that a short write shows here: Qt's commit overlooks a
+    // failure of the flush it does itself. An uncommitted file is discarded.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = QStringLiteral("cannot create a file in its folder: %1").arg(file.errorString());
+        return false;
+    }
+    if (const qint64 written = file.write(png); written != png.size()) {
+        error = written > 0 && file.error() == QFileDevice::NoError
+            ? QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(png.size())
+            : file.errorString();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tdcli

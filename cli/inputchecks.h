@@ -1,0 +1,80 @@
+// The command's checks of what it reads: the size of a JSON description, its
+// keys and numbers, the lines of the progress input, and the quoting of bad
+// input in messages. Plain data in, plain results out; no widgets.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+
+namespace tdcli {
+
+// The largest JSON description the command reads (16 MiB): far more than any
+// dialog needs, and small enough that an endless input ends as an error.
+constexpr qsizetype MaxJsonBytes = qsizetype { 16 } * 1024 * 1024;
+
+// The longest line of progress input, its line end not counted.
+constexpr qsizetype MaxProgressLine = 4096;
+
+// How many characters of a bad line a message quotes.
+constexpr qsizetype QuotedChars = 80;
+
+// The limits above as --help lists them.
+QString limitsHelp();
+
+// All of device up to limit bytes, or nothing with error set: when it cannot
+// be read, or holds more than limit bytes (then only limit + 1 are read).
+std::optional<QByteArray> readAtMost(QIODevice &device, qsizetype limit, QString &error);
+
+// The first key that the top-level object of json names twice, escapes
+// decoded; nothing when there is none. json must be well-formed.
+std::optional<QString> duplicateKey(QByteArrayView json);
+
+// number as a 32-bit integer, when it is a whole number in that range.
+std::optional<std::int32_t> wholeNumber(double number);
+
+// Whether escapedText doubles backslashes: a quote of input does, so that
+// its escapes cannot be mistaken for the input's own; a whole message, which
+// may hold quotes already escaped, does not.
+enum class Backslashes { Doubled, Kept };
+
+// text (UTF-8, possibly malformed) as a message may show it: every character
+// that is not printable and every malformed byte escaped (\t, \n, \r, \xNN,
+// \u{NNNN}), and at most maxChars characters of the text (all when
+// negative), "..." marking the rest.
+QString escapedText(
+    QByteArrayView text, qsizetype maxChars = QuotedChars, Backslashes backslashes = Backslashes::Doubled);
+
+// Reads the progress input, one number from 0 to 100 a line, as it arrives
+// in pieces. Empty lines are skipped, numbers outside the range clamped.
+// The first line that is no number or too long ends the input as refused.
+class ProgressInput {
+public:
+    static constexpr std::int32_t Min = 0;
+    static constexpr std::int32_t Max = 100;
+
+    // Takes the bytes that arrived.
+    void feed(QByteArrayView bytes);
+    // The input has ended: the last line needs no line end.
+    void finish();
+
+    std::int32_t position() const { return position_; }
+    // Why the input was refused; empty while it is good.
+    const QString &error() const { return error_; }
+
+private:
+    void take(QByteArrayView line);
+    void refuseLongLine(QByteArrayView start);
+
+    // The line so far, without its line end.
+    QByteArray pending_;
+    std::int32_t position_ = Min;
+    QString error_;
+};
+
+} // namespace tdcli
