@@ -553,7 +553,10 @@ void Temulatedform::progresstick()
     }
     std::int32_t pos = progressbar->value();
     TTaskDialogProgressState state = TTaskDialogProgressState::psNormal;
-    OnDialogProgress(dialog, pos, state);
+    // A copy: the handler may delete the component (or its owner), which
+    // empties the form's own while the handler still runs on its captures.
+    const TUserCallback handler = OnDialogProgress;
+    handler(dialog, pos, state);
     if (state == TTaskDialogProgressState::psErrors) {
         Timer2->stop();
         setModalResult(CancelButtonNumber);

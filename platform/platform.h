@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ public:
     virtual void setApplicationTitle(const std::string &title) = 0;
     virtual TWindowHandle applicationWindow() = 0;
     virtual void processMessages() = 0;
+    // Runs call on the thread that shows the dialogs: at once when called
+    // there, otherwise queued to that thread's event loop (the caller does not
+    // wait for it). A platform without an event loop of its own runs it at once.
+    virtual void runOnGuiThread(std::function<void()> call) = 0;
     // The application's exception handler: reports an exception that escaped a handler.
     virtual void handleException(std::exception_ptr error) = 0;
 

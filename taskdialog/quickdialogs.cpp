@@ -23,12 +23,14 @@ std::int32_t TTaskDialog::TaskDialog(std::int32_t AIcon, const std::string &ATit
     const std::string &AContent, const std::string &AExpandedtext, TMsgDlgButtons ACommonButtons,
     const TTASKDIALOG_BUTTONS &ACustomButtons, std::int32_t AFootericon, const std::string &AFooter)
 {
+    // Called from inside a run of this component (its progress handler, a
+    // timer): refused before any member changes, even where the classic box
+    // would not touch them, as Execute refuses.
+    if (d->Executing)
+        return d->refusedResult();
     auto &platform = tdplatform::current();
     const bool vista = IsVista();
     if (!UseOldDialogStyle && (vista || EmulateVistaOnNonVista)) {
-        if (d->Executing)
-            return TTaskDialogPrivate::failureResult(
-                vista ? d->choosePath().path : TTaskDialogPrivate::TPath::Emulated);
         // The list may be this component's own, which ClearAll empties.
         const TTASKDIALOG_BUTTONS customs = ACustomButtons;
         ClearAll();
@@ -91,6 +93,9 @@ std::int32_t TTaskDialog::VerifyYesNoCancel(
 
 std::int32_t TTaskDialog::VerifySave(const std::string &ATitle)
 {
+    // The buttons below are the component's own: a refused call must not leave them behind.
+    if (d->Executing)
+        return d->refusedResult();
     TTASKDIALOG_BUTTONS customs;
     if (!UseOldDialogStyle && (IsVista() || EmulateVistaOnNonVista)) {
         ClearCustomButtons();
@@ -138,6 +143,8 @@ std::int32_t TTaskDialog::ProgressDialog(
 {
     if (!IsVista() && !EmulateVistaOnNonVista)
         return -1;
+    if (d->Executing)
+        return d->refusedResult();
     ClearAll();
     Title = ATitle;
     Instruction = AInstruction;
@@ -150,55 +157,105 @@ std::int32_t TTaskDialog::ProgressDialog(
 // ---------------------------------------------------------------------------
 // Without a component of the host's
 
+namespace {
+
+// The unit-wide state as a free function found it. Its temporary component
+// resets the test flag and the progress range when it is created, and names
+// itself the current dialog; the host's components must find all of it as
+// they left it once the function returns.
+class KeptUnitState {
+public:
+    KeptUnitState()
+        : testNonVista_(taskdialogunit::TestNonVistaFlag)
+        , current_(taskdialogunit::CurrentDialog)
+        , position_(taskdialogunit::ProgressPosition)
+        , min_(taskdialogunit::ProgressMin)
+        , max_(taskdialogunit::ProgressMax)
+    {
+        if (current_)
+            currentAlive_ = TTaskDialogPrivate::get(*current_).Alive;
+    }
+    ~KeptUnitState()
+    {
+        taskdialogunit::TestNonVistaFlag = testNonVista_;
+        // A host's component destroyed meanwhile (from the dialog's own
+        // handlers) is not named again.
+        if (currentAlive_ && *currentAlive_)
+            taskdialogunit::CurrentDialog = current_;
+        taskdialogunit::ProgressPosition = position_;
+        taskdialogunit::ProgressMin = min_;
+        taskdialogunit::ProgressMax = max_;
+    }
+    KeptUnitState(const KeptUnitState &) = delete;
+    KeptUnitState &operator=(const KeptUnitState &) = delete;
+
+private:
+    bool testNonVista_;
+    TTaskDialog *current_;
+    std::shared_ptr<bool> currentAlive_;
+    std::int32_t position_, min_, max_;
+};
+
+} // namespace
+
 namespace TaskDialogs {
 
 std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content, const std::string &Expandedtext,
     const std::string &Footer)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ShowMessage(Instruction, Content, Expandedtext, Footer);
 }
 
 std::int32_t VerifyYesNo(const std::string &Title, const std::string &Instruction, const std::string &Content)
 {
+    const KeptUnitState kept;
     return TTaskDialog().VerifyYesNo(Title, Instruction, Content);
 }
 
 std::int32_t VerifyYesNoCancel(const std::string &Title, const std::string &Instruction, const std::string &Content)
 {
+    const KeptUnitState kept;
     return TTaskDialog().VerifyYesNoCancel(Title, Instruction, Content);
 }
 
 std::int32_t VerifySave(const std::string &Title)
 {
+    const KeptUnitState kept;
     return TTaskDialog().VerifySave(Title);
 }
 
 std::int32_t ShowInfoMessage(
     const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ShowInfoMessage(Instruction, Content, Expandedtext);
 }
 
 std::int32_t ShowErrorMessage(
     const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ShowErrorMessage(Instruction, Content, Expandedtext);
 }
 
 std::int32_t ShowWarningMessage(
     const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ShowWarningMessage(Instruction, Content, Expandedtext);
 }
 
 std::int32_t ShowConfirmMessage(
     const std::string &Instruction, const std::string &Content, const std::string &Expandedtext)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ShowConfirmMessage(Instruction, Content, Expandedtext);
 }
 
 std::int32_t ProgressDialog(const std::string &Title, const std::string &Instruction, TUserCallback OnProgress)
 {
+    const KeptUnitState kept;
     return TTaskDialog().ProgressDialog(Title, Instruction, std::move(OnProgress));
 }
 

@@ -296,22 +296,23 @@ void TTaskDialog::ClearAll()
     d->FRadioButtonResult = -1;
 }
 
+// A host's worker thread may call these when its work is done. The dialog
+// and the component's record of it belong to the GUI thread, so the call is
+// made there; a component gone by the time it runs is left alone.
 void TTaskDialog::ClickButton(std::int32_t Number)
 {
-    if (d->RunningForm)
-        d->RunningForm->emulclickbutton(Number);
-    else if (IsVista() && d->DialogWindow != 0)
-        tdplatform::current().sendMessage(d->DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(Number), 0);
-    d->DialogWindow = 0;
+    tdplatform::current().runOnGuiThread([this, alive = d->Alive, Number] {
+        if (*alive)
+            d->clickButton(Number);
+    });
 }
 
 void TTaskDialog::EnableButton(std::int32_t Number, bool Enable)
 {
-    if (d->RunningForm)
-        d->RunningForm->emulenablebutton(Number, Enable);
-    else if (IsVista() && d->DialogWindow != 0)
-        tdplatform::current().sendMessage(
-            d->DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(Number), Enable ? 1 : 0);
+    tdplatform::current().runOnGuiThread([this, alive = d->Alive, Number, Enable] {
+        if (*alive)
+            d->enableButton(Number, Enable);
+    });
 }
 
 std::int32_t TTaskDialog::Execute()
@@ -320,13 +321,8 @@ std::int32_t TTaskDialog::Execute()
     // from inside its run (a timer, a click on another window). Running a
     // second one would take over the running dialog's form link and button
     // lists, so it is refused before anything of the component is touched.
-    if (d->Executing) {
-        try {
-            return TTaskDialogPrivate::failureResult(d->choosePath().path);
-        } catch (...) {
-            return -1;
-        }
-    }
+    if (d->Executing)
+        return d->refusedResult();
     const std::shared_ptr<bool> alive = d->Alive;
     d->Executing = true;
     if (ParentWindow == 0)
@@ -387,6 +383,33 @@ std::int32_t TTaskDialogPrivate::failureResult(TPath path)
     }
     // The classic message box answers 0 when it cannot be shown.
     return 0;
+}
+
+void TTaskDialogPrivate::clickButton(std::int32_t number)
+{
+    if (RunningForm)
+        RunningForm->emulclickbutton(number);
+    else if (IsVista() && DialogWindow != 0)
+        tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
+    DialogWindow = 0;
+}
+
+void TTaskDialogPrivate::enableButton(std::int32_t number, bool enable)
+{
+    if (RunningForm)
+        RunningForm->emulenablebutton(number, enable);
+    else if (IsVista() && DialogWindow != 0)
+        tdplatform::current().sendMessage(
+            DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(number), enable ? 1 : 0);
+}
+
+std::int32_t TTaskDialogPrivate::refusedResult() const
+{
+    try {
+        return failureResult(choosePath().path);
+    } catch (...) {
+        return -1;
+    }
 }
 
 std::int32_t TTaskDialogPrivate::DoExecute()

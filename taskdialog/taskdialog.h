@@ -86,6 +86,9 @@ public:
     void ClearAll();
 
     // Act on the dialog on screen; meant to be called from OnDialogProgress.
+    // Called from another thread, the call is queued to the GUI thread and
+    // made there once its event loop runs (this returns at once); a component
+    // destroyed by then ignores it.
     void ClickButton(std::int32_t Number);
     void EnableButton(std::int32_t Number, bool Enable);
 
@@ -93,6 +96,8 @@ public:
     // shows it; an empty Title becomes the application's title. A host that
     // also uses Execute on the same component sets its properties again
     // afterwards. Results are button numbers, or -1 / 0 as for Execute.
+    // While this component's dialog is on screen each is refused as a second
+    // Execute is, and leaves every member as it was.
     std::int32_t TaskDialog(std::int32_t AIcon, const std::string &ATitle, const std::string &AInstruction,
         const std::string &AContent, const std::string &AExpandedtext, TMsgDlgButtons ACommonButtons,
         const TTASKDIALOG_BUTTONS &ACustomButtons, std::int32_t AFootericon, const std::string &AFooter);
@@ -136,8 +141,10 @@ private:
 
 // The one-call dialogs for a host that keeps no component: each creates a
 // component with its defaults (native where the system has the service,
-// emulated otherwise, no old style), shows the dialog and frees it. Creating
-// a component resets the shared progress range (0 to 100).
+// emulated otherwise, no old style), shows the dialog and frees it. The
+// dialog uses the range 0 to 100; afterwards the state shared by all
+// components (the test flag behind IsVista, the progress range, the current
+// dialog) is as the function found it.
 namespace TaskDialogs {
 std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content = {},
     const std::string &Expandedtext = {}, const std::string &Footer = {});

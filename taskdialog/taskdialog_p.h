@@ -90,6 +90,13 @@ public:
     TChoice choosePath() const;
     // What a path answers when it cannot show the dialog.
     static std::int32_t failureResult(TPath path);
+    // What a call answers that would show a dialog while this component's
+    // own is on screen: the failure result of the path it would take.
+    std::int32_t refusedResult() const;
+
+    // ClickButton and EnableButton, on the GUI thread.
+    void clickButton(std::int32_t number);
+    void enableButton(std::int32_t number, bool enable);
 
     std::int32_t DoExecute();
     std::int32_t RunOldStyle();

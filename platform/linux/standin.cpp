@@ -101,6 +101,13 @@ TWindowHandle LinuxStandIn::applicationWindow()
 }
 void LinuxStandIn::processMessages() { }
 
+void LinuxStandIn::runOnGuiThread(std::function<void()> call)
+{
+    // Without a toolkit no dialog is ever on screen, so there is no thread to
+    // defer to.
+    call();
+}
+
 void LinuxStandIn::handleException(std::exception_ptr error)
 {
     try {

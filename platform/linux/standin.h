@@ -25,6 +25,8 @@ public:
     void setApplicationTitle(const std::string &newTitle) override;
     TWindowHandle applicationWindow() override;
     void processMessages() override;
+    // At once: nothing here runs an event loop the call could be queued to.
+    void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;

@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -283,6 +284,17 @@ std::unique_ptr<TEmulatedFormLink> QtPlatform::createEmulatedForm(TTaskDialog &d
 void QtPlatform::processMessages()
 {
     QApplication::processEvents();
+}
+
+void QtPlatform::runOnGuiThread(std::function<void()> call)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    // Without an application object no dialog can be on screen.
+    if (!app || QThread::currentThread() == app->thread()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
 
 void QtPlatform::handleException(std::exception_ptr error)

@@ -30,6 +30,8 @@ public:
     void setApplicationTitle(const std::string &newTitle) override;
     TWindowHandle applicationWindow() override;
     void processMessages() override;
+    // Queued to the application's thread when called from another one.
+    void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;

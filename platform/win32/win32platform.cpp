@@ -139,6 +139,13 @@ void Win32Platform::processMessages()
     }
 }
 
+void Win32Platform::runOnGuiThread(std::function<void()> call)
+{
+    // The native dialog is reached through SendMessageA, which the system
+    // itself delivers on the thread that owns the dialog's window.
+    call();
+}
+
 void Win32Platform::handleException(std::exception_ptr error)
 {
     std::string text = "Unknown exception";

@@ -26,6 +26,8 @@ public:
     // The active window of this thread, or 0.
     TWindowHandle applicationWindow() override;
     void processMessages() override;
+    // At once: nothing here runs an event loop the call could be queued to.
+    void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
     // MessageBoxIndirectA with the nearest button set (msgboxbuttons.h); Help
     // sends WM_HELP with the help context to the owner and leaves the box open.

@@ -359,6 +359,152 @@ TEST_F(QuickDialogs, ProgressDialogShowsABarAndCancel)
     EXPECT_EQ(h.MaxProgressBar, 100);
 }
 
+// --- Called while the component's own dialog is on screen ------------------
+
+void outerProgress(TObject *, std::int32_t &, TTaskDialogProgressState &) { }
+void innerProgress(TObject *, std::int32_t &, TTaskDialogProgressState &) { }
+using ProgressFunction = void (*)(TObject *, std::int32_t &, TTaskDialogProgressState &);
+
+// Everything of a component that a one-call function could write.
+struct Members {
+    std::string title, instruction, content, expanded, verification, footer, expandControl, collapseControl;
+    TMsgDlgButtons common;
+    std::vector<std::int32_t> customs, radios;
+    std::int32_t defaultButton, defaultRadio, icon, footerIcon, helpContext;
+    TOptions options;
+    bool outerHandler;
+    std::int32_t minProgress, maxProgress, radioResult;
+    bool verifyResult;
+    bool operator==(const Members &) const = default;
+};
+
+std::vector<std::int32_t> numbers(const TTASKDIALOG_BUTTONS &list, std::int32_t count)
+{
+    std::vector<std::int32_t> out;
+    for (std::int32_t i = 0; i < count; ++i)
+        out.push_back(list[static_cast<std::size_t>(i)].nButtonID);
+    return out;
+}
+
+Members membersOf(TTaskDialog &d)
+{
+    const TTaskDialogPrivate &in = TTaskDialogPrivate::get(d);
+    const auto *handler = d.OnDialogProgress.target<ProgressFunction>();
+    return { d.Title, d.Instruction, d.Content, d.Expandedtext, d.Verificationtext, d.Footer, d.ExpandControlText,
+        d.CollapseControlText, d.CommonButtons, numbers(in.CustomButtons, in.CustomButtonCount),
+        numbers(in.RadioButtons, in.RadioButtonCount), d.DefaultButton, d.DefaultRadioButton, d.Icon, d.Footericon,
+        d.Helpcontext, d.Options, handler && *handler == &outerProgress, d.MinProgressBar(), d.MaxProgressBar(),
+        d.RadioButtonResult(), d.VerifyResult() };
+}
+
+// The dialog on screen runs this while it is up, on every path.
+std::function<void()> whileUp;
+
+std::int32_t TD_STDCALL serviceRunningWhileUp(
+    const void *, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
+{
+    if (whileUp)
+        whileUp();
+    *button = 1;
+    *radio = 0;
+    *verify = 0;
+    return 0;
+}
+
+struct OneCall {
+    const char *name;
+    std::function<std::int32_t(TTaskDialog &)> call;
+};
+
+const OneCall oneCalls[] = {
+    { "TaskDialog",
+        [](TTaskDialog &d) {
+            static const std::u16string inner = u"Inner";
+            return d.TaskDialog(IconError, "Inner", "Inner instruction", "c", "e", { TMsgDlgBtn::mbRetry },
+                { { 150, inner.c_str() } }, IconWarning, "f");
+        } },
+    { "ShowMessage", [](TTaskDialog &d) { return d.ShowMessage("Inner instruction", "c", "e", "f"); } },
+    { "VerifyYesNo", [](TTaskDialog &d) { return d.VerifyYesNo("Inner", "Inner instruction", "c"); } },
+    { "VerifyYesNoCancel", [](TTaskDialog &d) { return d.VerifyYesNoCancel("Inner", "Inner instruction", "c"); } },
+    { "VerifySave", [](TTaskDialog &d) { return d.VerifySave("Inner"); } },
+    { "ShowInfoMessage", [](TTaskDialog &d) { return d.ShowInfoMessage("Inner instruction", "c", "e"); } },
+    { "ShowErrorMessage", [](TTaskDialog &d) { return d.ShowErrorMessage("Inner instruction", "c", "e"); } },
+    { "ShowWarningMessage", [](TTaskDialog &d) { return d.ShowWarningMessage("Inner instruction", "c", "e"); } },
+    { "ShowConfirmMessage", [](TTaskDialog &d) { return d.ShowConfirmMessage("Inner instruction", "c", "e"); } },
+    { "ProgressDialog", [](TTaskDialog &d) { return d.ProgressDialog("Inner", "Inner instruction", &innerProgress); } },
+};
+
+struct RefusalPath {
+    const char *name;
+    Path path;
+    std::int32_t refusedWith;
+};
+const RefusalPath refusalPaths[] = { { "Native", Path::Native, -1 }, { "Emulated", Path::Emulated, 0 },
+    { "PreVistaEmulated", Path::PreVistaEmulated, 0 }, { "OldStyle", Path::OldStyle, 0 } };
+
+class OneCallInsideARun : public QuickDialogs, public ::testing::WithParamInterface<std::tuple<OneCall, RefusalPath>> {
+protected:
+    void TearDown() override { whileUp = nullptr; }
+};
+
+TEST_P(OneCallInsideARun, IsRefusedAndChangesNothing)
+{
+    const auto &[c, p] = GetParam();
+    take(p.path);
+    platform.taskDialogIndirect = p.path == Path::Native ? reinterpret_cast<void *>(&serviceRunningWhileUp) : nullptr;
+    dialog.Title = "Outer";
+    dialog.Instruction = "Outer instruction";
+    dialog.Content = "Outer content";
+    dialog.Expandedtext = "Outer details";
+    dialog.Verificationtext = "Remember";
+    dialog.Footer = "Outer footer";
+    dialog.ExpandControlText = "Less";
+    dialog.CollapseControlText = "More";
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbIgnore };
+    dialog.AddCustombutton("Go");
+    dialog.AddRadiobutton("Fast");
+    dialog.DefaultButton = 100;
+    dialog.DefaultRadioButton = 200;
+    dialog.Icon = IconShield;
+    dialog.Footericon = IconInformation;
+    dialog.Helpcontext = 7;
+    dialog.Options = { TOption::doProgressBar, TOption::doAllowEscape };
+    dialog.OnDialogProgress = &outerProgress;
+    dialog.setMinProgressBar(10);
+    dialog.setMaxProgressBar(50);
+
+    std::optional<Members> before, after;
+    std::int32_t inner = 12345;
+    int boxesShown = 0;
+    whileUp = [&] {
+        before = membersOf(dialog);
+        inner = c.call(dialog);
+        after = membersOf(dialog);
+    };
+    platform.form.duringRun = whileUp;
+    platform.messageDialogHandler = [&](const std::string &, TMsgDlgType, TMsgDlgButtons, std::int32_t) {
+        if (++boxesShown == 1)
+            whileUp();
+        return 1;
+    };
+
+    EXPECT_EQ(dialog.Execute(), 1);
+    EXPECT_EQ(inner, p.refusedWith);
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(*after == *before) << "the inner call changed the running dialog's component";
+    EXPECT_EQ(after->title, "Outer");
+    EXPECT_TRUE(after->outerHandler);
+    EXPECT_EQ(after->minProgress, 10);
+    EXPECT_EQ(after->maxProgress, 50);
+    // Nothing else was shown.
+    EXPECT_EQ(boxesShown, p.path == Path::OldStyle ? 1 : 0);
+    EXPECT_EQ(platform.form.created, p.path == Path::Emulated || p.path == Path::PreVistaEmulated ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OneCallInsideARun,
+    ::testing::Combine(::testing::ValuesIn(oneCalls), ::testing::ValuesIn(refusalPaths)),
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
+
 // --- Without a component ---------------------------------------------------
 
 TEST_F(QuickDialogs, FreeFunctionsUseATemporaryComponent)
@@ -373,5 +519,62 @@ TEST_F(QuickDialogs, FreeFunctionsUseATemporaryComponent)
     EXPECT_EQ(serviceSaw->title, "Ledger");
     EXPECT_EQ(serviceSaw->icon, IconInformation);
 }
+
+struct FreeCall {
+    const char *name;
+    std::function<std::int32_t()> call;
+};
+
+const FreeCall freeCalls[] = {
+    { "ShowMessage", [] { return TaskDialogs::ShowMessage("I"); } },
+    { "VerifyYesNo", [] { return TaskDialogs::VerifyYesNo("T", "I"); } },
+    { "VerifyYesNoCancel", [] { return TaskDialogs::VerifyYesNoCancel("T", "I"); } },
+    { "VerifySave", [] { return TaskDialogs::VerifySave("T"); } },
+    { "ShowInfoMessage", [] { return TaskDialogs::ShowInfoMessage("I"); } },
+    { "ShowErrorMessage", [] { return TaskDialogs::ShowErrorMessage("I"); } },
+    { "ShowWarningMessage", [] { return TaskDialogs::ShowWarningMessage("I"); } },
+    { "ShowConfirmMessage", [] { return TaskDialogs::ShowConfirmMessage("I"); } },
+    { "ProgressDialog",
+        [] {
+            return TaskDialogs::ProgressDialog("T", "I", [](TObject *, std::int32_t &, TTaskDialogProgressState &) {});
+        } },
+};
+
+class FreeFunctionShared : public QuickDialogs, public ::testing::WithParamInterface<FreeCall> { };
+
+// A host that tests the emulation keeps it after a free function, which
+// itself shows its dialog with a component's defaults.
+TEST_P(FreeFunctionShared, LeavesTheSharedStateAsItFoundIt)
+{
+    take(Path::Native);
+    dialog.setTestNonVista(true);
+    dialog.setMinProgressBar(5);
+    dialog.setMaxProgressBar(60);
+    ASSERT_FALSE(IsVista());
+    answer(1);
+    GetParam().call();
+    EXPECT_TRUE(serviceSaw) << "shown natively, as a new component would";
+    EXPECT_TRUE(dialog.TestNonVista());
+    EXPECT_FALSE(IsVista());
+    EXPECT_EQ(dialog.MinProgressBar(), 5);
+    EXPECT_EQ(dialog.MaxProgressBar(), 60);
+    EXPECT_EQ(taskdialogunit::CurrentDialog, &dialog);
+}
+
+TEST_F(QuickDialogs, FreeFunctionNamesNoDestroyedComponentAsCurrent)
+{
+    take(Path::Native);
+    platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceRunningWhileUp);
+    auto *host = new TTaskDialog;
+    ASSERT_EQ(taskdialogunit::CurrentDialog, host);
+    // The host's component goes while the free function's dialog is up.
+    whileUp = [&] { delete host; };
+    EXPECT_EQ(TaskDialogs::ShowMessage("I"), 1);
+    whileUp = nullptr;
+    EXPECT_EQ(taskdialogunit::CurrentDialog, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreeFunctionShared, ::testing::ValuesIn(freeCalls),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace taskdialogunit;
 
@@ -648,6 +649,42 @@ TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
     EXPECT_EQ(platform.form.enabled[0], std::make_pair(2, false));
     EXPECT_TRUE(platform.sent.empty());
     EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
+}
+
+// As from a worker thread: the platform queues the calls for the GUI thread,
+// and they reach the form only when that thread runs them.
+TEST_F(TaskDialogTest, ClickAndEnableActWhenTheGuiThreadRunsThem)
+{
+    std::vector<std::function<void()>> queued;
+    platform.guiThreadRunner = [&](std::function<void()> call) { queued.push_back(std::move(call)); };
+    auto d = makeDialog();
+    platform.form.duringRun = [&] {
+        d->EnableButton(2, false);
+        d->ClickButton(2);
+        EXPECT_TRUE(platform.form.clicked.empty());
+        EXPECT_TRUE(platform.form.enabled.empty());
+        for (auto &call : queued)
+            call();
+        queued.clear();
+    };
+    d->Execute();
+    EXPECT_EQ(platform.form.clicked, std::vector<std::int32_t> { 2 });
+    ASSERT_EQ(platform.form.enabled.size(), 1u);
+    EXPECT_EQ(platform.form.enabled[0], std::make_pair(2, false));
+
+    // Queued for a component that is gone when they run: nothing happens.
+    platform.form.duringRun = [&] {
+        d->ClickButton(1);
+        d->EnableButton(1, true);
+    };
+    d->Execute();
+    ASSERT_EQ(queued.size(), 2u);
+    d.reset();
+    for (auto &call : queued)
+        call();
+    EXPECT_EQ(platform.form.clicked, std::vector<std::int32_t> { 2 });
+    EXPECT_EQ(platform.form.enabled.size(), 1u);
+    EXPECT_TRUE(platform.sent.empty());
 }
 
 TEST_F(TaskDialogTest, FailingFormAnswersZeroAndStaysOwnedUntilTheComponentGoes)

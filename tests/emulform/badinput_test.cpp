@@ -222,4 +222,41 @@ INSTANTIATE_TEST_SUITE_P(Ways, EmulDeletedWhileRunning,
         GoneCase { "ByItsProgressHandler", 0 }, GoneCase { "WithItsOwner", 1 }, GoneCase { "FromATimer", 2 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The progress handler deletes the component (or its owner) and then goes on
+// using what it captured: the handler that runs must outlive the component's
+// own copy of it. The sanitizer sees any read of the freed closure.
+class EmulDeletedByItsHandler : public EmulFormTest, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(EmulDeletedByItsHandler, KeepsRunningOnItsOwnCaptures)
+{
+    const bool throughOwner = GetParam();
+    auto *owner = new TComponent(nullptr);
+    auto *d = new TTaskDialog(owner);
+    d->CommonButtons = { TMsgDlgBtn::mbOK };
+    d->Options += TOption::doProgressBar;
+    std::string log;
+    int ticks = 0;
+    TComponent *victim = throughOwner ? owner : static_cast<TComponent *>(d);
+    d->OnDialogProgress
+        = [victim, s = std::string(40, 'x'), &log, &ticks](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+              ++ticks;
+              delete victim;
+              log = s;
+              ++ticks;
+          };
+    if (throughOwner)
+        owner = nullptr;
+    // Closes the dialog at its deadline should the handler never run.
+    ModalDriver driver;
+    driver.step([&ticks] { return ticks == 2; }, [] {});
+    EXPECT_EQ(d->Execute(), 2);
+    EXPECT_FALSE(driver.gaveUp());
+    EXPECT_EQ(log, std::string(40, 'x'));
+    EXPECT_EQ(ticks, 2) << "one tick, run to its end";
+    delete owner;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EmulDeletedByItsHandler, ::testing::Values(false, true),
+    [](const auto &info) { return std::string(info.param ? "ThroughItsOwner" : "Itself"); });
+
 } // namespace

@@ -6,9 +6,16 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,6 +103,61 @@ TEST_F(SetupTest, CallingAgainReplacesTheMainWindow)
     EXPECT_EQ(tdplatform::current().applicationWindow(), tdplatform::handleForWidget(&second));
     tdplatform::installQtPlatform();
     EXPECT_EQ(tdplatform::current().applicationWindow(), TWindowHandle { 0 });
+}
+
+// Qt's warnings while a test runs.
+std::vector<std::string> warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.push_back(message.toStdString());
+}
+
+// A host's worker thread presses and greys buttons of the dialog on screen:
+// the calls reach it on the GUI thread, as the progress handler's own do.
+TEST_F(SetupTest, ClickAndEnableFromAWorkerThreadActOnTheGuiThread)
+{
+    tdplatform::installQtPlatform();
+    TTaskDialog dialog;
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+    dialog.Options += TOption::doProgressBar;
+    int ticks = 0;
+    bool cancelWasGrey = false;
+    QPointer<QDialog> form;
+    // Not joined inside the handler: a call made on the wrong thread may wait
+    // for the GUI thread.
+    std::vector<std::thread> workers;
+    dialog.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        ++ticks;
+        form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (ticks == 1) {
+            workers.emplace_back([&dialog] { dialog.EnableButton(2, false); });
+        } else if (ticks == 2) {
+            auto *form = qobject_cast<Temulatedform *>(QApplication::activeModalWidget());
+            for (QPushButton *button : form ? form->findChildren<QPushButton *>() : QList<QPushButton *>())
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("Cancel"))
+                    cancelWasGrey = !button->isEnabled();
+            workers.emplace_back([&dialog] { dialog.ClickButton(1); });
+        }
+    };
+    // Ends the run at a deadline should the calls never arrive, or arrive on
+    // the wrong thread and leave the form hidden inside its own loop.
+    QObject deadline;
+    QTimer::singleShot(ModalDriver::DefaultDeadlineMs, &deadline, [&form] {
+        if (form)
+            form->QDialog::done(ModalDriver::GaveUp);
+    });
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const std::int32_t result = dialog.Execute();
+    for (std::thread &worker : workers)
+        worker.join();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(cancelWasGrey);
+    EXPECT_EQ(warnings, std::vector<std::string> {});
 }
 
 TEST_F(SetupTest, UninstallingRestoresTheBuiltInPlatform)

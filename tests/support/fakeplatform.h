@@ -56,6 +56,8 @@ public:
     std::function<void(const std::string &)> urlOpener;
     // The application's window, instead of Base's.
     std::optional<TWindowHandle> mainWindow;
+    // Takes the calls meant for the GUI thread instead of Base (which runs them at once).
+    std::function<void(std::function<void()>)> guiThreadRunner;
 
     std::vector<SentMessage> sent;
     // Messages of exceptions that reached the application's handler.
@@ -109,6 +111,13 @@ public:
             urlOpener(*address);
     }
     TWindowHandle applicationWindow() override { return mainWindow ? *mainWindow : Base::applicationWindow(); }
+    void runOnGuiThread(std::function<void()> call) override
+    {
+        if (guiThreadRunner)
+            guiThreadRunner(std::move(call));
+        else
+            Base::runOnGuiThread(std::move(call));
+    }
     void handleException(std::exception_ptr error) override
     {
         try {
