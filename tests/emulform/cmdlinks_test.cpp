@@ -30,6 +30,13 @@ protected:
     }
 };
 
+// With TD_CMDLINK_SHOT set, saves a picture of the form for a person to look at.
+void saveShot(QWidget &form, const char *name)
+{
+    if (!qEnvironmentVariableIsEmpty("TD_CMDLINK_SHOT"))
+        form.grab().save(qEnvironmentVariable("TD_CMDLINK_SHOT") + QString::fromLatin1(name) + ".png");
+}
+
 // --- Layout ------------------------------------------------------------------
 
 TEST_F(CmdLinks, LayoutGivesBandsOfTheWrappedLinesAndOverlapsNeighbours)
@@ -99,9 +106,7 @@ TEST_P(CmdLinkLooks, FillsAndTextColourOfEachState)
             for (int x = caption.left(); x <= caption.right() && !found; ++x)
                 found = at(x, y) == c.text;
         EXPECT_TRUE(found) << "caption colour";
-        // Pictures for a person to look at.
-        if (!qEnvironmentVariableIsEmpty("TD_CMDLINK_SHOT"))
-            f.grab().save(qEnvironmentVariable("TD_CMDLINK_SHOT") + QString::fromLatin1(c.name) + ".png");
+        saveShot(f, c.name);
     });
 }
 
@@ -249,6 +254,7 @@ TEST_F(CmdLinks, EnterShowsTheLinkPressedWhileTheWindowStaysOpenThenEndsWithIt)
             const QRect box = Access::linkRect(f, 2);
             outer = QColor(image.pixel(box.left() + 1, box.center().y()));
             inner = QColor(image.pixel(box.right() - 6, box.center().y()));
+            saveShot(f, "PressedByEnter");
         });
         QTest::keyClick(Panel1(f), Qt::Key_Return);
         EXPECT_FALSE(f.isVisible()) << "closed once the pause has ended";
@@ -396,6 +402,7 @@ TEST_F(CmdLinks, ADisabledLinkIsGreyedAndIgnoresMouseKeysAndClickButton)
         ASSERT_NE(link, nullptr);
         EXPECT_TRUE(link->state().disabled);
         EXPECT_FALSE(link->state().focusable);
+        saveShot(f, "Disabled");
 
         QTest::mouseMove(Panel1(f), centre(f, 2));
         EXPECT_EQ(Access::linkState(2), 0) << "no hot look";
@@ -507,6 +514,7 @@ TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
         EXPECT_GT(bar->x(), Access::linkRect(f, 1).right()) << "beside the links";
         EXPECT_TRUE(linkShows(f, 1));
         EXPECT_FALSE(linkShows(f, 30));
+        saveShot(f, "TallColumn");
         EXPECT_TRUE(accessibleLink(f, 30)->state().offscreen);
         EXPECT_EQ(accessibleLink(f, 30)->text(QAccessible::Name), "Link 30");
 
@@ -526,6 +534,7 @@ TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
         EXPECT_TRUE(linkShows(f, 1));
         QTest::keyClick(Panel1(f), Qt::Key_End);
         EXPECT_EQ(Access::focusedlink(f), 30);
+        saveShot(f, "ScrolledToTheEnd");
 
         // The wheel brings the top back; a click hits the link drawn under the pointer.
         wheel(*Panel1(f), centre(f, 30), 50);
@@ -540,6 +549,35 @@ TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, clicked));
     });
     EXPECT_EQ(result, 99 + clicked);
+}
+
+TEST_F(CmdLinks, ATallTextAndATallColumnShareTheScreen)
+{
+    std::vector<std::string> captions;
+    for (int i = 1; i <= 30; ++i)
+        captions.push_back("Link " + std::to_string(i));
+    auto form = makeForm(links(captions, [](TEmulatedHandOver &h) {
+        for (int i = 1; i <= 200; ++i)
+            h.Content += "content line " + std::to_string(i) + "\r\n";
+        h.Expandedtext = "More to read.";
+    }));
+    runModal(*form, [](Temulatedform &f) {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(f.Height(), room.height());
+        QScrollBar *bar = linkbar(f);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(redit(f)->verticalScrollBar()->isVisible());
+        // Each has about half of the room the two share.
+        EXPECT_NEAR(redit(f)->height(), bar->height(), 44);
+        EXPECT_LE(bar->geometry().bottom(), Panel1(f)->height());
+        saveShot(f, "TallTextAndColumn");
+        // Expanding at the screen's height adds nothing: the links and their bar stay together.
+        const QRect before = bar->geometry();
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        EXPECT_EQ(bar->geometry(), before);
+        EXPECT_EQ(Access::linkRect(f, 1).top(), before.top());
+        EXPECT_LE(f.Height(), room.height());
+    });
 }
 
 TEST_F(CmdLinks, AColumnThatFitsHasNoScrollBar)
