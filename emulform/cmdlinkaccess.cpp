@@ -77,10 +77,15 @@ public:
             s.invalid = true;
             return s;
         }
-        s.focusable = true;
+        // A disabled link cannot take the focus or be pressed.
+        s.disabled = !form_->cmdlinkEnabled(index_);
+        s.focusable = !s.disabled;
         s.focused = form_->cmdlinkShowsFocus(index_);
         if (!form_->Panel1->isVisible()) {
             s.invisible = true;
+            s.offscreen = true;
+        } else if (!form_->cmdlinkView().intersects(form_->cmdlinkRect(index_))) {
+            // Scrolled out of the column's view.
             s.offscreen = true;
         }
         return s;
@@ -143,6 +148,19 @@ public:
         QAccessible::updateAccessibility(&event);
     }
 
+    // Tells assistive technology that link index of form was enabled or disabled.
+    static void enabledChanged(Temulatedform &form, int index)
+    {
+        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(form.Panel1));
+        QAccessibleInterface *link = panel ? panel->link(index) : nullptr;
+        if (!link)
+            return;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(link, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
     // The interface of link index (1-based), or null when there is no such link.
     QAccessibleInterface *link(int index) const
     {
@@ -182,10 +200,16 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int i = 1; i <= linkCount(); ++i) {
-            QAccessibleInterface *l = link(i);
-            if (l->rect().contains(x, y))
-                return l;
+        // Only where the column shows: a link scrolled out of it lies under something else.
+        if (const Temulatedform *f = form()) {
+            const QRect view = f->cmdlinkView();
+            if (QRect(f->Panel1->mapToGlobal(view.topLeft()), view.size()).contains(x, y)) {
+                for (int i = 1; i <= linkCount(); ++i) {
+                    QAccessibleInterface *l = link(i);
+                    if (l->rect().contains(x, y))
+                        return l;
+                }
+            }
         }
         return QAccessibleWidget::childAt(x, y);
     }
@@ -237,6 +261,12 @@ void installCmdLinkAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(cmdPanelFactory);
+}
+
+void cmdlinkEnabledChanged(Temulatedform &form, int index)
+{
+    if (QAccessible::isActive())
+        TCmdPanelAccessible::enabledChanged(form, index);
 }
 
 void cmdlinkFocusChanged(Temulatedform &form, int index)

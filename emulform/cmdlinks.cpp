@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -39,6 +40,9 @@ const std::array<TLinkLook, 4> LinkLooks { {
     { QColor(161, 221, 253), PanelWhite, QColor(36, 5, 100) },
     { QColor(200, 200, 200), QColor(240, 240, 240), QColor(36, 5, 100) },
 } };
+// A disabled link: no box, its text greyed and its arrow faded.
+const TLinkLook DisabledLook { PanelWhite, QColor(), QColor(160, 160, 160) };
+constexpr qreal DisabledArrowOpacity = 0.4;
 // The boxes are outlined with the panel's bevel highlight, white in the usual schemes.
 const QColor LinkOutline(255, 255, 255);
 constexpr qreal OuterCornerRadius = 2.5; // a 5 x 5 corner ellipse
@@ -51,6 +55,9 @@ constexpr int LinkTextLeft = 32;
 constexpr int LinkTextTop = 10;
 constexpr int NoteGap = 4; // more space above the first note line
 constexpr int PressedPauseMs = 100; // the pressed look shows this long after Enter
+// A column cut to fit the screen keeps at least one link's band in view.
+constexpr int MinShownColumnHeight = CaptionLineHeight + LinkBoxPadding;
+constexpr int LinkBarGap = 2; // between the links and their scroll bar
 // Points to pixels at the dialog's 96 dots per inch.
 constexpr int pointsToPixels(int points)
 {
@@ -129,8 +136,121 @@ QRect Temulatedform::cmdlinkRect(int index) const
     if (index < 1 || index > cmdlinkCount())
         return {};
     const emulform::tcmdbtn &record = cmdbtns[static_cast<std::size_t>(index)];
-    return QRect(
-        QPoint(linkleft, linktop + record.top), QPoint(linkright - 1, linktop + record.top + record.height - 1));
+    const int top = linktop + record.top - linkscroll_;
+    return QRect(QPoint(linkleft, top), QPoint(linkright - 1, top + record.height - 1));
+}
+
+QRect Temulatedform::cmdlinkView() const
+{
+    const int height = linkview_ > 0 ? linkview_ : cmdlinkColumnHeight();
+    return QRect(linkleft, linktop, std::max(linkright - linkleft, 0), height);
+}
+
+int Temulatedform::cmdlinkColumnHeight() const
+{
+    int height = 0;
+    for (int i = 1; i <= cmdlinkCount(); ++i)
+        height += cmdbtns[static_cast<std::size_t>(i)].height;
+    return height;
+}
+
+void Temulatedform::cutcmdlinks(int height)
+{
+    const int column = cmdlinkColumnHeight();
+    if (cmdlinkCount() == 0 || height >= column)
+        return;
+    linkview_ = std::max(height, std::min(MinShownColumnHeight, column));
+    linkbar = new QScrollBar(Qt::Vertical, Panel1);
+    linkbar->setObjectName(QStringLiteral("linkbar"));
+    linkbar->setAccessibleName(QStringLiteral("Command links"));
+    // The column keeps the keyboard focus; the bar follows the mouse and the wheel.
+    linkbar->setFocusPolicy(Qt::NoFocus);
+    const int barWidth = linkbar->sizeHint().width();
+    linkright -= barWidth + LinkBarGap;
+    // The last box ends at the bottom of the view when scrolled to the end.
+    const emulform::tcmdbtn &last = cmdbtns[static_cast<std::size_t>(cmdlinkCount())];
+    linkbar->setRange(0, std::max(last.top + last.height - linkview_, 0));
+    linkbar->setSingleStep(CaptionLineHeight);
+    linkbar->setPageStep(linkview_);
+    connect(linkbar, &QScrollBar::valueChanged, this, [this](int value) {
+        linkscroll_ = value;
+        Panel1->update(cmdlinkView());
+        // The link under a resting pointer is another one now.
+        if (Panel1->underMouse())
+            Panel1MouseMove(Panel1->mapFromGlobal(QCursor::pos()));
+    });
+    placelinkbar();
+    linkbar->show();
+}
+
+void Temulatedform::placelinkbar()
+{
+    if (!linkbar)
+        return;
+    const int barWidth = linkbar->sizeHint().width();
+    linkbar->setGeometry(linkright + LinkBarGap, linktop, barWidth, linkview_);
+}
+
+void Temulatedform::showcmdlink(int index)
+{
+    if (!linkbar || index < 1 || index > cmdlinkCount())
+        return;
+    const emulform::tcmdbtn &record = cmdbtns[static_cast<std::size_t>(index)];
+    if (record.top < linkscroll_)
+        linkbar->setValue(record.top);
+    else if (record.top + record.height > linkscroll_ + linkview_)
+        linkbar->setValue(record.top + record.height - linkview_);
+}
+
+bool Temulatedform::cmdlinkEnabled(int index) const
+{
+    return index >= 1 && index <= cmdlinkCount() && !cmdlinkDisabled_[static_cast<std::size_t>(index)];
+}
+
+int Temulatedform::findcmdlink(std::int32_t number) const
+{
+    for (int i = 1; i <= cmdlinkCount(); ++i)
+        if (buttons[static_cast<std::size_t>(i - 1)].id == number)
+            return i;
+    return -1;
+}
+
+int Temulatedform::nextenabledlink(int index, int step) const
+{
+    const int count = cmdlinkCount();
+    int next = index;
+    for (int n = 0; n < count; ++n) {
+        next = next + step < 1 ? count : (next + step > count ? 1 : next + step);
+        if (cmdlinkEnabled(next))
+            return next;
+    }
+    return index;
+}
+
+void Temulatedform::enablecmdlink(int index, bool enable)
+{
+    if (cmdlinkEnabled(index) == enable)
+        return;
+    cmdlinkDisabled_[static_cast<std::size_t>(index)] = !enable;
+    if (!enable) {
+        // A hot or pressed look goes with the link's use; the focus moves on to
+        // the next link that can take it, as it leaves a disabled control.
+        emulform::tcmdbtn &record = cmdbtns[static_cast<std::size_t>(index)];
+        if (record.state == Hot || record.state == Pressed)
+            record.state = Normal;
+        if (index == focusedlink) {
+            const int next = nextenabledlink(index, 1);
+            if (next != index) {
+                focusedlink = next;
+                drawcmdlink(index, Normal, false);
+                drawcmdlink(next, Focused, false);
+                showcmdlink(next);
+                cmdlinkFocusMoved();
+            }
+        }
+    }
+    Panel1->update(cmdlinkRect(index));
+    cmdlinkEnabledChanged(*this, index);
 }
 
 void Temulatedform::drawcmdlink(int index, int state, bool erase)
@@ -158,16 +278,22 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
 {
     if (!Options.contains(TOption::doCommandLinks))
         return;
+    // A column that scrolls shows only what lies in its view.
+    const QRect view = cmdlinkView();
+    if (linkview_ > 0)
+        painter.setClipRect(view);
     // Later links are painted over earlier ones where they share a row.
     for (int i = 1; i <= buttoncount; ++i) {
         const QRect box = cmdlinkRect(i);
-        if (cmdlinkErased_[static_cast<std::size_t>(i)] || !box.intersects(dirty))
+        if (cmdlinkErased_[static_cast<std::size_t>(i)] || !box.intersects(dirty)
+            || (linkview_ > 0 && !box.intersects(view)))
             continue;
         int state = cmdbtns[static_cast<std::size_t>(i)].state;
         // The focus look follows the keyboard focus: it goes while another control has it.
         if (state == Focused && !cmdlinkShowsFocus(i))
             state = Normal;
-        const TLinkLook &look = LinkLooks[static_cast<std::size_t>(state)];
+        const bool enabled = cmdlinkEnabled(i);
+        const TLinkLook &look = enabled ? LinkLooks[static_cast<std::size_t>(state)] : DisabledLook;
 
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -184,7 +310,14 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
         }
         painter.restore();
 
-        drawcmdarrow(painter, box.left(), box.top());
+        if (enabled) {
+            drawcmdarrow(painter, box.left(), box.top());
+        } else {
+            painter.save();
+            painter.setOpacity(DisabledArrowOpacity);
+            drawcmdarrow(painter, box.left(), box.top());
+            painter.restore();
+        }
 
         // The text, trimmed, line by line: caption lines large, note lines small.
         const emulform::tcmdbtn &record = cmdbtns[static_cast<std::size_t>(i)];
@@ -230,7 +363,7 @@ void Temulatedform::drawcmdarrow(QPainter &painter, int left, int top)
 
 bool Temulatedform::cmdlinkShowsFocus(int index) const
 {
-    if (index != focusedlink || index < 1)
+    if (index != focusedlink || !cmdlinkEnabled(index))
         return false;
     // While the window has no focused control (not active yet, or offscreen)
     // the column counts as focused, as it is the dialog's first control.
@@ -283,7 +416,7 @@ QString Temulatedform::cmdlinkNote(int index) const
 
 void Temulatedform::pressCmdLink(int index)
 {
-    if (index < 1 || index > cmdlinkCount() || ModalResult() != 0)
+    if (!cmdlinkEnabled(index) || ModalResult() != 0)
         return;
     drawcmdlink(index, Pressed, false);
     if (!isblank(Verificationtext) && verifybox)
@@ -297,8 +430,11 @@ int Temulatedform::cmdlinkat(int y) const
 {
     if (!Options.contains(TOption::doCommandLinks))
         return -1;
-    // The bands are the links' full heights one after another from linktop.
-    int bottom = linktop;
+    if (linkview_ > 0 && y >= linktop + linkview_)
+        return -1;
+    // The bands are the links' full heights one after another from linktop,
+    // moved up by the column's scrolling.
+    int bottom = linktop - linkscroll_;
     for (int i = 1; i <= buttoncount; ++i) {
         bottom += cmdbtns[static_cast<std::size_t>(i)].height;
         if (y < bottom)
@@ -309,7 +445,8 @@ int Temulatedform::cmdlinkat(int y) const
 
 bool Temulatedform::inLinkColumn(QPoint point) const
 {
-    return point.y() >= linktop && point.x() >= linkleft && point.x() <= linkright;
+    return point.y() >= linktop && point.x() >= linkleft && point.x() <= linkright
+        && (linkview_ == 0 || point.y() < linktop + linkview_);
 }
 
 namespace {
@@ -337,7 +474,8 @@ void Temulatedform::Panel1MouseMove(QPoint point)
         drawcmdlink(lit, Normal, false);
         return;
     }
-    const int n = cmdlinkat(point.y());
+    // A disabled link does not light up.
+    const int n = cmdlinkEnabled(cmdlinkat(point.y())) ? cmdlinkat(point.y()) : -1;
     if (lit != n)
         drawcmdlink(lit, Normal, false);
     if (n == -1 || cmdbtns[static_cast<std::size_t>(n)].state == Hot)
@@ -353,7 +491,7 @@ void Temulatedform::Panel1MouseDown(Qt::MouseButton Button, QPoint point)
     if (focusedlink < 1 || !inLinkColumn(point))
         return;
     const int n = cmdlinkat(point.y());
-    if (n == -1)
+    if (!cmdlinkEnabled(n))
         return;
     const int hot = firstIn(buttoncount, Hot, Hot);
     if (hot != n)
@@ -403,24 +541,59 @@ void Temulatedform::Panel2MouseMove()
 bool Temulatedform::cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-    if (!Options.contains(TOption::doCommandLinks) || !plain || buttoncount < 2 || focusedlink < 1)
+    if (!Options.contains(TOption::doCommandLinks) || !plain || buttoncount < 1 || focusedlink < 1)
         return false;
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+    const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    // Space presses the link that shows the focus, as it presses a focused
+    // button; while another control has the focus, Space is that control's.
+    const bool space = Key == Qt::Key_Space && cmdlinkShowsFocus(focusedlink);
+    if (enter || space) {
+        if (ModalResult() != 0)
+            return true; // the window closes at the end of the pause already under way
+        if (!cmdlinkEnabled(focusedlink))
+            return false;
+        if (space)
+            Key = 0;
         drawcmdlink(focusedlink, Pressed, false);
-        setModalResult(buttons[static_cast<std::size_t>(focusedlink - 1)].id);
-        // The pressed look shows before the window closes.
+        // The result is set at once, but the window stays open through the
+        // pause, so that the pressed look shows; it closes when the pause ends.
+        setResult(buttons[static_cast<std::size_t>(focusedlink - 1)].id);
         pausems(PressedPauseMs);
         return true;
     }
-    if (Key != Qt::Key_Up && Key != Qt::Key_Down)
+    if (buttoncount < 2)
         return false;
     const int old = focusedlink;
-    const int next = Key == Qt::Key_Up ? (old == 1 ? buttoncount : old - 1) : (old == buttoncount ? 1 : old + 1);
+    int next = old;
+    if (Key == Qt::Key_Up || Key == Qt::Key_Down) {
+        next = nextenabledlink(old, Key == Qt::Key_Up ? -1 : 1);
+    } else if (linkbar && (Key == Qt::Key_Home || Key == Qt::Key_End)) {
+        // A column that scrolls also takes the keys that page through a list.
+        next = Key == Qt::Key_Home ? nextenabledlink(buttoncount, 1) : nextenabledlink(1, -1);
+    } else if (linkbar && (Key == Qt::Key_PageUp || Key == Qt::Key_PageDown)) {
+        // The link a view's height away, or the first or last one.
+        const int step = Key == Qt::Key_PageUp ? -1 : 1;
+        const int target = cmdbtns[static_cast<std::size_t>(old)].top + step * linkview_;
+        next = old;
+        for (int i = old + step; i >= 1 && i <= buttoncount; i += step) {
+            if (!cmdlinkEnabled(i))
+                continue;
+            next = i;
+            const int top = cmdbtns[static_cast<std::size_t>(i)].top;
+            if (step > 0 ? top >= target : top <= target)
+                break;
+        }
+    } else {
+        return false;
+    }
     Key = 0;
+    if (!cmdlinkEnabled(next))
+        next = old;
     focusedlink = next;
     drawcmdlink(old, Normal, false);
     // The arrows bring the keyboard focus back to the column they move in.
     Panel1->setFocus(Qt::OtherFocusReason);
+    showcmdlink(next);
     drawcmdlink(next, Focused, false);
     cmdlinkFocusMoved();
     return true;
@@ -433,8 +606,12 @@ void Temulatedform::showcmdlinks()
     if (!Options.contains(TOption::doCommandLinks))
         return;
     focusedlink = -1;
+    // The first link takes the focus, or the first enabled one when the
+    // progress event disabled it before the window showed.
+    const int first = cmdlinkEnabled(1) ? 1 : nextenabledlink(1, 1);
     for (int i = 1; i <= buttoncount; ++i)
-        drawcmdlink(i, i == 1 ? Focused : Normal, false);
+        drawcmdlink(i, i == first ? Focused : Normal, false);
+    showcmdlink(first);
     Panel1->setFocus(Qt::OtherFocusReason);
     cmdlinkFocusMoved();
 }

@@ -127,6 +127,14 @@ void TPanel::mouseMoveEvent(QMouseEvent *event)
         onMouseMove(event->position().toPoint());
 }
 
+void TPanel::wheelEvent(QWheelEvent *event)
+{
+    if (onWheel)
+        onWheel(event);
+    else
+        QFrame::wheelEvent(event);
+}
+
 void TPanel::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
@@ -192,6 +200,13 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Panel1->onMouseDown = [this](Qt::MouseButton button, QPoint at) { Panel1MouseDown(button, at); };
     Panel1->onMouseUp = [this](Qt::MouseButton, QPoint at) { Panel1MouseUp(at); };
     Panel1->onClick = [this](QPoint at) { Panel1Click(at); };
+    Panel1->onWheel = [this](QWheelEvent *event) {
+        // The column scrolls under the wheel wherever it turns over the panel.
+        if (linkbar)
+            QApplication::sendEvent(linkbar, event);
+        else
+            event->ignore();
+    };
     Panel1->onFocusIn = [this] { cmdlinkFocusMoved(); };
     Panel1->onFocusOut = [this] {
         Panel1Exit();
@@ -412,6 +427,8 @@ void Temulatedform::emulclickbutton(std::int32_t number)
     // Like the push button's own Click: it acts even on a disabled button.
     if (QPushButton *button = findbutton(number))
         onbuttonClick(button);
+    else if (const int link = findcmdlink(number); link >= 1)
+        pressCmdLink(link);
 }
 
 void Temulatedform::componentGone()
@@ -426,6 +443,8 @@ void Temulatedform::emulenablebutton(std::int32_t number, bool enable)
 {
     if (QPushButton *button = findbutton(number))
         button->setEnabled(enable);
+    else if (const int link = findcmdlink(number); link >= 1)
+        enablecmdlink(link, enable);
 }
 
 QPushButton *Temulatedform::findbutton(std::int32_t number)

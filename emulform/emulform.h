@@ -27,6 +27,7 @@ class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTextDocument;
 class QTextEdit;
 class QTimer;
@@ -136,6 +137,8 @@ private:
     QProgressBar *progressbar = nullptr;
     std::int32_t radiotop = 0;
     std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
+    // The link column's scroll bar, made only when the column is cut to fit the screen.
+    QScrollBar *linkbar = nullptr;
     std::int32_t expanddelta = emulcore::InitialExpandDelta;
     std::int32_t extraheight = 0;
     std::int32_t footericontop = emulcore::FooterIconTop;
@@ -245,6 +248,24 @@ private:
     void drawcmdarrow(QPainter &painter, int left, int top);
     // The link whose band holds y of Panel1, or -1.
     int cmdlinkat(int y) const;
+    // The part of Panel1 where links show: the whole column, or its visible
+    // part when the column scrolls.
+    QRect cmdlinkView() const;
+    // The height of the column's bands, the scroll range's extent.
+    int cmdlinkColumnHeight() const;
+    // Cuts the column to height pixels, which then scroll with linkbar.
+    void cutcmdlinks(int height);
+    // Places linkbar beside the column.
+    void placelinkbar();
+    // Scrolls the column as little as needed to show link index whole.
+    void showcmdlink(int index);
+    // A link disabled by EnableButton is drawn greyed and ignores the mouse, the keys and ClickButton.
+    bool cmdlinkEnabled(int index) const;
+    void enablecmdlink(int index, bool enable);
+    // The link number (1-based) of a button number in command-link mode, or -1.
+    int findcmdlink(std::int32_t number) const;
+    // The next enabled link from index in direction step (1 or -1), wrapping around; index itself when none.
+    int nextenabledlink(int index, int step) const;
     bool inLinkColumn(QPoint point) const;
     void Panel1MouseMove(QPoint point);
     void Panel1MouseDown(Qt::MouseButton Button, QPoint point);
@@ -268,7 +289,8 @@ private:
     std::string_view cmdlinkNoteText(int index) const;
     // The focused link moved or the column took or lost the keyboard focus.
     void cmdlinkFocusMoved();
-    // Up, Down and Enter on the links; true when the key was theirs.
+    // Up, Down, Enter and Space on the links (and the paging keys while the
+    // column scrolls); true when the key was theirs.
     bool cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift);
     // The first tick's drawing (link 1 focused), and expanding's erase and redraw.
     void showcmdlinks();
@@ -296,8 +318,11 @@ private:
     void placeWindow();
     // The available area of the screen the window is placed on; empty without a screen.
     QRect screenroom() const;
-    // Caps the window at the screen's size: the text view takes the difference and scrolls.
+    // Caps the window at the screen's size: the text view and the link column
+    // take the difference and scroll.
     void fitscreen();
+    // Cuts the text view by shrink pixels; it scrolls.
+    void cuttext(int shrink);
     // Keeps the text view's scroll range within the shown part of the text.
     void limitscroll();
     // Moves the window up as far as needed to keep a window of height on the screen.
@@ -347,6 +372,12 @@ private:
     int focusedtextlink_ = -1;
     // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
     std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
+    // Links that EnableButton disabled (entry i for link i).
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkDisabled_ {};
+    // The visible height of a link column cut to fit the screen (0: the whole
+    // column shows), and how far it is scrolled.
+    int linkview_ = 0;
+    int linkscroll_ = 0;
 };
 
 // The state that every emulated form of the program shares. The design keeps
@@ -391,6 +422,8 @@ public:
     std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
     std::function<void(Qt::MouseButton, QPoint)> onMouseUp;
     std::function<void(QPoint)> onMouseMove;
+    // The wheel over the panel; without it the wheel goes on to the parent.
+    std::function<void(QWheelEvent *)> onWheel;
     // A press and release of the left button on the panel, at the release point.
     std::function<void(QPoint)> onClick;
     std::function<void()> onFocusIn;
@@ -401,6 +434,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

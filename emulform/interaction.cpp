@@ -230,6 +230,7 @@ void Temulatedform::resizeexpand(int steps, bool grow)
     }
     if (commandLinks) {
         linktop += change;
+        placelinkbar();
         redrawcmdlinks();
     }
     if (slide && grow)

@@ -77,6 +77,11 @@ void Temulatedform::setupwin()
 
     // 2. Push buttons.
     const int rowLeft = commandLinks ? 0 : layoutbuttonrow();
+    // A cancel-like link lets Escape end the dialog, as a cancel-like button does.
+    if (commandLinks && std::any_of(buttons.begin(), buttons.end(), [](const TEmulDialog_Button &b) {
+            return isCancelLike(b.id, captionOf(b));
+        }))
+        Options += TOption::doAllowEscape;
 
     // 3. Window frame.
     if (Options.contains(TOption::doAllowEscape))
@@ -360,12 +365,32 @@ void Temulatedform::fitscreen()
             linkright -= Width() - room.width();
         setWidth(room.width());
     }
-    const int shrink = std::min(Height() - room.height(), redit->height() - MinShownTextHeight);
-    if (shrink <= 0)
+    const int excess = Height() - room.height();
+    if (excess <= 0)
         return;
-    // The text view gives up the excess and scrolls; what lies below it moves
-    // up. Its scroll bar takes room from the text, which wraps again: once,
-    // and only for a text taller than the screen.
+    // The text view and the link column give up the excess and scroll. Each
+    // keeps what it needs up to half of the room the two have together, and
+    // the other one takes the rest.
+    const int textHeight = redit->height();
+    const int column = cmdlinkColumnHeight();
+    const int shared = textHeight + column - excess;
+    const int textShown = std::clamp(std::max(shared / 2, shared - column), std::min(MinShownTextHeight, textHeight),
+        std::max(textHeight, MinShownTextHeight));
+    const int shrink = std::min(textHeight - textShown, excess);
+    if (shrink > 0)
+        cuttext(shrink);
+    cutcmdlinks(column - (excess - std::max(shrink, 0)));
+    if (linkview_ > 0) {
+        setHeight(Height() - (column - linkview_));
+        Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
+    }
+}
+
+void Temulatedform::cuttext(int shrink)
+{
+    // What lies below the text view moves up. Its scroll bar takes room from
+    // the text, which wraps again: once, and only for a text taller than the
+    // screen.
     redit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     redit->setLineWrapColumnOrWidth(std::max(redit->width() - redit->verticalScrollBar()->sizeHint().width(), 1));
     const int textBottom = reditInsertionY(textend_);

@@ -1,11 +1,12 @@
-// The program the accessibility check drives: one emulated dialog with three
-// command links, the second with a note. It prints the number the dialog
-// ended with and exits.
+// The program the accessibility check drives: one emulated dialog with four
+// command links, the second with a note and the fourth disabled once the
+// dialog runs. It prints the number the dialog ended with and exits.
 #include "emulform/emulform.h"
 #include "platform/qt/qtplatform.h"
 #include "taskdialog/taskdialog.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -26,6 +27,11 @@ int main(int argc, char **argv)
         dialog.AddCustombutton("First");
         dialog.AddCustombutton("Second\nWith a note");
         dialog.AddCustombutton("Third");
+        dialog.AddCustombutton("Fourth");
+        // EnableButton reaches only a running dialog: it is asked again until the dialog is up.
+        QTimer disable;
+        QObject::connect(&disable, &QTimer::timeout, [&dialog] { dialog.EnableButton(103, false); });
+        disable.start(50);
         result = dialog.Execute();
     }
     std::printf("%d\n", result);

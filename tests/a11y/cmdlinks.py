@@ -3,8 +3,9 @@ presses one, as a screen reader or GUI automation would.
 
 Run by scripts/a11y-test.sh inside a virtual display and a private session
 bus: starts the accessibility bus, starts the program given as the argument,
-finds its three links as push buttons "First", "Second" (described "With a
-note") and "Third", checks that the Down key moves the focus from the first
+finds its four links as push buttons "First", "Second" (described "With a
+note"), "Third" and "Fourth", checks that "Fourth" shows itself disabled and
+"Third" enabled, checks that the Down key moves the focus from the first
 to the second and that a focus event says so, does the press action on
 "Second" and checks that the program printed 101. Exits non-zero with a
 message on any failure.
@@ -19,7 +20,8 @@ import time
 # The shell script stops everything after 60 s; this leaves room to report.
 DEADLINE = time.monotonic() + 45
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-EXPECTED = [("First", ""), ("Second", "With a note"), ("Third", "")]
+EXPECTED = [("First", ""), ("Second", "With a note"), ("Third", ""), ("Fourth", "")]
+DISABLED = "Fourth"
 PRESSED = "Second"
 PRESSED_RESULT = "101"
 DOWN_KEYSYM = 0xFF54
@@ -174,11 +176,17 @@ def press_to_end(program, node, name, expected):
 
 def check(pyatspi, program, name):
     app = wait_for("the program on the accessibility bus", lambda: find_application(pyatspi, program, name))
-    links = wait_for('push buttons "First", "Second" and "Third"', lambda: find_links(pyatspi, program, app))
+    links = wait_for('push buttons "First", "Second", "Third" and "Fourth"',
+                     lambda: find_links(pyatspi, program, app))
     for caption, note in EXPECTED:
         described = links[caption].description
         if described != note:
             raise Failure('push button "%s" is described "%s", expected "%s"' % (caption, described, note))
+
+    wait_for('"%s" to show itself disabled' % DISABLED,
+             lambda: not links[DISABLED].getState().contains(pyatspi.STATE_ENABLED), within=10)
+    if not links["Third"].getState().contains(pyatspi.STATE_ENABLED):
+        raise Failure('push button "Third" shows itself disabled')
 
     check_focus(pyatspi, links)
 
@@ -229,7 +237,7 @@ def main():
         return 2
     path = sys.argv[1]
     return run_check(path, lambda pyatspi, program: check(pyatspi, program, os.path.basename(path)),
-                     "three command links found, the focus moved with the Down key, the press on \"%s\" "
+                     "four command links found, one disabled, the focus moved with the Down key, the press on \"%s\" "
                      "ended the dialog with %s" % (PRESSED, PRESSED_RESULT))
 
 

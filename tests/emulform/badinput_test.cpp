@@ -3,7 +3,6 @@
 // it must give, the dialog closed through the component.
 #include "emulform/support/emulfixture.h"
 
-#include <QTest>
 #include <QWindow>
 
 #include <climits>
@@ -56,12 +55,14 @@ const BadInput badInputs[] = {
             for (int i = 0; i < 10000; ++i)
                 d.AddCustombutton("Link " + std::to_string(i) + "\\nIts note");
         },
-        // Command links are no push buttons: the component's click finds none.
+        // The component's click reaches a command link as it reaches a push
+        // button, a disabled link excepted.
         [](TTaskDialog &d) {
+            d.EnableButton(100, false);
             d.ClickButton(100);
-            QTest::keyClick(runningForm(), Qt::Key_Return);
+            d.ClickButton(149);
         },
-        100 },
+        149 },
     { "ReversedProgressRange",
         [](TTaskDialog &d) {
             d.setMinProgressBar(100);

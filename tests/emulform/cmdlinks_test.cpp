@@ -2,8 +2,14 @@
 // four states, and the mouse and keyboard state machine.
 #include "emulform/support/emulfixture.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -23,6 +29,13 @@ protected:
         };
     }
 };
+
+// With TD_CMDLINK_SHOT set, saves a picture of the form for a person to look at.
+void saveShot(QWidget &form, const char *name)
+{
+    if (!qEnvironmentVariableIsEmpty("TD_CMDLINK_SHOT"))
+        form.grab().save(qEnvironmentVariable("TD_CMDLINK_SHOT") + QString::fromLatin1(name) + ".png");
+}
 
 // --- Layout ------------------------------------------------------------------
 
@@ -93,9 +106,7 @@ TEST_P(CmdLinkLooks, FillsAndTextColourOfEachState)
             for (int x = caption.left(); x <= caption.right() && !found; ++x)
                 found = at(x, y) == c.text;
         EXPECT_TRUE(found) << "caption colour";
-        // Pictures for a person to look at.
-        if (!qEnvironmentVariableIsEmpty("TD_CMDLINK_SHOT"))
-            f.grab().save(qEnvironmentVariable("TD_CMDLINK_SHOT") + QString::fromLatin1(c.name) + ".png");
+        saveShot(f, c.name);
     });
 }
 
@@ -227,11 +238,104 @@ TEST_F(CmdLinks, EnterEndsWithTheFocusedLinkWithoutReadingTheCheckBox)
     EXPECT_FALSE(form->verifyResult());
 }
 
-TEST_F(CmdLinks, EnterWithOneLinkDoesNothing)
+TEST_F(CmdLinks, EnterShowsTheLinkPressedWhileTheWindowStaysOpenThenEndsWithIt)
 {
-    auto form = makeForm(links({ "Only" }));
-    const int result = runModal(*form, [](Temulatedform &f) { QTest::keyClick(Panel1(f), Qt::Key_Return); });
+    auto form = makeForm(links({ "First", "Second" }));
+    bool looked = false;
+    bool visible = false;
+    QColor outer, inner;
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        QTest::keyClick(Panel1(f), Qt::Key_Down);
+        // Half-way through the pause that follows Enter.
+        QTimer::singleShot(50, &f, [&] {
+            looked = true;
+            visible = f.isVisible();
+            const QImage image = Panel1(f)->grab().toImage();
+            const QRect box = Access::linkRect(f, 2);
+            outer = QColor(image.pixel(box.left() + 1, box.center().y()));
+            inner = QColor(image.pixel(box.right() - 6, box.center().y()));
+            saveShot(f, "PressedByEnter");
+        });
+        QTest::keyClick(Panel1(f), Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible()) << "closed once the pause has ended";
+    });
+    EXPECT_EQ(result, 101);
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(visible) << "the window closed before the pressed look could show";
+    EXPECT_EQ(outer, QColor(200, 200, 200)) << "pressed outer box";
+    EXPECT_EQ(inner, QColor(240, 240, 240)) << "pressed inner box";
+}
+
+struct ChoiceCase {
+    const char *name;
+    int links;
+    std::vector<Qt::Key> keys; // sent to the focused control
+    int result;
+};
+
+class CmdLinkChoice : public CmdLinks, public ::testing::WithParamInterface<ChoiceCase> { };
+
+TEST_P(CmdLinkChoice, EnterOrSpaceChoosesTheFocusedLink)
+{
+    const ChoiceCase &c = GetParam();
+    std::vector<std::string> captions;
+    for (int i = 1; i <= c.links; ++i)
+        captions.push_back("Link " + std::to_string(i) + "\nA note");
+    auto form = makeForm(links(captions));
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(focused(f), key);
+    });
+    EXPECT_EQ(result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CmdLinkChoice,
+    ::testing::Values(ChoiceCase { "EnterOnTheOnlyLink", 1, { Qt::Key_Return }, 100 },
+        ChoiceCase { "SpaceOnTheOnlyLink", 1, { Qt::Key_Space }, 100 },
+        ChoiceCase { "TabThenEnterOnTheOnlyLink", 1, { Qt::Key_Tab, Qt::Key_Return }, 100 },
+        ChoiceCase { "SpaceOnTheFocusedOfThree", 3, { Qt::Key_Down, Qt::Key_Space }, 101 },
+        ChoiceCase { "KeypadEnterOnTheFocusedOfThree", 3, { Qt::Key_Up, Qt::Key_Enter }, 102 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CmdLinks, SpaceOnTheCheckBoxTicksItAndChoosesNoLink)
+{
+    auto form = makeForm(links({ "First", "Second" }, [](TEmulatedHandOver &h) { h.Verificationtext = "Remember"; }));
+    const int result = runModal(*form, [](Temulatedform &f) {
+        verifybox(f)->setFocus();
+        QTest::keyClick(verifybox(f), Qt::Key_Space);
+        EXPECT_TRUE(verifybox(f)->isChecked());
+        EXPECT_EQ(f.ModalResult(), 0);
+    });
     EXPECT_EQ(result, LeftOpen);
+}
+
+// --- Escape and the close box ------------------------------------------------
+
+TEST_F(CmdLinks, ACancelLikeLinkLetsEscapeEndTheDialog)
+{
+    struct Case {
+        const char *name;
+        Configure configure;
+        int result;
+    };
+    const Case cases[] = {
+        { "the Cancel common button as a link",
+            links({},
+                [](TEmulatedHandOver &h) {
+                    h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+                }),
+            2 },
+        { "a custom link captioned Cancel", links({ "Copy", "Cancel the copy" }), 2 },
+        { "nothing cancel-like", links({ "Copy", "cancel the copy" }), LeftOpen },
+    };
+    for (const Case &c : cases) {
+        auto form = makeForm(c.configure);
+        const int result = runModal(*form, [&](Temulatedform &f) {
+            EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << c.name;
+            QTest::keyClick(focused(f), Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, c.result) << c.name;
+    }
 }
 
 TEST_F(CmdLinks, TabLeavesTheColumnAndTakesTheFocusLookAlong)
@@ -250,6 +354,239 @@ TEST_F(CmdLinks, TabLeavesTheColumnAndTakesTheFocusLookAlong)
         QTest::keyClick(verifybox(f), Qt::Key_Down);
         EXPECT_TRUE(Panel1(f)->hasFocus()) << "the arrows bring the focus back to the links";
         EXPECT_EQ(Access::focusedlink(f), 2);
+    });
+}
+
+// --- ClickButton and EnableButton -------------------------------------------
+
+// The accessible interface of link index of the form's white panel.
+QAccessibleInterface *accessibleLink(Temulatedform &f, int index)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Panel1(f));
+    int seen = 0;
+    for (int i = 0; panel && i < panel->childCount(); ++i) {
+        QAccessibleInterface *child = panel->child(i);
+        if (child && !child->object() && ++seen == index)
+            return child;
+    }
+    ADD_FAILURE() << "no accessible link " << index;
+    return nullptr;
+}
+
+// Some pixel of the caption area of link index has colour.
+bool captionShows(Temulatedform &f, int index, const QColor &colour)
+{
+    const QImage image = Panel1(f)->grab().toImage();
+    const QRect box = Access::linkRect(f, index);
+    for (int y = box.top() + 10; y <= box.top() + 28; ++y)
+        for (int x = box.left() + 32; x <= box.left() + 92; ++x)
+            if (QColor(image.pixel(x, y)) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(CmdLinks, ClickButtonEndsTheDialogWithTheLinksNumber)
+{
+    auto form = makeForm(links({ "First", "Second" }));
+    EXPECT_EQ(runModal(*form, [](Temulatedform &f) { f.emulclickbutton(101); }), 101);
+}
+
+TEST_F(CmdLinks, ADisabledLinkIsGreyedAndIgnoresMouseKeysAndClickButton)
+{
+    auto form = makeForm(links({ "First", "Second", "Third" }));
+    const int result = runModal(*form, [](Temulatedform &f) {
+        f.emulenablebutton(101, false);
+        EXPECT_TRUE(captionShows(f, 2, QColor(160, 160, 160))) << "greyed caption";
+        EXPECT_FALSE(captionShows(f, 2, QColor(36, 5, 100)));
+        QAccessibleInterface *link = accessibleLink(f, 2);
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->state().disabled);
+        EXPECT_FALSE(link->state().focusable);
+        saveShot(f, "Disabled");
+
+        QTest::mouseMove(Panel1(f), centre(f, 2));
+        EXPECT_EQ(Access::linkState(2), 0) << "no hot look";
+        QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
+        f.emulclickbutton(101);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.ModalResult(), 0) << "the click, ClickButton and the press action did nothing";
+        EXPECT_EQ(Access::focusedlink(f), 1);
+
+        QTest::keyClick(Panel1(f), Qt::Key_Down);
+        EXPECT_EQ(Access::focusedlink(f), 3) << "Down passes over the disabled link";
+        // Disabling the focused link sends the focus on to the next one.
+        f.emulenablebutton(102, false);
+        EXPECT_EQ(Access::focusedlink(f), 1);
+        QTest::keyClick(Panel1(f), Qt::Key_Up);
+        EXPECT_EQ(Access::focusedlink(f), 1) << "no other link can take the focus";
+
+        f.emulenablebutton(101, true);
+        EXPECT_FALSE(accessibleLink(f, 2)->state().disabled);
+        EXPECT_TRUE(captionShows(f, 2, QColor(36, 5, 100)));
+        QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
+    });
+    EXPECT_EQ(result, 101);
+}
+
+TEST_F(CmdLinks, EnterOnADisabledFocusedLinkDoesNothing)
+{
+    auto form = makeForm(links({ "Only" }));
+    const int result = runModal(*form, [](Temulatedform &f) {
+        f.emulenablebutton(100, false);
+        EXPECT_EQ(Access::focusedlink(f), 1) << "no other link to take the focus";
+        QTest::keyClick(Panel1(f), Qt::Key_Return);
+        QTest::keyClick(Panel1(f), Qt::Key_Space);
+        EXPECT_EQ(f.ModalResult(), 0);
+    });
+    EXPECT_EQ(result, LeftOpen);
+}
+
+TEST_F(CmdLinks, TheComponentsClickButtonAndEnableButtonReachTheLinksFromTheProgressEvent)
+{
+    TTaskDialog d;
+    d.Options = { TOption::doCommandLinks, TOption::doProgressBar };
+    d.AddCustombutton("Copy");
+    d.AddCustombutton("Stop");
+    int calls = 0;
+    int afterDisabledClick = -1;
+    d.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        Temulatedform *f = runningForm();
+        if (!f || !isUp(*f))
+            return;
+        if (++calls == 1) {
+            d.EnableButton(100, false);
+            d.ClickButton(100);
+            afterDisabledClick = f->ModalResult();
+        } else if (calls == 2) {
+            d.ClickButton(101);
+        }
+    };
+    ModalDriver driver;
+    driver.step([] { return runningForm() && isUp(*runningForm()); }, [] {});
+    EXPECT_EQ(d.Execute(), 101);
+    EXPECT_EQ(afterDisabledClick, 0) << "a disabled link ignored ClickButton";
+    EXPECT_EQ(calls, 2);
+}
+
+// --- A column taller than the screen ------------------------------------------
+
+QScrollBar *linkbar(Temulatedform &f)
+{
+    return f.findChild<QScrollBar *>(QStringLiteral("linkbar"));
+}
+
+// Link index lies whole inside the part of the column that shows.
+bool linkShows(Temulatedform &f, int index)
+{
+    const QScrollBar *bar = linkbar(f);
+    const QRect box = Access::linkRect(f, index);
+    return bar && box.top() >= bar->y() && box.bottom() <= bar->geometry().bottom();
+}
+
+void wheel(QWidget &target, QPoint at, int notches)
+{
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&target, &event);
+    }
+}
+
+TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
+{
+    std::vector<std::string> captions;
+    for (int i = 1; i <= 30; ++i)
+        captions.push_back("Link " + std::to_string(i));
+    auto form = makeForm(links(captions));
+    int clicked = 0;
+    const int result = runModal(*form, [&clicked](Temulatedform &f) {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_LT(room.height(), 30 * 44) << "the screen is taller than the column";
+        EXPECT_LE(f.Height(), room.height());
+        EXPECT_GE(f.Top(), room.top());
+        EXPECT_LE(f.Top() + f.Height(), room.top() + room.height());
+        EXPECT_FALSE(redit(f)->verticalScrollBar()->isVisible()) << "the short text keeps its whole height";
+        QScrollBar *bar = linkbar(f);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_LE(bar->geometry().bottom(), Panel1(f)->height());
+        EXPECT_GT(bar->x(), Access::linkRect(f, 1).right()) << "beside the links";
+        EXPECT_TRUE(linkShows(f, 1));
+        EXPECT_FALSE(linkShows(f, 30));
+        saveShot(f, "TallColumn");
+        EXPECT_TRUE(accessibleLink(f, 30)->state().offscreen);
+        EXPECT_EQ(accessibleLink(f, 30)->text(QAccessible::Name), "Link 30");
+
+        // Up from the first link wraps to the last, which scrolls into view.
+        QTest::keyClick(Panel1(f), Qt::Key_Up);
+        EXPECT_EQ(Access::focusedlink(f), 30);
+        EXPECT_TRUE(linkShows(f, 30));
+        EXPECT_FALSE(linkShows(f, 1));
+        EXPECT_FALSE(accessibleLink(f, 30)->state().offscreen);
+        EXPECT_TRUE(accessibleLink(f, 1)->state().offscreen);
+        // The paging keys and Home.
+        QTest::keyClick(Panel1(f), Qt::Key_PageUp);
+        EXPECT_LT(Access::focusedlink(f), 30);
+        EXPECT_TRUE(linkShows(f, Access::focusedlink(f)));
+        QTest::keyClick(Panel1(f), Qt::Key_Home);
+        EXPECT_EQ(Access::focusedlink(f), 1);
+        EXPECT_TRUE(linkShows(f, 1));
+        QTest::keyClick(Panel1(f), Qt::Key_End);
+        EXPECT_EQ(Access::focusedlink(f), 30);
+        saveShot(f, "ScrolledToTheEnd");
+
+        // The wheel brings the top back; a click hits the link drawn under the pointer.
+        wheel(*Panel1(f), centre(f, 30), 50);
+        EXPECT_TRUE(linkShows(f, 1));
+        EXPECT_EQ(bar->value(), 0);
+        wheel(*Panel1(f), centre(f, 1), -1);
+        EXPECT_GT(bar->value(), 0);
+        clicked = 30;
+        while (clicked > 1 && !linkShows(f, clicked))
+            --clicked;
+        ASSERT_GT(clicked, 2);
+        QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, clicked));
+    });
+    EXPECT_EQ(result, 99 + clicked);
+}
+
+TEST_F(CmdLinks, ATallTextAndATallColumnShareTheScreen)
+{
+    std::vector<std::string> captions;
+    for (int i = 1; i <= 30; ++i)
+        captions.push_back("Link " + std::to_string(i));
+    auto form = makeForm(links(captions, [](TEmulatedHandOver &h) {
+        for (int i = 1; i <= 200; ++i)
+            h.Content += "content line " + std::to_string(i) + "\r\n";
+        h.Expandedtext = "More to read.";
+    }));
+    runModal(*form, [](Temulatedform &f) {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(f.Height(), room.height());
+        QScrollBar *bar = linkbar(f);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(redit(f)->verticalScrollBar()->isVisible());
+        // Each has about half of the room the two share.
+        EXPECT_NEAR(redit(f)->height(), bar->height(), 44);
+        EXPECT_LE(bar->geometry().bottom(), Panel1(f)->height());
+        saveShot(f, "TallTextAndColumn");
+        // Expanding at the screen's height adds nothing: the links and their bar stay together.
+        const QRect before = bar->geometry();
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        EXPECT_EQ(bar->geometry(), before);
+        EXPECT_EQ(Access::linkRect(f, 1).top(), before.top());
+        EXPECT_LE(f.Height(), room.height());
+    });
+}
+
+TEST_F(CmdLinks, AColumnThatFitsHasNoScrollBar)
+{
+    auto form = makeForm(links({ "First", "Second", "Third" }));
+    runModal(*form, [](Temulatedform &f) {
+        EXPECT_EQ(linkbar(f), nullptr);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_FALSE(accessibleLink(f, i)->state().offscreen);
     });
 }
 
