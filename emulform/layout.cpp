@@ -312,8 +312,7 @@ int Temulatedform::rowreserve() const
 {
     if (!isblank(Verificationtext)) {
         const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
-        const int box = measure(font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
-        return left + std::min(box, ReservedCaptionWidth) + VerifyRowGap;
+        return verifyRowReserve(left, measure(font(), richtext::fromCodePage(Verificationtext)));
     }
     if (!isblank(Expandedtext)) {
         // Blank captions show the defaults.
