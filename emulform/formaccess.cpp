@@ -83,25 +83,9 @@ public:
         auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
         return form && static_cast<const QObject *>(form->redit) == edit ? form : nullptr;
     }
-    // The document positions where the text's shown links begin, in text order:
-    // the links of the extra text count only while it is expanded. Links that
-    // follow each other form one run, which opens the first.
-    static std::vector<int> shownTextLinks(const Temulatedform &form)
-    {
-        const QTextDocument &document = *form.redit->document();
-        const int length = document.characterCount() - 1;
-        std::vector<int> starts;
-        for (const Temulatedform::TLink &link : form.links) {
-            const int p = link.position;
-            if (p < 0 || p >= length || (form.collapsed && p >= form.textend_)
-                || richtext::linkrunstart(document, p) != p)
-                continue;
-            starts.push_back(p);
-        }
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        return starts;
-    }
+    // The document positions where the text's shown links begin, in text
+    // order: the same links that Tab visits.
+    static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
     // The link that the keyboard is on, by the position where it begins; -1 for none.
     static int focusedTextLink(const Temulatedform &form)
     {
