@@ -119,6 +119,8 @@ void Temulatedform::setupwin()
         progressbar = new QProgressBar(Panel1);
         progressbar->setObjectName(QStringLiteral("progressbar"));
         progressbar->setTextVisible(false);
+        // Named as the text is: by what the dialog is about.
+        progressbar->setAccessibleName(redit->accessibleName());
         const int left = emulform::hasicon ? ProgressLeftWithIcon : ProgressLeftWithoutIcon;
         progressbar->setGeometry(
             left, nextY, ClientWidth() - left - ProgressRightMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
