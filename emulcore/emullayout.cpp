@@ -226,6 +226,12 @@ ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, 
     return out;
 }
 
+int verifyRowReserve(int left, int captionWidth)
+{
+    const int box = std::max(captionWidth, 0) + VerifyCaptionPadding;
+    return left + std::min(box, ReadableVerifyWidth) + VerifyRowGap;
+}
+
 bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton)
 {
     if (defaultRadioButton < FirstRadioButton)

@@ -105,10 +105,13 @@ inline constexpr int DefaultCheckBoxHeight = 17;
 // Each further row of push buttons lies this far below the one above, and the
 // lower area grows by as much: the 8 pixels under the first row repeat.
 inline constexpr int ButtonRowPitch = ButtonRowHeight - ButtonTop; // 33
-// Beside the push buttons, the expand caption or the check box keeps at least
-// this much of its width before the row widens the window or breaks; a longer
-// check box caption is elided to the room left.
+// Beside the push buttons, the expand caption keeps at least this much of its
+// width before the row widens the window or breaks.
 inline constexpr int ReservedCaptionWidth = 150;
+// The check box is narrowed to end before the row instead, its caption elided
+// to the room left; only a row that would leave it narrower than its box and a
+// few words of caption widens the window or breaks.
+inline constexpr int ReadableVerifyWidth = VerifyCaptionPadding + 30;
 
 // --- Icons. ---
 inline constexpr int MainIconLeft = 12;
@@ -178,6 +181,11 @@ struct ButtonRows {
 // left to the bottom right in the order of one row. A button wider than the
 // first row's room is narrowed to it.
 ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, const std::vector<int> &widths);
+
+// The room at the left of the push-button row that a check box at left with
+// a caption captionWidth wide keeps: its whole width (the caption and the
+// box) up to ReadableVerifyWidth, and the gap before the row.
+int verifyRowReserve(int left, int captionWidth);
 
 // Whether radio button index (1-based) with number id starts checked.
 bool radioStartsChecked(int index, std::int32_t id, std::int32_t defaultRadioButton);

@@ -233,8 +233,12 @@ private:
     // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
     void reditFocusIn(Qt::FocusReason reason);
     void reditFocusOut();
-    // The document positions where the links that lie in view begin, in text order.
+    // The document positions where the shown links begin, in text order: the
+    // links of the extra text count only while it is expanded. Tab visits
+    // these, and assistive technology lists them.
     std::vector<int> textlinkstops() const;
+    // Scrolls the text view the least that shows the link beginning at position.
+    void showtextlink(int position);
     // Frames the link beginning at position as the focused one (-1: none).
     void focustextlink(int position);
     void URLlabelClick();

@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOption>
@@ -294,24 +295,48 @@ std::vector<int> Temulatedform::textlinkstops() const
 {
     const QTextDocument &document = *redit->document();
     const int length = document.characterCount() - 1;
-    const QRect view = redit->viewport()->rect();
+    const bool extraHidden = collapsed && !isblank(Expandedtext);
     std::vector<int> stops;
     for (const TLink &link : links) {
         const int p = link.position;
         // Links that follow each other form one run, which opens the first.
-        if (p < 0 || p >= length || richtext::linkrunstart(document, p) != p)
-            continue;
-        // A link of the hidden extra text lies below the view and is no stop.
-        QTextCursor cursor(redit->document());
-        cursor.setPosition(p);
-        const QRect place = redit->cursorRect(cursor);
-        if (place.top() < view.top() || place.bottom() > view.bottom())
+        // A link of the hidden extra text is no stop; one of the main texts
+        // is, wherever the text view has scrolled: taking the focus scrolls
+        // it into view.
+        if (p < 0 || p >= length || (extraHidden && p >= textend_) || richtext::linkrunstart(document, p) != p)
             continue;
         stops.push_back(p);
     }
     std::sort(stops.begin(), stops.end());
     stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
     return stops;
+}
+
+void Temulatedform::showtextlink(int position)
+{
+    const QTextDocument &document = *redit->document();
+    const int length = document.characterCount() - 1;
+    if (position < 0 || position >= length)
+        return;
+    int end = position;
+    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
+        && richtext::linkrunstart(document, end) == position)
+        ++end;
+    // The least scroll that shows the whole link, or its start when it is
+    // taller than the view; the scroll range keeps hidden extra text out of
+    // reach. The places are in the viewport as it is scrolled now.
+    QScrollBar *bar = redit->verticalScrollBar();
+    const QRect view = redit->viewport()->rect();
+    QTextCursor at(redit->document());
+    at.setPosition(position);
+    const int top = redit->cursorRect(at).top();
+    at.setPosition(end);
+    const int bottom = redit->cursorRect(at).bottom();
+    int scroll = bar->value();
+    if (bottom > view.bottom())
+        scroll += bottom - view.bottom();
+    scroll = std::min(scroll, bar->value() + top - view.top());
+    bar->setValue(scroll);
 }
 
 void Temulatedform::focustextlink(int position)
@@ -341,6 +366,7 @@ void Temulatedform::focustextlink(int position)
         frames.append(frame);
     }
     redit->setExtraSelections(frames);
+    showtextlink(position);
     textLinkFocusChanged(*this, position);
 }
 

@@ -83,25 +83,9 @@ public:
         auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
         return form && static_cast<const QObject *>(form->redit) == edit ? form : nullptr;
     }
-    // The document positions where the text's shown links begin, in text order:
-    // the links of the extra text count only while it is expanded. Links that
-    // follow each other form one run, which opens the first.
-    static std::vector<int> shownTextLinks(const Temulatedform &form)
-    {
-        const QTextDocument &document = *form.redit->document();
-        const int length = document.characterCount() - 1;
-        std::vector<int> starts;
-        for (const Temulatedform::TLink &link : form.links) {
-            const int p = link.position;
-            if (p < 0 || p >= length || (form.collapsed && p >= form.textend_)
-                || richtext::linkrunstart(document, p) != p)
-                continue;
-            starts.push_back(p);
-        }
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        return starts;
-    }
+    // The document positions where the text's shown links begin, in text
+    // order: the same links that Tab visits.
+    static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
     // The link that the keyboard is on, by the position where it begins; -1 for none.
     static int focusedTextLink(const Temulatedform &form)
     {
@@ -119,6 +103,14 @@ public:
         form.openlink(target);
     }
     static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
+    // How much of the text view's document shows: all of it, except the extra
+    // text while the dialog is collapsed.
+    static int shownTextLength(const Temulatedform &form)
+    {
+        const int length = form.redit->document()->characterCount() - 1;
+        const bool extraHidden = form.collapsed && !emulcore::isblank(form.Expandedtext);
+        return extraHidden ? std::clamp(form.textend_, 0, length) : length;
+    }
     // Where the extra text begins in the text view's document.
     static int extraTextStart(const Temulatedform &form) { return form.textend_; }
 };
@@ -496,9 +488,12 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    // A screen reader reads what the eye sees: while the dialog is collapsed
+    // the extra text, which lies below the text view's visible part, is no
+    // part of the text.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? edit()->toPlainText() : QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? text(0, characterCount()) : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
@@ -549,7 +544,11 @@ public:
     }
 
     // --- Reading the text. ---
-    int characterCount() const override { return edit()->document()->characterCount() - 1; }
+    int characterCount() const override
+    {
+        Temulatedform *form = Access::formOfTextView(object());
+        return form ? Access::shownTextLength(*form) : edit()->document()->characterCount() - 1;
+    }
     QString text(int startOffset, int endOffset) const override
     {
         QTextCursor range = cursorFor(startOffset, endOffset);
@@ -564,7 +563,8 @@ public:
     int offsetAtPoint(const QPoint &point) const override
     {
         const QPointF inDocument = QPointF(edit()->viewport()->mapFromGlobal(point)) + scrollOffset(*edit());
-        return edit()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        const int offset = edit()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        return offset < characterCount() ? offset : -1;
     }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
@@ -634,16 +634,28 @@ public:
         QAccessible::updateAccessibility(&event);
     }
 
-    // Each shown link of the extra text, reported as event.
-    static void reportExtraTextLinks(Temulatedform &form, QAccessible::Event event)
+    // The extra text joining the text (shown) or leaving it, with its links.
+    static void reportExtraText(Temulatedform &form, bool shown)
     {
         TTextViewAccessible *view = of(form);
         if (!view)
             return;
+        const int from = Access::extraTextStart(form);
+        const QString extra = view->text(from, view->characterCount());
+        if (!extra.isEmpty()) {
+            if (shown) {
+                QAccessibleTextInsertEvent inserted(view, from, extra);
+                QAccessible::updateAccessibility(&inserted);
+            } else {
+                QAccessibleTextRemoveEvent removed(view, from, extra);
+                QAccessible::updateAccessibility(&removed);
+            }
+        }
         for (int start : Access::shownTextLinks(form)) {
             if (start < Access::extraTextStart(form))
                 continue;
-            QAccessibleEvent report(view->link(start), event);
+            QAccessibleEvent report(
+                view->link(start), shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&report);
         }
     }
@@ -679,10 +691,29 @@ private:
     mutable std::map<int, QAccessible::Id> linkIds_;
 };
 
+// The dialog's window: a dialog, and modal, as it blocks the program's other
+// windows while it runs.
+class TFormWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TFormWindowAccessible(QWidget *form)
+        : QAccessibleWidget(form, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
 namespace {
 
 QAccessibleInterface *formFactory(const QString &key, QObject *object)
 {
+    if (key == QLatin1String("Temulatedform"))
+        return new TFormWindowAccessible(static_cast<QWidget *>(object));
     // The panel and label classes have no meta-object of their own, so Qt asks with their bases' names.
     if (key == QLatin1String("QFrame")) {
         if (auto *panel = dynamic_cast<TPanel *>(object); panel && Access::formOfLowerPanel(panel))
@@ -732,8 +763,7 @@ void extraTextLinksShown(Temulatedform &form, bool shown)
 {
     // Without assistive technology nobody listens, and the interfaces need not exist.
     if (QAccessible::isActive())
-        TTextViewAccessible::reportExtraTextLinks(
-            form, shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+        TTextViewAccessible::reportExtraText(form, shown);
 }
 
 void textLinkFocusChanged(Temulatedform &form, int start)

@@ -35,7 +35,8 @@ void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)
 // the focused one by the time the report goes out.
 void textLinkFocusChanged(Temulatedform &form, int start);
 
-// Tells assistive technology that the links of the extra text join the text
-// view's children (shown) or leave them: call it once the extra text shows,
-// and before it hides, while the links going are still there to report.
+// Tells assistive technology that the extra text joins the text view's text
+// and its links the text view's children (shown), or that they leave: call it
+// once the extra text shows, and before it hides, while what goes is still
+// there to report.
 void extraTextLinksShown(Temulatedform &form, bool shown);

@@ -124,6 +124,8 @@ void Temulatedform::setupwin()
         progressbar = new QProgressBar(Panel1);
         progressbar->setObjectName(QStringLiteral("progressbar"));
         progressbar->setTextVisible(false);
+        // Named as the text is: by what the dialog is about.
+        progressbar->setAccessibleName(redit->accessibleName());
         const int left = emulform::hasicon ? ProgressLeftWithIcon : ProgressLeftWithoutIcon;
         progressbar->setGeometry(
             left, nextY, ClientWidth() - left - ProgressRightMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -317,8 +319,7 @@ int Temulatedform::rowreserve() const
 {
     if (!isblank(Verificationtext)) {
         const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
-        const int box = measure(font(), richtext::fromCodePage(Verificationtext)) + VerifyCaptionPadding;
-        return left + std::min(box, ReservedCaptionWidth) + VerifyRowGap;
+        return verifyRowReserve(left, measure(font(), richtext::fromCodePage(Verificationtext)));
     }
     if (!isblank(Expandedtext)) {
         // Blank captions show the defaults.

@@ -7,14 +7,15 @@ bus, as "tree.py dialog PROGRAM", "tree.py plain PROGRAM" or
 
 - dialog: PROGRAM is the a11ydialog test program, one emulated dialog with
   every element. Each element that shows (the icon, the text and its link,
-  the radio buttons, the check box, the push buttons, the expand control,
-  the footer, its link and its icon) has a role and a non-empty name, and the
-  elements the dialog was given are there with their names; the text's link
-  has a press action, and when the text takes the keyboard a focus event
-  says that its link has it. Pressing the expand control shows the extra
-  text's link, and the text announces its new child; pressing it again
-  announces the child gone. Then the press action on "No" ends the dialog,
-  which answers 7.
+  the progress bar, the radio buttons, the check box, the push buttons, the
+  expand control, the footer, its link and its icon) has a role and a
+  non-empty name, the elements the dialog was given are there with their
+  names, and the dialog is modal; the text's link has a press action, and
+  when the text takes the keyboard a focus event says that its link has it.
+  The text reads the extra text only while it shows: pressing the expand
+  control shows the extra text and its link, and the text announces its new
+  child; pressing it again announces the child gone. Then the press action on
+  "No" ends the dialog, which answers 7.
 - plain: PROGRAM is the a11ydialog test program, which shows with "plain" a
   dialog of a title, an instruction, a content and two buttons. A screen
   reader meets the text and the two buttons, and nothing else: the parts the
@@ -34,8 +35,7 @@ from cmdlinks import Failure, find_application, hear, hear_focus, press_to_end, 
 # Roles that hold other elements and are not read out for themselves.
 CONTAINERS = {"application", "frame", "dialog", "window", "panel", "filler", "scroll pane", "viewport",
               "grouping", "unknown", "redundant object", "scroll bar", "layered pane"}
-# A progress bar is read out by its value, as on the platform's own dialog.
-UNNAMED = CONTAINERS | {"progress bar"}
+UNNAMED = CONTAINERS
 
 # The link in the dialog's content.
 TEXT_LINK = "see why"
@@ -44,6 +44,8 @@ DIALOG_ELEMENTS = [
     ("image", "Warning"),
     ("text", "Do you want to save the changes?"),
     ("link", TEXT_LINK),
+    # Named, as the text is, by what the dialog is about.
+    ("progress bar", "Do you want to save the changes?"),
     ("radio button", "Save to the same file"),
     ("radio button", "Save as a new file"),
     ("check box", "Do not ask me again"),
@@ -55,8 +57,9 @@ DIALOG_ELEMENTS = [
     ("image", "Information"),
 ]
 EXPAND_NAME = "See details"
-# The link in the extra text, which shows once the dialog is expanded.
+# The link in the extra text, which shows once the dialog is expanded, and the extra text.
 EXTRA_LINK = "documents folder"
+EXTRA_TEXT = "The file is kept in the documents folder."
 PRESSED = "No"
 PRESSED_RESULT = "7"
 
@@ -129,6 +132,12 @@ def check_dialog(pyatspi, program, app):
     unknown = [name for _, role, name, _ in elements if role == "unknown" and name]
     if unknown:
         raise Failure("elements without a role: %s" % unknown)
+    dialogs = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    dialogs = [node for node in dialogs if node is not None and node.getRoleName() == "dialog"]
+    if not dialogs:
+        raise Failure("no dialog window")
+    if not all(node.getState().contains(pyatspi.STATE_MODAL) for node in dialogs):
+        raise Failure("the dialog window is not modal")
     expand = [e for e in elements if e[3] == "image2" or (e[1] in ("push button", "toggle button") and e[2] == EXPAND_NAME)]
     if not expand or expand[0][2] != EXPAND_NAME:
         raise Failure("no expand control named %r" % EXPAND_NAME)
@@ -161,12 +170,20 @@ def check_dialog(pyatspi, program, app):
             return child_named is None or getattr(event.any_data, "name", None) == child_named
         return matches
 
+    def reads_extra(when, shown):
+        text = view.queryText()
+        if (EXTRA_TEXT in text.getText(0, text.characterCount)) != shown:
+            raise Failure("%s the text %s the extra text" % (when, "does not read" if shown else "reads"))
+
     children = ("object:children-changed",)
+    reads_extra("collapsed,", False)
     hear(pyatspi, children, from_view(":add", EXTRA_LINK), press_toggle,
          'the text\'s new child "%s" on expanding' % EXTRA_LINK)
     if EXTRA_LINK not in [view.getChildAtIndex(i).name for i in range(view.childCount)]:
         raise Failure('the expanded text has no child "%s"' % EXTRA_LINK)
+    reads_extra("expanded,", True)
     hear(pyatspi, children, from_view(":remove"), press_toggle, "a child of the text going on collapsing")
+    reads_extra("collapsed again,", False)
 
     pressed = [node for node, role, name, _ in elements if role == "push button" and name == PRESSED][0]
     press_to_end(program, pressed, PRESSED, PRESSED_RESULT)
@@ -195,8 +212,9 @@ def check_settings(pyatspi, program, app):
 
 CHECKS = {"dialog": check_dialog, "plain": check_plain, "settings": check_settings}
 PASSED = {
-    "dialog": "every element of the dialog has a role and a name, its text's link is heard taking the keyboard, "
-              "expanding and collapsing are heard adding and taking away the extra text's link, "
+    "dialog": "every element of the modal dialog has a role and a name, its text's link is heard taking the "
+              "keyboard, expanding and collapsing are heard adding and taking away the extra text's link, "
+              "the text reads the extra text only while it shows, "
               "and the press on \"%s\" ended it with %s" % (PRESSED, PRESSED_RESULT),
     "plain": "the plain dialog shows its text and its two buttons and no blank element, "
              "and the press on \"%s\" ended it with %s" % (PRESSED, PRESSED_RESULT),

@@ -239,6 +239,41 @@ TEST(ButtonRows, FitTheWindowWidenedUpToTheScreenThenBreakIntoEvenRows)
     }
 }
 
+TEST(ButtonRows, BesideACheckBoxKeepTheWindowWhileTheNarrowedBoxStaysReadable)
+{
+    // A check box stands 12 in (36 beside the expand control), as wide as its
+    // caption and 50 for the box; beside the row it ends 5 before the
+    // leftmost button. Short buttons take 68 and a 12 gap each.
+    struct Case {
+        const char *name;
+        int left;
+        int captionWidth;
+        int buttons;
+        int wantClientWidth;
+    };
+    const Case cases[] = {
+        // 524 - 5 x 80 = 124 for the row's left; the box narrows to 124 - 12 - 5 = 107.
+        { "five buttons, a 100 px caption", 12, 100, 5, 524 },
+        { "five buttons, a 300 px caption", 12, 300, 5, 524 },
+        // 124 - 36 - 5 = 83 still shows the box and a word.
+        { "five buttons, a 100 px caption beside the expand control", 36, 100, 5, 524 },
+        // 524 - 7 x 80 = -36 would put the box under the buttons: the window
+        // widens until the box keeps 80 (50 and 30 of its caption).
+        { "seven buttons, a 100 px caption", 12, 100, 7, 12 + 80 + 5 + 560 },
+        // A box narrower than that keeps its whole width.
+        { "seven buttons, a 20 px caption", 12, 20, 7, 12 + 70 + 5 + 560 },
+    };
+    for (const Case &c : cases) {
+        const std::vector<int> widths(static_cast<std::size_t>(c.buttons), 68);
+        const ButtonRows rows = arrangeButtonRows(524, 794, verifyRowReserve(c.left, c.captionWidth), widths);
+        EXPECT_EQ(rows.clientWidth, c.wantClientWidth) << c.name;
+        EXPECT_EQ(rows.rowCount, 1) << c.name;
+        ASSERT_EQ(rows.places.size(), widths.size()) << c.name;
+        // Right-aligned as one row: the leftmost button is where the widths put it.
+        EXPECT_EQ(rows.places.back().left, c.wantClientWidth - c.buttons * 80) << c.name;
+    }
+}
+
 TEST(Radios, FirstCheckedUnlessADefaultOf200OrMoreIsGiven)
 {
     EXPECT_TRUE(radioStartsChecked(1, 200, -1));

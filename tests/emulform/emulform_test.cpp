@@ -154,6 +154,42 @@ TEST_F(EmulLayout, CheckBoxBesideTwoButtonsEndsBeforeTheRow)
     });
 }
 
+TEST_F(EmulLayout, FiveShortButtonsBesideACheckBoxKeepTheWideWindow)
+{
+    // Captions of about 100 and 300 pixels in the form's font.
+    struct Case {
+        const char *caption;
+        int about;
+    };
+    const Case cases[] = { { "Do not ask me again", 100 },
+        { "Do not ask me this question again, not today, not tomorrow, never", 300 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto form = makeForm([&c](TEmulatedHandOver &h) {
+            h.CommonButtons
+                = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbAbort };
+            h.Verificationtext = c.caption;
+        });
+        runModal(*form, [&c](Temulatedform &f) {
+            const int caption = QFontMetrics(f.font()).horizontalAdvance(QString::fromLatin1(c.caption));
+            ASSERT_NEAR(caption, c.about, c.about / 5);
+            // Five buttons of 68 with a gap of 12 each in the wide window's
+            // 530 - 6: the row's left edge at 524 - 400 = 124, and the check
+            // box, 12 in, narrowed to end 5 before it.
+            EXPECT_EQ(f.Width(), 530);
+            ASSERT_TRUE(buttonAt(f, 5));
+            EXPECT_EQ(buttonAt(f, 5)->geometry(), QRect(124, 11, 68, 25));
+            EXPECT_EQ(buttonAt(f, 1)->geometry(), QRect(444, 11, 68, 25));
+            QCheckBox *box = verifybox(f);
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->geometry(), QRect(12, 15, 124 - 12 - 5, 17));
+            // Elided, the caption keeps its start.
+            EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << box->text().toStdString();
+            EXPECT_EQ(box->accessibleName(), c.caption);
+        });
+    }
+}
+
 TEST_F(EmulLayout, WhitePanelEndsTenPixelsBelowTheTextAndTheLowerAreaFollows)
 {
     struct Case {

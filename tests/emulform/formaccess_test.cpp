@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +107,68 @@ TEST_F(EmulAccess, TextIsNamedByTheInstructionAndReadOnly)
             ASSERT_NE(reading, nullptr);
             EXPECT_TRUE(
                 reading->text(0, reading->characterCount()).contains("has been changed since it was last saved"));
+        });
+    }
+}
+
+TEST_F(EmulAccess, TextReadsTheExtraTextOnlyWhileItShows)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Content = "The backup is ready.";
+        h.Expandedtext = "The backup holds 12 files.";
+    });
+    // The value, and the text interface's whole text, collapsed, expanded and collapsed again.
+    std::vector<std::pair<QString, QString>> read;
+    runModal(*form, [&read](Temulatedform &f) {
+        QAccessibleInterface *text = accessible(redit(f));
+        ASSERT_NE(text, nullptr);
+        QAccessibleTextInterface *reading = text->textInterface();
+        ASSERT_NE(reading, nullptr);
+        auto record = [&] {
+            read.push_back({ text->text(QAccessible::Value), reading->text(0, reading->characterCount()) });
+            // Nothing lies beyond the count, and no point falls on hidden text.
+            EXPECT_EQ(reading->text(reading->characterCount(), reading->characterCount() + 1000), QString());
+        };
+        record();
+        for (bool collapse : { false, true }) {
+            QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return Access::collapsed(f) == collapse; }, 2000));
+            record();
+        }
+    });
+    ASSERT_EQ(read.size(), 3u);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const bool expanded = i == 1;
+        for (const QString &seen : { read[i].first, read[i].second }) {
+            EXPECT_TRUE(seen.contains("The backup is ready.")) << i << ": " << seen.toStdString();
+            EXPECT_EQ(seen.contains("The backup holds 12 files."), expanded) << i << ": " << seen.toStdString();
+        }
+    }
+}
+
+TEST_F(EmulAccess, ProgressBarIsNamedAsTheTextAndTheWindowIsModal)
+{
+    struct Case {
+        const char *instruction;
+        const char *name;
+    };
+    for (const Case &c : { Case { "Copying the files", "Copying the files" }, Case { "", "Backup" } }) {
+        SCOPED_TRACE(c.instruction);
+        auto form = makeForm([&c](TEmulatedHandOver &h) {
+            h.Title = "Backup";
+            h.Instruction = c.instruction;
+            h.Options += TOption::doProgressBar;
+        });
+        runModal(*form, [&c](Temulatedform &f) {
+            QAccessibleInterface *bar = accessible(progressbar(f));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+            EXPECT_EQ(bar->text(QAccessible::Name), c.name);
+            QAccessibleInterface *window = accessible(&f);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->role(), QAccessible::Dialog);
+            EXPECT_EQ(window->text(QAccessible::Name), "Backup");
+            EXPECT_TRUE(window->state().modal);
         });
     }
 }

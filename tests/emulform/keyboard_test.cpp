@@ -8,6 +8,8 @@
 #include <QAccessibleActionInterface>
 #include <QImage>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <string>
@@ -191,6 +193,71 @@ TEST_F(EmulKeyboard, EnterOpensTheFocusedTextLinkAndTheFooterLink)
     });
     EXPECT_EQ(result, LeftOpen) << "Enter on a link also pressed the default button";
     EXPECT_EQ(opened, (std::vector<std::string> { "http://b.example/", "http://f.example/" }));
+}
+
+// Lines numbered 1 to 200, a link on lines 1, 60 and 200: far taller than the screen.
+std::string longContent()
+{
+    std::string text;
+    for (int line = 1; line <= 200; ++line) {
+        const std::string n = std::to_string(line);
+        text += "Line " + n;
+        if (line == 1 || line == 60 || line == 200)
+            text += ": <a href=\"http://l" + n + ".example/\">link " + n + "</a>";
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST_F(EmulKeyboard, TabReachesEveryLinkOfATextTallerThanTheWindowAndScrollsItIntoView)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Content = longContent();
+        h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    });
+    std::vector<std::string> forward;
+    std::vector<std::string> backward;
+    std::vector<std::string> listed;
+    std::string yes;
+    runModal(*form, [&](Temulatedform &f) {
+        yes = caption(buttonCaptioned(f, "&Yes"));
+        QTextEdit &view = *redit(f);
+        ASSERT_GT(view.document()->size().height(), 3 * view.viewport()->height()) << "the text is not cut";
+        // The focused link, and whether all of it lies in the view.
+        auto seen = [&] {
+            const std::string name = focusName(f);
+            const QList<QTextEdit::ExtraSelection> frames = view.extraSelections();
+            if (&view != focused(f) || frames.size() != 1)
+                return name;
+            QTextCursor start(view.document());
+            start.setPosition(frames.front().cursor.selectionStart());
+            QTextCursor end(view.document());
+            end.setPosition(frames.front().cursor.selectionEnd());
+            const QRect shown = view.viewport()->rect();
+            const bool inView = shown.contains(view.cursorRect(start)) && shown.contains(view.cursorRect(end));
+            return inView ? name : name + " out of view";
+        };
+        ASSERT_TRUE(tabTo(f, "link:link 1"));
+        for (int i = 0; i < 4; ++i) {
+            forward.push_back(seen());
+            press(f, Qt::Key_Tab);
+        }
+        ASSERT_TRUE(tabTo(f, yes));
+        for (int i = 0; i < 4; ++i) {
+            backward.insert(backward.begin(), seen());
+            press(f, Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        // Assistive technology lists the same links.
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_TRUE(text);
+        for (int i = 0; i < text->childCount(); ++i)
+            if (QAccessibleInterface *child = text->child(i); child && child->role() == QAccessible::Link)
+                listed.push_back("link:" + child->text(QAccessible::Name).toStdString());
+    });
+    const std::vector<std::string> order { "link:link 1", "link:link 60", "link:link 200", yes };
+    EXPECT_EQ(forward, order);
+    EXPECT_EQ(backward, order);
+    EXPECT_EQ(listed, (std::vector<std::string>(order.begin(), order.end() - 1)));
 }
 
 TEST_F(EmulKeyboard, WithoutLinksOrExtraTextNothingNewTakesTheFocus)
