@@ -64,6 +64,10 @@ public:
 
     // Creates an emulated dialog form owned by dialog. May throw.
     virtual std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) = 0;
+
+    // The application lays its windows out right to left (an Arabic or Hebrew
+    // user interface); the dialogs then mirror.
+    virtual bool rightToLeft() = 0;
 };
 
 // The platform in use. Starts as the build's own implementation.

@@ -168,7 +168,8 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     TTASKDIALOGCONFIG config;
     config.cbSize = sizeof(TTASKDIALOGCONFIG);
     config.hwndParent = q.ParentWindow;
-    config.dwFlags = TaskDialogFlags(q.Options);
+    // The service mirrors its dialog as the application's own windows are.
+    config.dwFlags = TaskDialogFlags(q.Options) | (platform.rightToLeft() ? TDF_RTL_LAYOUT : 0);
     config.pszWindowTitle = fill(titleText, platform, q.Title);
     config.pszMainIcon = IntResource(q.Icon);
     config.pszMainInstruction = fill(instructionText, platform, q.Instruction);

@@ -101,6 +101,11 @@ TWindowHandle LinuxStandIn::applicationWindow()
 }
 void LinuxStandIn::processMessages() { }
 
+bool LinuxStandIn::rightToLeft()
+{
+    return false;
+}
+
 void LinuxStandIn::runOnGuiThread(std::function<void()> call)
 {
     // Without a toolkit no dialog is ever on screen, so there is no thread to

@@ -31,6 +31,8 @@ public:
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
+    // Without a toolkit there is no layout direction to follow.
+    bool rightToLeft() override;
 
     // The version GetVersionExA reports: Windows 10.
     static constexpr std::uint32_t MajorVersion = 10;

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QMessageBox>
 #include <QPainter>
@@ -279,6 +280,11 @@ std::unique_ptr<TEmulatedFormLink> QtPlatform::createEmulatedForm(TTaskDialog &d
     if (!emulatedFormFactory)
         return SystemPlatform::createEmulatedForm(dialog);
     return emulatedFormFactory(dialog);
+}
+
+bool QtPlatform::rightToLeft()
+{
+    return QGuiApplication::isRightToLeft();
 }
 
 void QtPlatform::processMessages()

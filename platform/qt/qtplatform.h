@@ -36,6 +36,8 @@ public:
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
+    // The application's layout direction, as -reverse or the user's language set it.
+    bool rightToLeft() override;
 
 private:
     // The title is kept here rather than as Qt's application display name, which

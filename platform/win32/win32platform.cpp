@@ -180,4 +180,10 @@ std::unique_ptr<TEmulatedFormLink> Win32Platform::createEmulatedForm(TTaskDialog
     throw std::runtime_error("this build has no emulated dialog form");
 }
 
+bool Win32Platform::rightToLeft()
+{
+    DWORD layout = 0;
+    return GetProcessDefaultLayout(&layout) && (layout & LAYOUT_RTL) != 0;
+}
+
 } // namespace tdplatform

@@ -34,6 +34,8 @@ public:
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
+    // The process's default layout is mirrored.
+    bool rightToLeft() override;
 
 private:
     std::string title_;

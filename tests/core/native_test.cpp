@@ -193,6 +193,30 @@ TEST_F(NativeTest, OptionsBecomeFlags)
     }
 }
 
+TEST_F(NativeTest, RightToLeftApplicationMirrorsTheDialog)
+{
+    const struct {
+        const char *name;
+        std::optional<bool> rightToLeft;
+        TOptions options;
+        std::int32_t flags;
+    } cases[] = {
+        { "left to right", false, TOptions { TOption::doHyperlinks }, 0x0001 },
+        { "the platform's own direction", std::nullopt, TOptions { TOption::doHyperlinks }, 0x0001 },
+        { "right to left", true, TOptions { TOption::doHyperlinks }, 0x2001 },
+        { "right to left, no option", true, TOptions {}, 0x2000 },
+        { "right to left, command links and a bar", true, TOptions { TOption::doCommandLinks, TOption::doProgressBar },
+            0x2A10 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.layoutRightToLeft = c.rightToLeft;
+        dialog->Options = c.options;
+        dialog->Execute();
+        EXPECT_EQ(value(seen().config.dwFlags), c.flags);
+    }
+}
+
 TEST_F(NativeTest, RecordCarriesTheDescription)
 {
     dialog->ParentWindow = 0x1234;

@@ -143,6 +143,9 @@ public:
             return emulatedFormFactory(dialog);
         return Base::createEmulatedForm(dialog);
     }
+    // The application's layout direction, instead of Base's.
+    std::optional<bool> layoutRightToLeft;
+    bool rightToLeft() override { return layoutRightToLeft ? *layoutRightToLeft : Base::rightToLeft(); }
 };
 
 // What a fake emulated form saw and does.
