@@ -137,13 +137,13 @@ QRect Temulatedform::cmdlinkRect(int index) const
         return {};
     const emulform::tcmdbtn &record = cmdbtns[static_cast<std::size_t>(index)];
     const int top = linktop + record.top - linkscroll_;
-    return QRect(QPoint(linkleft, top), QPoint(linkright - 1, top + record.height - 1));
+    return visualRect(QRect(QPoint(linkleft, top), QPoint(linkright - 1, top + record.height - 1)), *Panel1);
 }
 
 QRect Temulatedform::cmdlinkView() const
 {
     const int height = linkview_ > 0 ? linkview_ : cmdlinkColumnHeight();
-    return QRect(linkleft, linktop, std::max(linkright - linkleft, 0), height);
+    return visualRect(QRect(linkleft, linktop, std::max(linkright - linkleft, 0), height), *Panel1);
 }
 
 int Temulatedform::cmdlinkColumnHeight() const
@@ -188,7 +188,7 @@ void Temulatedform::placelinkbar()
     if (!linkbar)
         return;
     const int barWidth = linkbar->sizeHint().width();
-    linkbar->setGeometry(linkright + LinkBarGap, linktop, barWidth, linkview_);
+    linkbar->setGeometry(visualRect(QRect(linkright + LinkBarGap, linktop, barWidth, linkview_), *Panel1));
 }
 
 void Temulatedform::showcmdlink(int index)
@@ -311,11 +311,11 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
         painter.restore();
 
         if (enabled) {
-            drawcmdarrow(painter, box.left(), box.top());
+            drawcmdarrow(painter, box);
         } else {
             painter.save();
             painter.setOpacity(DisabledArrowOpacity);
-            drawcmdarrow(painter, box.left(), box.top());
+            drawcmdarrow(painter, box);
             painter.restore();
         }
 
@@ -340,9 +340,13 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
             const bool last = feed == std::string_view::npos;
             if (!(last && line.empty())) {
                 const QFont font = linkFont(isCaption ? CaptionPointSize : NotePointSize);
+                const QFontMetrics metrics(font);
+                const QString shown = richtext::fromCodePage(line);
+                // Mirrored, each line ends where it would begin left to right.
+                const int x = mirrored_ ? box.right() + 1 - LinkTextLeft - metrics.horizontalAdvance(shown)
+                                        : box.left() + LinkTextLeft;
                 painter.setFont(font);
-                painter.drawText(
-                    QPoint(box.left() + LinkTextLeft, y + QFontMetrics(font).ascent()), richtext::fromCodePage(line));
+                painter.drawText(QPoint(x, y + metrics.ascent()), shown);
             }
             if (last)
                 break;
@@ -352,13 +356,23 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
     }
 }
 
-void Temulatedform::drawcmdarrow(QPainter &painter, int left, int top)
+void Temulatedform::drawcmdarrow(QPainter &painter, const QRect &box)
 {
     // Drawn from the scalable picture at the panel's pixel ratio, so it stays sharp.
     const QPixmap arrow
         = emulicons::iconResource(QStringLiteral("zcmdarr"), QSize(ArrowSize, ArrowSize), Panel1->devicePixelRatioF());
-    if (!arrow.isNull())
-        painter.drawPixmap(left + ArrowLeft, top + ArrowTop, arrow);
+    if (arrow.isNull())
+        return;
+    if (!mirrored_) {
+        painter.drawPixmap(box.left() + ArrowLeft, box.top() + ArrowTop, arrow);
+        return;
+    }
+    // The mirror image, at the mirror image of its place: it points left.
+    painter.save();
+    painter.translate(box.right() + 1 - ArrowLeft, box.top() + ArrowTop);
+    painter.scale(-1, 1);
+    painter.drawPixmap(0, 0, arrow);
+    painter.restore();
 }
 
 bool Temulatedform::cmdlinkShowsFocus(int index) const
@@ -445,7 +459,9 @@ int Temulatedform::cmdlinkat(int y) const
 
 bool Temulatedform::inLinkColumn(QPoint point) const
 {
-    return point.y() >= linktop && point.x() >= linkleft && point.x() <= linkright
+    // The column's x range is kept left to right.
+    const int x = mirrored_ ? Panel1->width() - 1 - point.x() : point.x();
+    return point.y() >= linktop && x >= linkleft && x <= linkright
         && (linkview_ == 0 || point.y() < linktop + linkview_);
 }
 

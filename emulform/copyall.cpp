@@ -46,14 +46,17 @@ QString Temulatedform::copyalltext() const
         for (int i = 1; i <= cmdlinkCount(); ++i)
             copy.buttons.push_back({ std::string(cmdlinkText(i)), std::string(cmdlinkNoteText(i)) });
     } else {
-        // Push buttons as the user reads them: row by row, left to right.
+        // Push buttons as the user reads them: row by row, from the left, or
+        // from the right when the dialog is mirrored.
         std::vector<std::pair<QPoint, std::string>> row;
         for (int i = 1; i <= buttoncount && i <= static_cast<int>(buttons.size()); ++i)
             if (const auto *button
                 = Panel2->findChild<QPushButton *>(QStringLiteral("Button%1").arg(i), Qt::FindDirectChildrenOnly))
                 row.emplace_back(button->pos(), stripaccelerators(captionOf(buttons[static_cast<std::size_t>(i - 1)])));
-        std::stable_sort(row.begin(), row.end(), [](const auto &a, const auto &b) {
-            return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+        std::stable_sort(row.begin(), row.end(), [this](const auto &a, const auto &b) {
+            if (a.first.y() != b.first.y())
+                return a.first.y() < b.first.y();
+            return mirrored_ ? a.first.x() > b.first.x() : a.first.x() < b.first.x();
         });
         for (auto &[place, caption] : row)
             copy.buttons.push_back({ std::move(caption), {} });

@@ -249,7 +249,8 @@ private:
     // hides it with erase; the panel paints every shown link in its stored state.
     void drawcmdlink(int index, int state, bool erase);
     void paintCmdLinks(QPainter &painter, const QRect &dirty);
-    void drawcmdarrow(QPainter &painter, int left, int top);
+    // The arrow of the link whose box is box, pointing into the reading direction.
+    void drawcmdarrow(QPainter &painter, const QRect &box);
     // The link whose band holds y of Panel1, or -1.
     int cmdlinkat(int y) const;
     // The part of Panel1 where links show: the whole column, or its visible
@@ -333,6 +334,14 @@ private:
     void keeponscreen(int height);
     // Moves the lower panel from from to to pixels above its place, in a few frames.
     void slidelowerarea(int from, int to);
+    // Mirrors the finished left-to-right layout: every control moves to the
+    // mirror image of its place, and what the panels draw follows.
+    void mirrorlayout();
+    // A rectangle of a panel's left-to-right layout where it shows: mirrored
+    // once the layout is.
+    QRect visualRect(const QRect &logical, const QWidget &panel) const;
+    // Where the footer icon shows in the lower panel.
+    QRect footericonplace() const;
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
@@ -382,6 +391,8 @@ private:
     // column shows), and how far it is scrolled.
     int linkview_ = 0;
     int linkscroll_ = 0;
+    // The layout stands mirrored for a right-to-left application.
+    bool mirrored_ = false;
 };
 
 // The state that every emulated form of the program shares. The design keeps

@@ -74,10 +74,28 @@ constexpr int TextPixels = 11;
 const char *const ModalResultProperty = "ModalResult";
 const char *const TagProperty = "Tag";
 
+// A control of a right-to-left dialog stands at the mirror image of its
+// left-to-right place in its panel.
+const char *const MirroredProperty = "mirrored";
+inline bool standsMirrored(const QWidget &control)
+{
+    return control.property(MirroredProperty).toBool();
+}
+// Moves a control to the mirror image of its place in its parent, or back again.
+inline void mirrorplace(QWidget &control)
+{
+    control.move(control.parentWidget()->width() - control.x() - control.width(), control.y());
+    control.setProperty(MirroredProperty, !standsMirrored(control));
+}
+
 inline void setCaption(QLabel *label, const QString &caption)
 {
+    const int right = label->x() + label->width();
     label->setText(caption);
     label->adjustSize(); // labels size themselves to their caption
+    // A mirrored label keeps its right edge, as a left-to-right one keeps its left.
+    if (standsMirrored(*label))
+        label->move(right - label->width(), label->y());
 }
 
 // The resource names of the main and footer icons. The footer shows the small

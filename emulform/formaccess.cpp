@@ -70,10 +70,7 @@ public:
     static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
     static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
     // The footer icon's place in the lower panel.
-    static QRect footerIconRect(const Temulatedform &form)
-    {
-        return QRect(emulcore::FooterIconLeft, form.footericontop, emulcore::FooterIconSize, emulcore::FooterIconSize);
-    }
+    static QRect footerIconRect(const Temulatedform &form) { return form.footericonplace(); }
     static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
 
     // The form whose text view edit is, or null for any other object.

@@ -126,6 +126,15 @@ void Temulatedform::hideEvent(QHideEvent *event)
 
 void Temulatedform::FormShow()
 {
+    // The footer is arranged at its left-to-right place, as the layout
+    // arranges everything, and mirrored again afterwards.
+    const auto mirrorfooter = [this] {
+        if (!mirrored_)
+            return;
+        mirrorplace(*footerlabel);
+        mirrorplace(*URLlabel);
+    };
+    mirrorfooter();
     if (Footericon != -1 && Footericon != 0)
         footerlabel->move(footerlabel->x() + FooterIconShift, footerlabel->y());
     if (!footerlabel->text().isEmpty()) {
@@ -134,6 +143,7 @@ void Temulatedform::FormShow()
         else
             setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
+    mirrorfooter();
     setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.

@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -246,6 +247,10 @@ void Temulatedform::setupwin()
     // The window fits on the screen.
     fitscreen();
 
+    // A right-to-left application sees the whole dialog mirrored.
+    if (isRightToLeft())
+        mirrorlayout();
+
     // 10. Position.
     placeWindow();
 
@@ -313,6 +318,22 @@ int Temulatedform::layoutbuttonrow()
         Options += TOption::doAllowEscape;
     // The last entry is the leftmost button of the first row.
     return rows.places.empty() ? 0 : rows.places.back().left;
+}
+
+void Temulatedform::mirrorlayout()
+{
+    // The panels span the window, so only what lies on them moves.
+    for (QWidget *panel : { static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2) })
+        for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            mirrorplace(*control);
+    mirrored_ = true;
+    Panel1->update();
+    Panel2->update();
+}
+
+QRect Temulatedform::visualRect(const QRect &logical, const QWidget &panel) const
+{
+    return QStyle::visualRect(mirrored_ ? Qt::RightToLeft : Qt::LeftToRight, panel.rect(), logical);
 }
 
 int Temulatedform::rowreserve() const
@@ -514,6 +535,12 @@ void Temulatedform::filltext()
     newtext_->setDocumentMargin(ReditInset);
     newtext_->setDefaultFont(redit->font());
     newtext_->setTextWidth(redit->lineWrapColumnOrWidth());
+    if (isRightToLeft()) {
+        // The text reads from the right and stands at the right, whatever its language.
+        QTextOption option = newtext_->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        newtext_->setDefaultTextOption(option);
+    }
     QTextCursor edit(newtext_);
     edit.beginEditBlock();
     if (!isblank(Instruction)) {

@@ -126,5 +126,10 @@ void Temulatedform::paintFooterIcon(QPainter &painter)
     const QPixmap icon
         = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
     if (!icon.isNull())
-        painter.drawPixmap(FooterIconLeft, footericontop, icon);
+        painter.drawPixmap(footericonplace().topLeft(), icon);
+}
+
+QRect Temulatedform::footericonplace() const
+{
+    return visualRect(QRect(FooterIconLeft, footericontop, FooterIconSize, FooterIconSize), *Panel2);
 }

@@ -20,6 +20,24 @@ namespace richtext {
 
 namespace {
 
+    // The character of the line (by its position in the block) whose glyphs
+    // cover x: guess, or a neighbour of it. Where left-to-right words stand in a
+    // right-to-left line, the toolkit's answer is one character short.
+    int charcovering(const QTextLine &line, qreal x, int guess)
+    {
+        for (const int candidate : { guess, guess - 1, guess + 1 }) {
+            if (candidate < line.textStart() || candidate >= line.textStart() + line.textLength())
+                continue;
+            int position = candidate;
+            const qreal leading = line.cursorToX(&position, QTextLine::Leading);
+            position = candidate;
+            const qreal trailing = line.cursorToX(&position, QTextLine::Trailing);
+            if (x >= std::min(leading, trailing) && x < std::max(leading, trailing))
+                return candidate;
+        }
+        return guess;
+    }
+
     // The footer link label stands this far right of the plain footer text.
     constexpr int FooterLinkGap = 2;
 
@@ -194,9 +212,12 @@ int charfrompos(const QTextDocument &document, QPointF point)
     }
 
     const bool lastLine = line.lineNumber() == textLayout.lineCount() - 1;
-    if (local.x() >= line.x() + line.naturalTextWidth() || line.textLength() == 0)
+    // A right-to-left line stands at the right and ends at its left.
+    const bool beyond = block.textDirection() == Qt::RightToLeft ? local.x() < line.naturalTextRect().left()
+                                                                 : local.x() >= line.x() + line.naturalTextWidth();
+    if (beyond || line.textLength() == 0)
         return lastLine ? breakindex(block) : block.position() + line.textStart() + line.textLength() - 1;
-    return block.position() + line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+    return block.position() + charcovering(line, local.x(), line.xToCursor(local.x(), QTextLine::CursorOnCharacter));
 }
 
 int linkrunstart(const QTextDocument &document, int index)

@@ -76,9 +76,9 @@ const CopyCase copyCases[] = {
 
 class EmulCopyAll : public EmulFormTest, public ::testing::WithParamInterface<CopyCase> { };
 
-TEST_P(EmulCopyAll, CtrlCCopiesTheDialogAsText)
+// The clipboard's text after Ctrl+C in the dialog of c.
+std::string copied(const CopyCase &c)
 {
-    const CopyCase &c = GetParam();
     auto form = makeForm(c.configure);
     QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
     const int result = runModal(*form, [&](Temulatedform &f) {
@@ -90,7 +90,19 @@ TEST_P(EmulCopyAll, CtrlCCopiesTheDialogAsText)
         QTest::keyClick(focused(f), Qt::Key_C, Qt::ControlModifier);
     });
     EXPECT_EQ(result, LeftOpen);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.expected);
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+TEST_P(EmulCopyAll, CtrlCCopiesTheDialogAsText)
+{
+    EXPECT_EQ(copied(GetParam()), GetParam().expected);
+}
+
+// Mirrored, the buttons still copy in the order the user reads them.
+TEST_P(EmulCopyAll, ARightToLeftDialogCopiesTheSameText)
+{
+    const LayoutDirectionScope rightToLeft(Qt::RightToLeft);
+    EXPECT_EQ(copied(GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EmulCopyAll, ::testing::ValuesIn(copyCases), CaseName());

@@ -228,28 +228,38 @@ QPointF middleOf(const QTextDocument &document, int index)
 
 TEST(RichText, CharacterUnderThePoint)
 {
-    Rendered r;
-    std::string words;
-    for (int i = 0; i < 30; ++i)
-        words += "word" + std::to_string(i) + " ";
-    r.add(words + "<a href=u>link</a>\r\nsecond paragraph\r\n");
-    r.document.setTextWidth(120); // several wrapped lines
-    r.document.size(); // lays the text out
-    ASSERT_GT(r.document.firstBlock().layout()->lineCount(), 2);
+    // Left to right, and right to left, where the lines stand at the right.
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        const bool leftToRight = direction == Qt::LeftToRight;
+        SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
+        Rendered r;
+        QTextOption option = r.document.defaultTextOption();
+        option.setTextDirection(direction);
+        r.document.setDefaultTextOption(option);
+        std::string words;
+        for (int i = 0; i < 30; ++i)
+            words += "word" + std::to_string(i) + " ";
+        r.add(words + "<a href=u>link</a>\r\nsecond paragraph\r\n");
+        r.document.setTextWidth(120); // several wrapped lines
+        r.document.size(); // lays the text out
+        ASSERT_GT(r.document.firstBlock().layout()->lineCount(), 2);
 
-    const int length = r.document.characterCount() - 1;
-    for (int i = 0; i < length; ++i) {
-        if (r.document.characterAt(i) == QChar::ParagraphSeparator)
-            continue;
-        EXPECT_EQ(charfrompos(r.document, middleOf(r.document, i)), i) << "character " << i;
+        const int length = r.document.characterCount() - 1;
+        for (int i = 0; i < length; ++i) {
+            if (r.document.characterAt(i) == QChar::ParagraphSeparator)
+                continue;
+            EXPECT_EQ(charfrompos(r.document, middleOf(r.document, i)), i) << "character " << i;
+        }
+
+        // Past the end of a paragraph's last line (right of it, or left of it
+        // right to left): its line break.
+        const QTextBlock second = r.document.firstBlock().next();
+        const QPointF secondEnd(
+            leftToRight ? 115 : 5, r.document.documentLayout()->blockBoundingRect(second).center().y());
+        EXPECT_EQ(charfrompos(r.document, secondEnd), second.position() + second.length() - 1);
+        // Below all text: nothing is there.
+        EXPECT_GE(charfrompos(r.document, QPointF(110, 10000)), length);
     }
-
-    // Right of a paragraph's last line: its line break.
-    const QTextBlock second = r.document.firstBlock().next();
-    const QPointF secondRight(115, r.document.documentLayout()->blockBoundingRect(second).center().y());
-    EXPECT_EQ(charfrompos(r.document, secondRight), second.position() + second.length() - 1);
-    // Below all text: nothing is there.
-    EXPECT_GE(charfrompos(r.document, QPointF(110, 10000)), length);
 }
 
 TEST(RichText, HoverOverLinkTextFindsLinkFormat)

@@ -55,8 +55,9 @@ public:
         return f.buttons[static_cast<std::size_t>(i - 1)].caption;
     }
     static void drawcmdlink(Temulatedform &f, int i, int state) { f.drawcmdlink(i, state, false); }
-    // The footer icon's top in the lower panel.
+    // The footer icon's top in the lower panel, and its place there.
     static int footericontop(const Temulatedform &f) { return f.footericontop; }
+    static QRect footericonplace(const Temulatedform &f) { return f.footericonplace(); }
 };
 using Access = TemulatedformTestAccess;
 
@@ -227,6 +228,22 @@ inline QWidget *focused(Temulatedform &form)
     QWidget *w = QApplication::focusWidget();
     return w && w->window() == &form ? w : &form;
 }
+
+// The application's layout direction while it lives; the one before comes back afterwards.
+class LayoutDirectionScope {
+public:
+    explicit LayoutDirectionScope(Qt::LayoutDirection direction)
+        : before_(QGuiApplication::layoutDirection())
+    {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~LayoutDirectionScope() { QGuiApplication::setLayoutDirection(before_); }
+    LayoutDirectionScope(const LayoutDirectionScope &) = delete;
+    LayoutDirectionScope &operator=(const LayoutDirectionScope &) = delete;
+
+private:
+    Qt::LayoutDirection before_;
+};
 
 // Every test installs the recording platform and leaves no window behind.
 class EmulFormTest : public ::testing::Test {

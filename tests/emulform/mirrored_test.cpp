@@ -1,0 +1,300 @@
+// A right-to-left application sees the emulated dialog mirrored: every
+// control and every part the panels draw stands at the mirror image of its
+// left-to-right place, in a window of the same size, and the mouse finds the
+// links and the text links where they show.
+#include "emulform/support/emulfixture.h"
+#include "support/casename.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where the parts of a shown dialog stand.
+struct Placement {
+    QSize client;
+    QSize window;
+    // Every named control of the two panels, in its panel's coordinates, and
+    // the width of that panel.
+    std::map<QString, QRect> controls;
+    std::map<QString, int> panelWidths;
+    std::vector<QRect> links;
+    QRect footerIcon;
+    // The first line of the text, in the text view's document, and the
+    // document's width.
+    QRectF firstLine;
+    qreal textWidth = 0;
+    bool linkbar = false;
+};
+
+Placement placement(Temulatedform &f)
+{
+    Placement p;
+    p.client = QSize(f.ClientWidth(), f.ClientHeight());
+    p.window = QSize(f.Width(), f.Height());
+    for (QWidget *panel : { static_cast<QWidget *>(Panel1(f)), static_cast<QWidget *>(Panel2(f)) }) {
+        p.controls[panel->objectName()] = panel->geometry();
+        for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName().isEmpty())
+                continue;
+            p.controls[control->objectName()] = control->geometry();
+            p.panelWidths[control->objectName()] = panel->width();
+        }
+    }
+    for (int i = 1; Access::linkRect(f, i).isValid(); ++i)
+        p.links.push_back(Access::linkRect(f, i));
+    p.footerIcon = Access::footericonplace(f);
+    const QTextDocument &document = *redit(f)->document();
+    const QTextBlock first = document.firstBlock();
+    p.firstLine = first.layout()->lineAt(0).naturalTextRect().translated(
+        document.documentLayout()->blockBoundingRect(first).topLeft());
+    p.textWidth = document.textWidth();
+    p.linkbar = f.findChild<QScrollBar *>(QStringLiteral("linkbar")) != nullptr;
+    return p;
+}
+
+QRect mirrored(const QRect &r, int width)
+{
+    return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+
+struct MirrorCase {
+    const char *name;
+    Configure configure;
+    bool expand; // the user expands the dialog once it shows
+};
+
+const MirrorCase mirrorCases[] = {
+    { "push buttons and a check box",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconWarning;
+            h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
+            addCustom(h, "Save &as...");
+            h.Verificationtext = "Do not ask me again";
+        },
+        false },
+    { "rows of push buttons",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconQuestion;
+            for (int i = 1; i <= 9; ++i)
+                addCustom(h, "A rather long caption number " + std::to_string(i));
+        },
+        false },
+    { "command links",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconInformation;
+            h.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+            addCustom(h, "Save\nKeeps the changes in the same file.");
+            addCustom(h, "Save as\nWrites a new file and leaves this one as it was.");
+            addCustom(h, "Don't save");
+            h.Verificationtext = "Do not ask me again";
+        },
+        false },
+    { "command links that scroll",
+        [](TEmulatedHandOver &h) {
+            h.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+            for (int i = 1; i <= 30; ++i)
+                addCustom(h, "Link " + std::to_string(i));
+        },
+        false },
+    { "progress and radio buttons",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconShield;
+            h.Options = { TOption::doProgressBar, TOption::doHyperlinks };
+            h.CommonButtons = { TMsgDlgBtn::mbCancel };
+            addRadio(h, "Keep a copy");
+            addRadio(h, "Overwrite");
+            addRadio(h, "Ask every time");
+        },
+        false },
+    { "footer with an icon and a link",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconError;
+            h.Footericon = IconInformation;
+            h.Footer = "Backups are kept for thirty days, and older ones are removed every night by the "
+                       "cleaner - <a href=\"http://example.com/backups\">read about backups</a>";
+            h.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+        },
+        false },
+    { "command links with a footer only",
+        [](TEmulatedHandOver &h) {
+            h.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+            h.Footericon = IconShield;
+            h.Footer = "Needs the administrator's rights";
+            addCustom(h, "Install for everyone");
+            addCustom(h, "Install for me");
+        },
+        false },
+    { "expanded by the user",
+        [](TEmulatedHandOver &h) {
+            h.Icon = IconQuestion;
+            h.Expandedtext = "The file is kept in the documents folder.\nA copy is made every ten minutes.";
+            h.Footer = "Backups are kept for thirty days.";
+            h.Footericon = IconWarning;
+            h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+        },
+        true },
+    { "expanded from the start, with a check box",
+        [](TEmulatedHandOver &h) {
+            h.Options = { TOption::doHyperlinks, TOption::doOpenExpanded };
+            h.Expandedtext = "The file is kept in the documents folder.";
+            h.Verificationtext = "Always do this";
+            h.CommonButtons = { TMsgDlgBtn::mbOK };
+        },
+        false },
+};
+
+class Mirrored : public EmulFormTest, public ::testing::WithParamInterface<MirrorCase> {
+protected:
+    Placement shown(Qt::LayoutDirection direction)
+    {
+        const MirrorCase &c = GetParam();
+        const LayoutDirectionScope scope(direction);
+        auto form = makeForm(c.configure);
+        Placement p;
+        runModal(*form, [&](Temulatedform &f) {
+            if (c.expand) {
+                QTest::mouseClick(image2(f), Qt::LeftButton);
+                EXPECT_FALSE(Access::collapsed(f));
+            }
+            p = placement(f);
+        });
+        return p;
+    }
+};
+
+TEST_P(Mirrored, EveryPartStandsAtTheMirrorImageOfItsPlace)
+{
+    const Placement ltr = shown(Qt::LeftToRight);
+    const Placement rtl = shown(Qt::RightToLeft);
+
+    EXPECT_EQ(rtl.window, ltr.window);
+    EXPECT_EQ(rtl.client, ltr.client);
+    ASSERT_EQ(rtl.controls.size(), ltr.controls.size());
+    for (const auto &[name, place] : ltr.controls) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(rtl.controls.count(name), 1u);
+        if (name == QLatin1String("Panel1") || name == QLatin1String("Panel2"))
+            EXPECT_EQ(rtl.controls.at(name), place); // the panels span the window
+        else
+            EXPECT_EQ(rtl.controls.at(name), mirrored(place, ltr.panelWidths.at(name)));
+    }
+    const int width = ltr.client.width();
+    ASSERT_EQ(rtl.links.size(), ltr.links.size());
+    for (std::size_t i = 0; i < ltr.links.size(); ++i)
+        EXPECT_EQ(rtl.links[i], mirrored(ltr.links[i], width)) << "link " << i + 1;
+    EXPECT_EQ(rtl.footerIcon, mirrored(ltr.footerIcon, width));
+    EXPECT_EQ(rtl.linkbar, ltr.linkbar);
+
+    // The text stands at the right: its first line where the left-to-right
+    // one would show in a mirror.
+    EXPECT_EQ(rtl.textWidth, ltr.textWidth);
+    EXPECT_NEAR(rtl.firstLine.left(), ltr.textWidth - ltr.firstLine.right(), 1.0);
+    EXPECT_NEAR(rtl.firstLine.width(), ltr.firstLine.width(), 1.0);
+    EXPECT_EQ(rtl.firstLine.top(), ltr.firstLine.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Mirrored, ::testing::ValuesIn(mirrorCases), CaseName());
+
+class MirroredLinks : public EmulFormTest {
+protected:
+    static void links(TEmulatedHandOver &h)
+    {
+        h.Icon = IconInformation;
+        h.Options = { TOption::doCommandLinks, TOption::doHyperlinks };
+        addCustom(h, "Save");
+        addCustom(h, "Save as");
+        addCustom(h, "Don't save");
+    }
+};
+
+// The arrow's place in a link box, left to right.
+QRect arrowIn(const QRect &box)
+{
+    return QRect(box.left() + 8, box.top() + 14, 18, 18);
+}
+
+TEST_F(MirroredLinks, TheArrowIsTheMirrorImageAndPointsLeft)
+{
+    QImage pictures[2];
+    QRect boxes[2];
+    const Qt::LayoutDirection directions[2] = { Qt::LeftToRight, Qt::RightToLeft };
+    for (int d = 0; d < 2; ++d) {
+        const LayoutDirectionScope scope(directions[d]);
+        auto form = makeForm(links);
+        runModal(*form, [&](Temulatedform &f) {
+            boxes[d] = Access::linkRect(f, 2);
+            Panel1(f)->repaint();
+            pictures[d] = Panel1(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            pictures[d].setDevicePixelRatio(1);
+        });
+    }
+    const int width = pictures[0].width();
+    ASSERT_EQ(boxes[1], mirrored(boxes[0], width));
+    const QImage ltrArrow = pictures[0].copy(arrowIn(boxes[0]));
+    const QImage rtlArrow = pictures[1].copy(mirrored(arrowIn(boxes[0]), width));
+    ASSERT_NE(ltrArrow.pixel(2, 9), ltrArrow.pixel(15, 9)) << "no arrow drawn";
+    EXPECT_EQ(rtlArrow, ltrArrow.mirrored(true, false));
+    // Its tip is at the left now: the middle row is coloured further left than the rows above and below.
+    auto firstColoured = [&rtlArrow](int y) {
+        for (int x = 0; x < rtlArrow.width(); ++x)
+            if (QColor(rtlArrow.pixel(x, y)).green() > QColor(rtlArrow.pixel(x, y)).red() + 40)
+                return x;
+        return rtlArrow.width();
+    };
+    EXPECT_LT(firstColoured(9), firstColoured(3));
+    EXPECT_LT(firstColoured(9), firstColoured(15));
+}
+
+TEST_F(MirroredLinks, AClickOnAMirroredLinkChoosesIt)
+{
+    QRect ltrBox;
+    {
+        auto form = makeForm(links);
+        runModal(*form, [&](Temulatedform &f) { ltrBox = Access::linkRect(f, 2); });
+    }
+    const LayoutDirectionScope scope(Qt::RightToLeft);
+    auto form = makeForm(links);
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        // Near the end of the second link, which a mirror shows at the left.
+        const QPoint ltrPoint(ltrBox.right() - 3, ltrBox.center().y());
+        const QPoint point(Panel1(f)->width() - 1 - ltrPoint.x(), ltrPoint.y());
+        QTest::mouseMove(Panel1(f), point);
+        EXPECT_EQ(Access::linkState(2), 1) << "the link lights up under the pointer";
+        QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, point);
+    });
+    EXPECT_EQ(result, 101);
+}
+
+TEST_F(EmulFormTest, AClickOnATextLinkOfAMirroredDialogOpensIt)
+{
+    std::vector<std::string> opened;
+    platform.urlOpener = [&opened](const std::string &address) { opened.push_back(address); };
+    const LayoutDirectionScope scope(Qt::RightToLeft);
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Content = "Read <a href=\"http://example.com/guide\">the guide</a>";
+        h.CommonButtons = { TMsgDlgBtn::mbOK };
+    });
+    runModal(*form, [](Temulatedform &f) {
+        const QString text = redit(f)->document()->toPlainText();
+        const int at = static_cast<int>(text.indexOf(QStringLiteral("guide")));
+        ASSERT_GE(at, 0);
+        QTextCursor cursor(redit(f)->document());
+        cursor.setPosition(at + 2);
+        const QRect caret = redit(f)->cursorRect(cursor);
+        ASSERT_GT(caret.x(), redit(f)->viewport()->width() / 2) << "the short line stands at the right";
+        QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, caret.center() + QPoint(2, 0));
+    });
+    EXPECT_EQ(opened, std::vector<std::string> { "http://example.com/guide" });
+}
+
+} // namespace
