@@ -286,7 +286,9 @@ void setfooterlines(QLabel &label, const QString &text)
     if (text.contains(QLatin1Char('\n'))) {
         // Showing the form may give the label its unbroken text again; the
         // label then breaks it in the same width and never grows beyond it.
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The lines stand at the right in a right-to-left dialog, whatever
+        // their language; the label alone would align them by their own.
+        label.setAlignment((label.isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignTop);
         label.setWordWrap(true);
         label.setFixedSize(label.size());
     }

@@ -34,7 +34,34 @@ struct Placement {
     QRectF firstLine;
     qreal textWidth = 0;
     bool linkbar = false;
+    // How far each line of the footer's text stays from the footer label's
+    // left and right edges.
+    std::vector<std::pair<int, int>> footerMargins;
+    int footerSpace = 0;
 };
+
+// The blank columns left and right of each line's text in a label.
+std::vector<std::pair<int, int>> lineMargins(QLabel &label)
+{
+    QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    const int spacing = QFontMetrics(label.font()).lineSpacing();
+    std::vector<std::pair<int, int>> margins;
+    for (int top = 0; top + spacing <= image.height(); top += spacing) {
+        int left = image.width();
+        int right = -1;
+        for (int y = top; y < top + spacing; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        if (right >= 0)
+            margins.emplace_back(left, image.width() - 1 - right);
+    }
+    return margins;
+}
 
 Placement placement(Temulatedform &f)
 {
@@ -59,6 +86,9 @@ Placement placement(Temulatedform &f)
         document.documentLayout()->blockBoundingRect(first).topLeft());
     p.textWidth = document.textWidth();
     p.linkbar = f.findChild<QScrollBar *>(QStringLiteral("linkbar")) != nullptr;
+    if (footerlabel(f)->isVisible())
+        p.footerMargins = lineMargins(*footerlabel(f));
+    p.footerSpace = QFontMetrics(footerlabel(f)->font()).horizontalAdvance(QLatin1Char(' '));
     return p;
 }
 
@@ -201,6 +231,13 @@ TEST_P(Mirrored, EveryPartStandsAtTheMirrorImageOfItsPlace)
     EXPECT_NEAR(rtl.firstLine.left(), ltr.textWidth - ltr.firstLine.right(), 1.0);
     EXPECT_NEAR(rtl.firstLine.width(), ltr.firstLine.width(), 1.0);
     EXPECT_EQ(rtl.firstLine.top(), ltr.firstLine.top());
+    // So does every line of the footer: each ends at the right as it begins
+    // at the left, give or take the space a line may keep at its end (and
+    // the bearing of the glyph before it).
+    ASSERT_EQ(rtl.footerMargins.size(), ltr.footerMargins.size());
+    for (std::size_t i = 0; i < ltr.footerMargins.size(); ++i)
+        EXPECT_LE(rtl.footerMargins[i].second, ltr.footerMargins[i].first + 2 * rtl.footerSpace)
+            << "footer line " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Mirrored, ::testing::ValuesIn(mirrorCases), CaseName());
