@@ -419,6 +419,7 @@ std::int32_t Temulatedform::rundialog()
     // while the layout pumped messages; it is then not shown at all.
     if (ModalResult() != 0)
         return ModalResult();
+    attachToOwner();
     return exec();
 }
 

@@ -321,6 +321,9 @@ private:
     void paintFooterIcon(QPainter &painter);
     void applyWindowFlags();
     void placeWindow();
+    // Makes the window a transient of its owner's window, so that the window
+    // system keeps it above that window and knows whose dialog it is.
+    void attachToOwner();
     // The available area of the screen the window is placed on; empty without a screen.
     QRect screenroom() const;
     // Caps the window at the screen's size: the text view and the link column

@@ -117,6 +117,29 @@ void Temulatedform::showEvent(QShowEvent *event)
         connect(window, &QWindow::screenChanged, this, &Temulatedform::FormPaint, Qt::UniqueConnection);
 }
 
+void Temulatedform::attachToOwner()
+{
+    // The owner is the dialog's ParentWindow, else the application's window,
+    // else whatever window is active. A hidden window cannot hold a dialog
+    // above it, so the next one is tried.
+    const TWindowHandle parentWindow = dialog ? dialog->ParentWindow : 0;
+    QWidget *owner = nullptr;
+    for (QWidget *candidate : { tdplatform::widgetForHandle(parentWindow),
+             tdplatform::widgetForHandle(tdplatform::current().applicationWindow()), QApplication::activeWindow() }) {
+        if (candidate && candidate->window() != this && candidate->window()->isVisible()) {
+            owner = candidate->window();
+            break;
+        }
+    }
+    // The owner stays the form's window owner only: as a parent widget it
+    // would hand the form its palette, font and style sheet, and take the
+    // form with it when it goes. The transient parent is read when the window
+    // is shown, so it is set on the window made now.
+    create();
+    if (QWindow *window = windowHandle())
+        window->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
 void Temulatedform::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);

@@ -12,6 +12,7 @@ packages=(
   g++-mingw-w64-x86-64 wine wine64 xvfb xauth
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
   dbus at-spi2-core python3-pyatspi
+  weston qt6-wayland x11-utils
   libxdamage-dev
 )
 # The demo (built without its tests) needs far less than the tests; the
