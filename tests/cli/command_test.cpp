@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -391,28 +392,38 @@ TEST_F(CommandTest, ScreenshotShowsTheDialogWithoutADisplay)
     EXPECT_LT(buttons[1].second, image.width() - 1);
 }
 
-TEST_F(CommandTest, ScreenshotScaleDoublesThePicture)
+TEST_F(CommandTest, ScreenshotScaleMultipliesThePicture)
 {
-    // A screen of scale 2 lays the dialog out as one of scale 1 does, at twice
-    // the pixels, however wide the dialog (the wide one is wider than half the
-    // offscreen screen, which a window at scale 2 once was squeezed into).
+    // A screen of any scale lays the dialog out as one of scale 1 does, at
+    // that many times the pixels, however wide the dialog (the wide one is
+    // wider than half the offscreen screen, which a window at scale 2 once was
+    // squeezed into). A fractional size rounds to the nearest pixel.
     const QStringList dialogs[] = {
         { "--instruction", "Pick one", "--button", "ok" },
         { "--instruction", "Replace the existing backup with the new one now?", "--button", "yes", "--button", "no",
             "--button", "cancel", "--button", "retry", "--button", "ignore", "--verify", "Don't ask again" },
+        // Wider than the offscreen screen's pixels at 1.25 make in pixels of the layout.
+        { "--instruction", "Replace the existing backup with the new one now?", "--button", "yes", "--button", "no",
+            "--button", "cancel", "--button", "retry", "--button", "ignore", "--custom", "Replace all", "--custom",
+            "Skip all", "--custom", "Compare first" },
     };
     for (const QStringList &dialog : dialogs) {
         SCOPED_TRACE(dialog.join(QLatin1Char(' ')).toStdString());
         const Outcome plain = runCommand(QStringList { "--screenshot", path("1.png") } << dialog);
-        const Outcome doubled = runCommand(QStringList { "--screenshot", path("2.png"), "--scale", "2" } << dialog);
-        ASSERT_TRUE(plain.finished && doubled.finished);
+        ASSERT_TRUE(plain.finished);
         EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
-        EXPECT_EQ(doubled.status, 0) << doubled.err.toStdString();
         const QImage one(path("1.png"));
-        const QImage two(path("2.png"));
         ASSERT_FALSE(one.isNull());
-        EXPECT_EQ(two.width(), one.width() * 2);
-        EXPECT_EQ(two.height(), one.height() * 2);
+        for (const double scale : { 1.25, 1.5, 2.0 }) {
+            SCOPED_TRACE(scale);
+            const Outcome scaled = runCommand(
+                QStringList { "--screenshot", path("s.png"), "--scale", QString::number(scale) } << dialog);
+            ASSERT_TRUE(scaled.finished);
+            EXPECT_EQ(scaled.status, 0) << scaled.err.toStdString();
+            const QImage picture(path("s.png"));
+            EXPECT_EQ(picture.width(), std::lround(one.width() * scale));
+            EXPECT_EQ(picture.height(), std::lround(one.height() * scale));
+        }
     }
 }
 
