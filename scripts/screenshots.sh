@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures under docs/: four dialogs drawn by the
+# Makes the README's pictures under docs/: five dialogs drawn by the
 # taskdialog command and the demo window, all offscreen (no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,12 @@ taskdialog --screenshot docs/dialog-expanded.png --title "Update" --icon informa
     --expanded "The update replaces 3 files and needs no restart." --expanded-open \
     --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon shield \
     --button ok --button cancel
+
+taskdialog --screenshot docs/dialog-dark.png --color-scheme dark --title "Backup" --icon question \
+    --instruction "Replace the existing backup?" \
+    --content 'The old copy is kept as <a href="https://example.com/help">explained here</a>.' \
+    --radio "Keep a copy" --radio "Overwrite" --button yes --button no --verify "Don't ask again" \
+    --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon information
 
 QT_QPA_PLATFORM=offscreen TD_DEMO_SCREENSHOT="$PWD/docs/demo.png" \
     "$build/tests/demo_form1_test" --gtest_filter='*Screenshot*' >/dev/null
