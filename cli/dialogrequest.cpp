@@ -1,5 +1,6 @@
 #include "dialogrequest.h"
 
+#include "colorscheme.h"
 #include "environment.h"
 #include "inputchecks.h"
 #include "qtoptions.h"
@@ -142,6 +143,10 @@ namespace {
             QStringLiteral("FILE.png") };
         QCommandLineOption scale { QStringLiteral("scale"), QStringLiteral("The screenshot's scale (default 1)."),
             QStringLiteral("FACTOR") };
+        QCommandLineOption colorScheme { QStringLiteral("color-scheme"),
+            QStringLiteral("Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
+                           "(black on white) or high-contrast-inverse (white on black)."),
+            QStringLiteral("NAME") };
         QCommandLineOption print { QStringLiteral("print"),
             QStringLiteral("Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
                            "line, in the order given): button, button-name, radio or verified."),
@@ -154,7 +159,7 @@ namespace {
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.print });
+            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -439,6 +444,12 @@ ParseOutcome parseArguments(const QStringList &arguments)
                             .arg(parser.value(o.scale), QString::number(MinScale), QString::number(MaxScale)));
         else if (r.screenshot.isEmpty())
             reader.fail(QStringLiteral("--scale: only with --screenshot"));
+    }
+    if (parser.isSet(o.colorScheme)) {
+        r.colorScheme = parser.value(o.colorScheme);
+        if (!colorSchemeNames().contains(r.colorScheme))
+            reader.fail(QStringLiteral("--color-scheme: unknown scheme '%1' (%2)")
+                            .arg(r.colorScheme, colorSchemeNames().join(QStringLiteral(", "))));
     }
     if (parser.isSet(o.screenshot) && r.screenshot.isEmpty())
         reader.fail(QStringLiteral("--screenshot: the file name is empty"));

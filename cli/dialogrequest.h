@@ -48,6 +48,8 @@ struct DialogRequest {
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;
+    // The palette the dialog is shown in (see colorscheme.h); empty: the desktop's.
+    QString colorScheme;
     // The fields of the answer that --print asks for, in its order; empty
     // prints the whole answer as JSON.
     QStringList print;

@@ -1,5 +1,6 @@
 // The taskdialog command: shows one task dialog described on the command
 // line or as JSON, and prints what the user chose as one JSON object.
+#include "colorscheme.h"
 #include "dialogrequest.h"
 #include "environment.h"
 #include "inputchecks.h"
@@ -304,6 +305,8 @@ int main(int argc, char **argv)
     guardPlatformStart(programName, outcome.qtArguments);
     QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
     endPlatformGuard();
+    if (!request.colorScheme.isEmpty())
+        QApplication::setPalette(colorSchemePalette(request.colorScheme));
     tdplatform::installQtPlatform();
 
     int status;

@@ -28,23 +28,9 @@ namespace {
 
 enum TLinkState : std::uint8_t { Normal = 0, Hot = 1, Focused = 2, Pressed = 3 };
 
-struct TLinkLook {
-    QColor outer;
-    QColor inner; // invalid: no inner box
-    QColor text;
-};
-// Indexed by state.
-const std::array<TLinkLook, 4> LinkLooks { {
-    { PanelWhite, QColor(), QColor(36, 5, 100) },
-    { QColor(200, 200, 200), QColor(250, 250, 250), QColor(95, 64, 250) },
-    { QColor(161, 221, 253), PanelWhite, QColor(36, 5, 100) },
-    { QColor(200, 200, 200), QColor(240, 240, 240), QColor(36, 5, 100) },
-} };
-// A disabled link: no box, its text greyed and its arrow faded.
-const TLinkLook DisabledLook { PanelWhite, QColor(), QColor(160, 160, 160) };
+// The looks of the states and of a disabled link (no box, its text greyed)
+// are in colours.h; a disabled link's arrow is faded.
 constexpr qreal DisabledArrowOpacity = 0.4;
-// The boxes are outlined with the panel's bevel highlight, white in the usual schemes.
-const QColor LinkOutline(255, 255, 255);
 constexpr qreal OuterCornerRadius = 2.5; // a 5 x 5 corner ellipse
 constexpr qreal InnerCornerRadius = 1.0; // 2 x 2
 constexpr int InnerInset = 2;
@@ -293,11 +279,12 @@ void Temulatedform::paintCmdLinks(QPainter &painter, const QRect &dirty)
         if (state == Focused && !cmdlinkShowsFocus(i))
             state = Normal;
         const bool enabled = cmdlinkEnabled(i);
-        const TLinkLook &look = enabled ? LinkLooks[static_cast<std::size_t>(state)] : DisabledLook;
+        const emulcolours::TLinkLook &look
+            = enabled ? colours_.linkLooks[static_cast<std::size_t>(state)] : colours_.disabledLook;
 
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(LinkOutline, 1));
+        painter.setPen(QPen(colours_.linkOutline, 1));
         painter.setBrush(look.outer);
         const QRectF outer = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.drawRoundedRect(outer, OuterCornerRadius, OuterCornerRadius);

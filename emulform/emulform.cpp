@@ -192,7 +192,6 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // lowered bevel
     Panel1->setLineWidth(PanelBevelWidth);
-    Panel1->surface = PanelWhite;
     Panel1->setGeometry(0, 0, Panel1DesignedWidth, Panel1DesignedHeight);
     Panel1->setMouseTracking(true);
     Panel1->onPaint = [this](QPainter &painter, const QRect &dirty) { paintCmdLinks(painter, dirty); };
@@ -316,7 +315,6 @@ void Temulatedform::FormCreate()
     redit->move(redit->x(), TextTop);
     redit->hide();
 
-    Panel2->surface = LowerAreaGrey;
     Panel2->setFrameStyle(QFrame::NoFrame);
     emulform::hasicon = true;
     setClientSize(NarrowWindowWidth - NominalFrameWidth, CreatedWindowHeight - NominalFrameHeight);
@@ -324,12 +322,7 @@ void Temulatedform::FormCreate()
     linktop = DesignedLinkTop;
     DefaultButton = -1;
     defbutton = nullptr;
-    linkcolor = LinkColour;
-    {
-        QPalette pal = URLlabel->palette();
-        pal.setColor(QPalette::WindowText, linkcolor);
-        URLlabel->setPalette(pal);
-    }
+    applycolours();
     setCaption(URLlabel, QString());
     Instruction.clear();
     Content.clear();

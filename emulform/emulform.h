@@ -5,6 +5,7 @@
 #pragma once
 
 #include "emulcore/emullayout.h"
+#include "emulform/colours.h"
 #include "emulform/richtext.h"
 #include "taskdialog/emulatedlink.h"
 
@@ -78,6 +79,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The tests' one way to the form's internals.
@@ -317,7 +319,13 @@ private:
     // when no character is there.
     int reditCharAt(QPointF point) const;
     void scrollReditHome();
-    QTextCharFormat reditFormat(const QColor &colour, int pixelSize) const;
+    QTextCharFormat reditFormat(emulcolours::TTextRole role, int pixelSize) const;
+    // Takes the colours of the form's palette and gives them to the panels,
+    // the labels, the text and the links; a palette change while the dialog
+    // is shown calls it again.
+    void applycolours();
+    // Gives the runs of the text a new colour by their role.
+    void recolourtext(QTextDocument *document);
     void paintFooterIcon(QPainter &painter);
     void applyWindowFlags();
     void placeWindow();
@@ -352,6 +360,10 @@ private:
     int buttonrows_ = 1;
     // Insertion format of the rich edit.
     QTextCharFormat insertFormat_;
+    // Every colour the dialog paints or gives its controls, and whether the
+    // panels carry palettes of their own for them.
+    emulcolours::TColours colours_ = emulcolours::designedColours();
+    bool panelPalettes_ = false;
     // The text being built, not yet shown by the text view.
     QTextDocument *newtext_ = nullptr;
     // Where the main texts end in the text view's document (the extra text

@@ -1,6 +1,6 @@
-// Internal to the emulated form's sources: the numbers and colours of the
-// designed form, small helpers they share, and the text view's event filter.
-// Nothing outside emulform/ includes it.
+// Internal to the emulated form's sources: the numbers of the designed form,
+// small helpers they share, and the text view's event filter. Nothing outside
+// emulform/ includes it.
 #pragma once
 
 #include "emulform.h"
@@ -23,8 +23,6 @@ namespace emulformdesign {
 // The designed form.
 const char *const FormFontName = "Microsoft Sans Serif";
 constexpr int FormFontPixels = 12;
-const QColor PanelWhite(255, 255, 255);
-const QColor LowerAreaGrey(240, 240, 240);
 constexpr int Panel1DesignedWidth = 393;
 constexpr int Panel1DesignedHeight = 161;
 constexpr int Panel2DesignedTop = 162;
@@ -61,14 +59,13 @@ const QString CollapsedHint = QStringLiteral("Click to see more");
 const QString ExpandedHint = QStringLiteral("Click to hide");
 const char *const DefaultExpandControlText = "Hide details";
 const char *const DefaultCollapseControlText = "See details";
-// Link text and the footer link, in the dialog's link blue.
-const QColor LinkColour(60, 110, 210);
-
-// The texts: the instruction at 12 points and the rest at 8 points, at 96 dots per inch.
-const QColor InstructionColour(85, 90, 143);
+// The texts: the instruction at 12 points and the rest at 8 points, at 96
+// dots per inch. Their colours, as every colour of the dialog, are in colours.h.
 constexpr int InstructionPixels = 16;
-const QColor TextColour(0, 0, 0);
 constexpr int TextPixels = 11;
+// The text view's character formats carry their colour's role, so that a new
+// palette can colour the text again.
+constexpr int TextRoleProperty = QTextFormat::UserProperty + 1;
 
 // Object properties that carry a run-time control's number, as the layout stores it.
 const char *const ModalResultProperty = "ModalResult";

@@ -515,13 +515,14 @@ void Temulatedform::scrollReditHome()
     redit->verticalScrollBar()->setValue(0);
 }
 
-QTextCharFormat Temulatedform::reditFormat(const QColor &colour, int pixelSize) const
+QTextCharFormat Temulatedform::reditFormat(emulcolours::TTextRole role, int pixelSize) const
 {
     QFont f { QString::fromLatin1(FormFontName) };
     f.setPixelSize(pixelSize);
     QTextCharFormat format;
     format.setFont(f, QTextCharFormat::FontPropertiesAll);
-    format.setForeground(colour);
+    format.setForeground(colours_.of(role));
+    format.setProperty(TextRoleProperty, static_cast<int>(role));
     return format;
 }
 
@@ -544,13 +545,13 @@ void Temulatedform::filltext()
     QTextCursor edit(newtext_);
     edit.beginEditBlock();
     if (!isblank(Instruction)) {
-        insertFormat_ = reditFormat(InstructionColour, InstructionPixels);
+        insertFormat_ = reditFormat(emulcolours::TTextRole::instruction, InstructionPixels);
         QTextCursor cursor(newtext_);
         cursor.movePosition(QTextCursor::End);
         // The instruction is never scanned for anchors.
         cursor.insertText(richtext::fromCodePage(Instruction + "\r\n"), insertFormat_);
     }
-    insertFormat_ = reditFormat(TextColour, TextPixels);
+    insertFormat_ = reditFormat(emulcolours::TTextRole::text, TextPixels);
     if (!isblank(Content) && !isblank(Instruction))
         addtext("\r\n", richtext::TTextKind::plain);
     addmarkup(Content + "\r\n\r\n");

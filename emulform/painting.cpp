@@ -62,7 +62,7 @@ void Temulatedform::ShowIcon(std::int32_t value)
         return;
     QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(PanelWhite);
+    picture.fill(colours_.upperPanel);
     {
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, icon);

@@ -41,6 +41,13 @@ taskdialog --screenshot docs/dialog-rtl.png -reverse --title "Backup" --icon que
     --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon information \
     --button yes --button no
 
+# The same kind of dialog under a dark palette.
+taskdialog --screenshot docs/dialog-dark.png --color-scheme dark --title "Backup" --icon question \
+    --instruction "Replace the existing backup?" \
+    --content 'The old copy is kept as <a href="https://example.com/help">explained here</a>.' \
+    --radio "Keep a copy" --radio "Overwrite" --button yes --button no --verify "Don't ask again" \
+    --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon information
+
 QT_QPA_PLATFORM=offscreen TD_DEMO_SCREENSHOT="$PWD/docs/demo.png" \
     "$build/tests/demo_form1_test" --gtest_filter='*Screenshot*' >/dev/null
 echo "Pictures made: $(ls docs/*.png | tr '\n' ' ')"

@@ -268,6 +268,7 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
         { "a default radio button that is no number", { "--default-radio", "2x" }, {}, "--default-radio" },
         { "a scale without a screenshot", { "--scale", "2" }, {}, "--scale" },
+        { "an unknown colour scheme", { "--color-scheme", "sepia" }, {}, "sepia" },
         { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
         { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
         { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
@@ -390,6 +391,37 @@ TEST_F(CommandTest, ScreenshotShowsTheDialogWithoutADisplay)
     EXPECT_LT(buttons[0].second, buttons[1].first);
     EXPECT_GT(buttons[1].second, image.width() - 30);
     EXPECT_LT(buttons[1].second, image.width() - 1);
+}
+
+TEST_F(CommandTest, ScreenshotTakesTheColourSchemeAsked)
+{
+    struct Scheme {
+        const char *name;
+        // The upper panel, right of the text, and the lower one, left of the footer.
+        QColor upper;
+        QColor lower;
+    };
+    const Scheme schemes[] = {
+        { "light", QColor(255, 255, 255), QColor(240, 240, 240) },
+        { "dark", QColor(20, 22, 24), QColor(32, 35, 38) },
+        { "high-contrast", QColor(255, 255, 255), QColor(255, 255, 255) },
+        { "high-contrast-inverse", QColor(0, 0, 0), QColor(0, 0, 0) },
+    };
+    for (const Scheme &scheme : schemes) {
+        SCOPED_TRACE(scheme.name);
+        RunSetup setup;
+        setup.noDisplay = true;
+        const QString file = path("scheme.png");
+        const Outcome run = runCommand({ "--screenshot", file, "--color-scheme", scheme.name, "--instruction",
+                                           "Replace the file?", "--footer", "Kept for a month.", "--button", "ok" },
+            setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        const QImage image(file);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(image.width() - 6, 4).name(), scheme.upper.name());
+        EXPECT_EQ(image.pixelColor(2, image.height() - 3).name(), scheme.lower.name());
+    }
 }
 
 TEST_F(CommandTest, ScreenshotScaleMultipliesThePicture)

@@ -1,0 +1,115 @@
+// The emulated form's colours: taken from its palette when the form is made
+// and again whenever the palette changes, also while the dialog is shown.
+#include "emulform_p.h"
+
+#include <QEvent>
+#include <QPen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <tuple>
+#include <vector>
+
+using namespace emulformdesign;
+
+namespace {
+
+// A palette with the roles a panel's controls read from it set to the
+// panel's colours, the rest inherited.
+QPalette panelPalette(const QColor &surface, const QColor &text)
+{
+    QPalette palette;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::Window, surface);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    return palette;
+}
+
+} // namespace
+
+void Temulatedform::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applycolours();
+}
+
+void Temulatedform::applycolours()
+{
+    colours_ = emulcolours::coloursFor(palette());
+    Panel1->surface = colours_.upperPanel;
+    Panel2->surface = colours_.lowerPanel;
+    // Under the design's colours the controls keep the palette they inherit,
+    // as they always have: a palette of a panel's own costs every control on
+    // it new cached pictures in the style.
+    if (!colours_.designed) {
+        Panel1->setPalette(panelPalette(colours_.upperPanel, colours_.upperControlText));
+        Panel2->setPalette(panelPalette(colours_.lowerPanel, colours_.lowerControlText));
+        panelPalettes_ = true;
+    } else if (panelPalettes_) {
+        Panel1->setPalette(QPalette());
+        Panel2->setPalette(QPalette());
+        panelPalettes_ = false;
+    }
+    linkcolor = colours_.link;
+    {
+        QPalette pal = URLlabel->palette();
+        pal.setColor(QPalette::WindowText, colours_.footerLink);
+        URLlabel->setPalette(pal);
+    }
+    if (insertFormat_.hasProperty(TextRoleProperty))
+        insertFormat_.setForeground(
+            colours_.of(static_cast<emulcolours::TTextRole>(insertFormat_.intProperty(TextRoleProperty))));
+    recolourtext(redit->document());
+    if (newtext_)
+        recolourtext(newtext_);
+    // The main icon's picture has the upper panel's colour behind it.
+    shownIcon_ = -1;
+    ShowIcon(Icon);
+    // A focused link's dotted frame is drawn in the text's colour.
+    QList<QTextEdit::ExtraSelection> frames = redit->extraSelections();
+    for (QTextEdit::ExtraSelection &frame : frames)
+        if (frame.format.hasProperty(QTextFormat::OutlinePen)) {
+            QPen pen = frame.format.penProperty(QTextFormat::OutlinePen);
+            pen.setColor(redit->palette().color(QPalette::Text));
+            frame.format.setProperty(QTextFormat::OutlinePen, pen);
+        }
+    if (!frames.isEmpty())
+        redit->setExtraSelections(frames);
+    update();
+    Panel1->update();
+    Panel2->update();
+}
+
+void Temulatedform::recolourtext(QTextDocument *document)
+{
+    // The runs first: a new colour may merge a run with its neighbour.
+    std::vector<std::tuple<int, int, QColor>> runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(TextRoleProperty))
+                continue;
+            const QColor colour = richtext::islinkformat(format)
+                ? colours_.link
+                : colours_.of(static_cast<emulcolours::TTextRole>(format.intProperty(TextRoleProperty)));
+            if (format.foreground().color() != colour)
+                runs.emplace_back(fragment.position(), fragment.length(), colour);
+        }
+    if (runs.empty())
+        return;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const auto &[position, length, colour] : runs) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextCharFormat change;
+        change.setForeground(colour);
+        cursor.mergeCharFormat(change);
+    }
+    cursor.endEditBlock();
+}
