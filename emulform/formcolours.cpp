@@ -33,7 +33,8 @@ QPalette panelPalette(const QColor &surface, const QColor &text)
 void Temulatedform::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    // The controls exist once the constructor has made them.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) && URLlabel)
         applycolours();
 }
 
