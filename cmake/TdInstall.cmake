@@ -43,6 +43,7 @@ if(TD_WITH_QT)
     platform/qt/qtplatform.h
     emulform/setup.h
     emulform/emulform.h
+    emulform/colours.h
     emulform/richtext.h
     emulform/icons/iconresources.h
     emulcore/emullayout.h
