@@ -134,7 +134,7 @@ void Temulatedform::FormShow()
         else
             setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
-    setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
+    setCaption(lesslabel, collapsed ? collapsedHint() : expandedHint());
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.
     Timer1->start(0);

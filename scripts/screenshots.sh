@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures under docs/: four dialogs drawn by the
+# Makes the README's pictures under docs/: five dialogs drawn by the
 # taskdialog command and the demo window, all offscreen (no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,13 @@ taskdialog --screenshot docs/dialog-expanded.png --title "Update" --icon informa
     --expanded "The update replaces 3 files and needs no restart." --expanded-open \
     --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon shield \
     --button ok --button cancel
+
+# The command loads Qt's catalogue and the component's for the user's language.
+LANGUAGE=de taskdialog --screenshot docs/dialog-de.png --title "Sicherung" \
+    --instruction "Die vorhandene Sicherung ersetzen?" \
+    --content 'Die alte Kopie bleibt erhalten, wie <a href="https://example.com/help">hier erklärt</a>.' \
+    --expanded "Die Sicherung vom Montag wird überschrieben." \
+    --icon question --button yes --button no --button cancel
 
 QT_QPA_PLATFORM=offscreen TD_DEMO_SCREENSHOT="$PWD/docs/demo.png" \
     "$build/tests/demo_form1_test" --gtest_filter='*Screenshot*' >/dev/null
