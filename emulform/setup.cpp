@@ -30,8 +30,9 @@ bool installCatalogue(const QString &name, const QString &folder)
     auto *translator = new QTranslator(app);
     translator->setObjectName(objectName);
     for (const QString &language : QLocale().uiLanguages()) {
+        // The C locale of a bare session speaks English too.
         const QLocale locale(language);
-        if (locale.language() == QLocale::English)
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             break;
         // Tries the language's variants from the most specific (pt_BR, then pt).
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {

@@ -211,15 +211,17 @@ TEST_F(Language, CommandLinksDropParenthesisedAccessKeys)
 }
 
 // installQtPlatform loads the catalogue of the user's language from the
-// library itself, and none for English.
+// library itself, and none for English (nor for a bare session's C locale).
 TEST_F(Language, InstallsTheCatalogueOfTheUsersLanguage)
 {
     const auto installedCatalogue
         = [] { return qApp->findChild<QTranslator *>(QStringLiteral("catalogue:vennabytaskdialog")); };
     ASSERT_FALSE(installedCatalogue());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_FALSE(tdplatform::installTranslations());
-    EXPECT_FALSE(installedCatalogue());
+    for (const QLocale &english : { QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c() }) {
+        QLocale::setDefault(english);
+        EXPECT_FALSE(tdplatform::installTranslations());
+        EXPECT_FALSE(installedCatalogue());
+    }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_TRUE(tdplatform::installTranslations());
     EXPECT_EQ(QCoreApplication::translate("Temulatedform", "See details"), QStringLiteral("Mostrar detalhes"));
