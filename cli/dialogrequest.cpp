@@ -8,6 +8,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,92 +71,110 @@ namespace {
     constexpr double MinScale = 0.5;
     constexpr double MaxScale = 8;
 
-    const QString Description = QStringLiteral(
-        "Shows one task dialog described by the options (or by a JSON object\n"
-        "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
-        "and prints what the user chose as one line of JSON, always in this form\n"
-        "(these four fields in this order, a space after each colon and comma):\n"
-        "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
-        "buttonName is a common button's name or a custom button's caption without\n"
-        "its note; radio is 0 without radio buttons. With --print only the values\n"
-        "asked for are printed, one a line, e.g. --print button gives: 101\n"
-        "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
-        "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
-        "101, ... and radio buttons 200, 201, ... in the order given.\n"
-        "\n"
-        "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
-        "from standard input; the end of the input after 100 closes the dialog\n"
-        "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
-        "the producer.\n"
-        "\n"
-        "Exit status:\n"
-        "  0  a button was chosen\n"
-        "  1  the dialog was cancelled or closed (button 2)\n"
-        "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
-        "  3  no display is available (run it under xvfb-run -a)\n"
-        "  4  the dialog could not be shown");
+    QString description()
+    {
+        return QCoreApplication::translate("taskdialog",
+            "Shows one task dialog described by the options (or by a JSON object\n"
+            "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
+            "and prints what the user chose as one line of JSON, always in this form\n"
+            "(these four fields in this order, a space after each colon and comma):\n"
+            "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
+            "buttonName is a common button's name or a custom button's caption without\n"
+            "its note; radio is 0 without radio buttons. With --print only the values\n"
+            "asked for are printed, one a line, e.g. --print button gives: 101\n"
+            "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
+            "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
+            "101, ... and radio buttons 200, 201, ... in the order given.\n"
+            "\n"
+            "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
+            "from standard input; the end of the input after 100 closes the dialog\n"
+            "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
+            "the producer.\n"
+            "\n"
+            "Exit status:\n"
+            "  0  a button was chosen\n"
+            "  1  the dialog was cancelled or closed (button 2)\n"
+            "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
+            "  3  no display is available (run it under xvfb-run -a)\n"
+            "  4  the dialog could not be shown");
+    }
 
     struct Options {
-        QCommandLineOption title { QStringLiteral("title"), QStringLiteral("The window title."),
-            QStringLiteral("TEXT") };
-        QCommandLineOption instruction { QStringLiteral("instruction"), QStringLiteral("The main instruction."),
-            QStringLiteral("TEXT") };
+        QCommandLineOption title { QStringLiteral("title"),
+            QCoreApplication::translate("taskdialog", "The window title."), QStringLiteral("TEXT") };
+        QCommandLineOption instruction { QStringLiteral("instruction"),
+            QCoreApplication::translate("taskdialog", "The main instruction."), QStringLiteral("TEXT") };
         QCommandLineOption content { QStringLiteral("content"),
-            QStringLiteral("The content; <a href=\"...\">links</a> are shown as links."), QStringLiteral("TEXT") };
+            QCoreApplication::translate("taskdialog", "The content; <a href=\"...\">links</a> are shown as links."),
+            QStringLiteral("TEXT") };
         QCommandLineOption expanded { QStringLiteral("expanded"),
-            QStringLiteral("The text shown when the user expands the dialog."), QStringLiteral("TEXT") };
-        QCommandLineOption footer { QStringLiteral("footer"), QStringLiteral("The footer."), QStringLiteral("TEXT") };
+            QCoreApplication::translate("taskdialog", "The text shown when the user expands the dialog."),
+            QStringLiteral("TEXT") };
+        QCommandLineOption footer { QStringLiteral("footer"), QCoreApplication::translate("taskdialog", "The footer."),
+            QStringLiteral("TEXT") };
         QCommandLineOption icon { QStringLiteral("icon"),
-            QStringLiteral("The main icon: none, error, warning, information, question or shield."),
+            QCoreApplication::translate(
+                "taskdialog", "The main icon: none, error, warning, information, question or shield."),
             QStringLiteral("NAME") };
         QCommandLineOption footerIcon { QStringLiteral("footer-icon"),
-            QStringLiteral("The footer icon, named as for --icon."), QStringLiteral("NAME") };
+            QCoreApplication::translate("taskdialog", "The footer icon, named as for --icon."),
+            QStringLiteral("NAME") };
         QCommandLineOption button { QStringLiteral("button"),
-            QStringLiteral("A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, "
-                           "yestoall or help."),
+            QCoreApplication::translate("taskdialog",
+                "A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, "
+                "yestoall or help."),
             QStringLiteral("NAME") };
         QCommandLineOption custom { QStringLiteral("custom"),
-            QStringLiteral("A custom button, 100 and up (repeatable); \\n separates a command link's note."),
+            QCoreApplication::translate(
+                "taskdialog", "A custom button, 100 and up (repeatable); \\n separates a command link's note."),
             QStringLiteral("CAPTION") };
         QCommandLineOption commandLinks { QStringLiteral("command-links"),
-            QStringLiteral("Shows the custom buttons as command links.") };
-        QCommandLineOption radio { QStringLiteral("radio"), QStringLiteral("A radio button, 200 and up (repeatable)."),
+            QCoreApplication::translate("taskdialog", "Shows the custom buttons as command links.") };
+        QCommandLineOption radio { QStringLiteral("radio"),
+            QCoreApplication::translate("taskdialog", "A radio button, 200 and up (repeatable)."),
             QStringLiteral("CAPTION") };
         QCommandLineOption defaultButton { QStringLiteral("default-button"),
-            QStringLiteral("The number (or common name) of the default button."), QStringLiteral("N") };
+            QCoreApplication::translate("taskdialog", "The number (or common name) of the default button."),
+            QStringLiteral("N") };
         QCommandLineOption defaultRadio { QStringLiteral("default-radio"),
-            QStringLiteral("The number of the radio button selected at first."), QStringLiteral("N") };
-        QCommandLineOption verify { QStringLiteral("verify"), QStringLiteral("The verification check box's text."),
-            QStringLiteral("TEXT") };
+            QCoreApplication::translate("taskdialog", "The number of the radio button selected at first."),
+            QStringLiteral("N") };
+        QCommandLineOption verify { QStringLiteral("verify"),
+            QCoreApplication::translate("taskdialog", "The verification check box's text."), QStringLiteral("TEXT") };
         QCommandLineOption allowEscape { QStringLiteral("allow-escape"),
-            QStringLiteral("Escape and the window's close button cancel the dialog.") };
+            QCoreApplication::translate("taskdialog", "Escape and the window's close button cancel the dialog.") };
         QCommandLineOption expandedOpen { QStringLiteral("expanded-open"),
-            QStringLiteral("Shows the expanded text from the start.") };
+            QCoreApplication::translate("taskdialog", "Shows the expanded text from the start.") };
         QCommandLineOption oldStyle { QStringLiteral("old-style"),
-            QStringLiteral("Shows a classic message box instead (it has no progress bar: not with --progress).") };
+            QCoreApplication::translate(
+                "taskdialog", "Shows a classic message box instead (it has no progress bar: not with --progress).") };
         QCommandLineOption progress { QStringLiteral("progress"),
-            QStringLiteral("Shows a progress bar fed from standard input.") };
+            QCoreApplication::translate("taskdialog", "Shows a progress bar fed from standard input.") };
         QCommandLineOption json { QStringLiteral("json"),
-            QStringLiteral("Reads the description from a JSON file, or from standard input with -."),
+            QCoreApplication::translate(
+                "taskdialog", "Reads the description from a JSON file, or from standard input with -."),
             QStringLiteral("FILE") };
         QCommandLineOption screenshot { QStringLiteral("screenshot"),
-            QStringLiteral("Renders the dialog as it looks once shown to a PNG file, without a display, and exits."),
+            QCoreApplication::translate(
+                "taskdialog", "Renders the dialog as it looks once shown to a PNG file, without a display, and exits."),
             QStringLiteral("FILE.png") };
-        QCommandLineOption scale { QStringLiteral("scale"), QStringLiteral("The screenshot's scale (default 1)."),
+        QCommandLineOption scale { QStringLiteral("scale"),
+            QCoreApplication::translate("taskdialog", "The screenshot's scale (default 1)."),
             QStringLiteral("FACTOR") };
         QCommandLineOption colorScheme { QStringLiteral("color-scheme"),
             QStringLiteral("Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
                            "(black on white) or high-contrast-inverse (white on black)."),
             QStringLiteral("NAME") };
         QCommandLineOption print { QStringLiteral("print"),
-            QStringLiteral("Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
-                           "line, in the order given): button, button-name, radio or verified."),
+            QCoreApplication::translate("taskdialog",
+                "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
+                "line, in the order given): button, button-name, radio or verified."),
             QStringLiteral("FIELD") };
     };
 
     void describe(QCommandLineParser &parser, const Options &o)
     {
-        parser.setApplicationDescription(Description);
+        parser.setApplicationDescription(description());
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
@@ -212,7 +231,8 @@ namespace {
             if (const auto number = iconNamed(name))
                 target = *number;
             else
-                fail(QStringLiteral("%1: unknown icon '%2' (none, error, warning, information, question, shield)")
+                fail(QCoreApplication::translate(
+                    "taskdialog", "%1: unknown icon '%2' (none, error, warning, information, question, shield)")
                          .arg(where, name));
         }
 
@@ -220,8 +240,9 @@ namespace {
         {
             const auto button = buttonNamed(name);
             if (!button) {
-                fail(QStringLiteral("%1: unknown button '%2' (ok, yes, no, cancel, abort, retry, ignore, all, "
-                                    "notoall, yestoall, help)")
+                fail(QCoreApplication::translate("taskdialog",
+                    "%1: unknown button '%2' (ok, yes, no, cancel, abort, retry, ignore, all, "
+                    "notoall, yestoall, help)")
                          .arg(where, name));
                 return;
             }
@@ -234,7 +255,8 @@ namespace {
             if (const auto number = buttonNumber(text))
                 r.defaultButton = *number;
             else
-                fail(QStringLiteral("%1: '%2' is neither a number nor a button name").arg(where, text));
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is neither a number nor a button name")
+                         .arg(where, text));
         }
 
         void setDefaultRadio(const QString &text, const QString &where)
@@ -244,7 +266,7 @@ namespace {
             if (ok)
                 r.defaultRadio = number;
             else
-                fail(QStringLiteral("%1: '%2' is not a number").arg(where, text));
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a number").arg(where, text));
         }
 
         DialogRequest &r;
@@ -252,14 +274,15 @@ namespace {
 
     QString typeError(const QString &key, const char *wanted)
     {
-        return QStringLiteral("--json: field \"%1\" must be %2").arg(key, QLatin1String(wanted));
+        return QCoreApplication::translate("taskdialog", "--json: field \"%1\" must be %2")
+            .arg(key, QCoreApplication::translate("taskdialog", wanted));
     }
 
     // One JSON field onto the request.
     void readField(Reader &reader, const QString &key, const QJsonValue &value)
     {
         DialogRequest &r = reader.r;
-        const QString where = QStringLiteral("--json: field \"%1\"").arg(key);
+        const QString where = QCoreApplication::translate("taskdialog", "--json: field \"%1\"").arg(key);
         struct Text {
             const char *key;
             QString DialogRequest::*field;
@@ -275,7 +298,7 @@ namespace {
         for (const Text &t : texts)
             if (key == QLatin1String(t.key)) {
                 if (!value.isString())
-                    return reader.fail(typeError(key, "a string"));
+                    return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string")));
                 r.*t.field = value.toString();
                 return;
             }
@@ -293,13 +316,13 @@ namespace {
         for (const Flag &f : flags)
             if (key == QLatin1String(f.key)) {
                 if (!value.isBool())
-                    return reader.fail(typeError(key, "true or false"));
+                    return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "true or false")));
                 r.*f.field = value.toBool();
                 return;
             }
         if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
             if (!value.isString())
-                return reader.fail(typeError(key, "an icon name"));
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
             reader.setIcon(key == QLatin1String("icon") ? r.icon : r.footerIcon, value.toString(), where);
             return;
         }
@@ -310,7 +333,8 @@ namespace {
             else if (value.isString() && key == QLatin1String("default-button"))
                 text = value.toString();
             else
-                return reader.fail(typeError(key, "a whole number from -2147483648 to 2147483647"));
+                return reader.fail(
+                    typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a whole number from -2147483648 to 2147483647")));
             if (key == QLatin1String("default-button"))
                 reader.setDefaultButton(text, where);
             else
@@ -325,11 +349,12 @@ namespace {
             } else if (value.isArray()) {
                 for (const QJsonValue &item : value.toArray()) {
                     if (!item.isString())
-                        return reader.fail(typeError(key, "a string or a list of strings"));
+                        return reader.fail(
+                            typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string or a list of strings")));
                     items << item.toString();
                 }
             } else {
-                return reader.fail(typeError(key, "a string or a list of strings"));
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string or a list of strings")));
             }
             if (key == QLatin1String("button"))
                 for (const QString &name : items)
@@ -340,7 +365,7 @@ namespace {
                 r.radios << items;
             return;
         }
-        reader.fail(QStringLiteral("--json: unknown field \"%1\"").arg(key));
+        reader.fail(QCoreApplication::translate("taskdialog", "--json: unknown field \"%1\"").arg(key));
     }
 
     void readJson(Reader &reader, const QString &source)
@@ -349,28 +374,32 @@ namespace {
         bool opened = false;
         if (source == QLatin1String("-")) {
             if (const QString problem = standardInputProblem(); !problem.isEmpty())
-                return reader.fail(QStringLiteral("--json: %1").arg(problem));
+                return reader.fail(QCoreApplication::translate("taskdialog", "--json: %1").arg(problem));
             opened = file.open(stdin, QIODevice::ReadOnly);
         } else {
             file.setFileName(source);
             opened = file.open(QIODevice::ReadOnly);
         }
         if (!opened)
-            return reader.fail(QStringLiteral("--json: cannot read '%1': %2").arg(source, file.errorString()));
+            return reader.fail(QCoreApplication::translate("taskdialog", "--json: cannot read '%1': %2")
+                                   .arg(source, file.errorString()));
         QString readError;
         const std::optional<QByteArray> text = readAtMost(file, MaxJsonBytes, readError);
         if (!text)
-            return reader.fail(QStringLiteral("--json: cannot read '%1': %2").arg(source, readError));
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: cannot read '%1': %2").arg(source, readError));
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
         if (error.error != QJsonParseError::NoError)
-            return reader.fail(QStringLiteral("--json: malformed JSON at offset %1: %2")
+            return reader.fail(QCoreApplication::translate("taskdialog", "--json: malformed JSON at offset %1: %2")
                                    .arg(QString::number(error.offset), error.errorString()));
         if (!document.isObject())
-            return reader.fail(QStringLiteral("--json: the description must be a JSON object"));
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: the description must be a JSON object"));
         // Qt keeps the last of two fields of one name; the command refuses them.
         if (const std::optional<QString> twice = duplicateKey(*text))
-            return reader.fail(QStringLiteral("--json: field \"%1\" is given twice").arg(*twice));
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: field \"%1\" is given twice").arg(*twice));
         const QJsonObject object = document.object();
         for (auto it = object.begin(); it != object.end() && !reader.failed(); ++it)
             readField(reader, it.key(), it.value());
@@ -399,7 +428,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return fail(QCoreApplication::translate("taskdialog", "unexpected argument '%1'")
+                        .arg(parser.positionalArguments().constFirst()));
 
     DialogRequest &r = outcome.request;
     Reader reader(r);
@@ -440,10 +470,10 @@ ParseOutcome parseArguments(const QStringList &arguments)
         bool ok = false;
         r.scale = parser.value(o.scale).toDouble(&ok);
         if (!ok || !(r.scale >= MinScale && r.scale <= MaxScale))
-            reader.fail(QStringLiteral("--scale: '%1' is not a factor from %2 to %3")
+            reader.fail(QCoreApplication::translate("taskdialog", "--scale: '%1' is not a factor from %2 to %3")
                             .arg(parser.value(o.scale), QString::number(MinScale), QString::number(MaxScale)));
         else if (r.screenshot.isEmpty())
-            reader.fail(QStringLiteral("--scale: only with --screenshot"));
+            reader.fail(QCoreApplication::translate("taskdialog", "--scale: only with --screenshot"));
     }
     if (parser.isSet(o.colorScheme)) {
         r.colorScheme = parser.value(o.colorScheme);
@@ -452,18 +482,21 @@ ParseOutcome parseArguments(const QStringList &arguments)
                             .arg(r.colorScheme, colorSchemeNames().join(QStringLiteral(", "))));
     }
     if (parser.isSet(o.screenshot) && r.screenshot.isEmpty())
-        reader.fail(QStringLiteral("--screenshot: the file name is empty"));
+        reader.fail(QCoreApplication::translate("taskdialog", "--screenshot: the file name is empty"));
     if (r.progress && parser.value(o.json) == QLatin1String("-") && r.screenshot.isEmpty())
-        reader.fail(QStringLiteral("--progress: standard input cannot carry both the JSON description and the "
-                                   "progress (give --json a file)"));
+        reader.fail(QCoreApplication::translate("taskdialog",
+            "--progress: standard input cannot carry both the JSON description and the "
+            "progress (give --json a file)"));
     // The classic box has no bar and no way to end with OK once the work is done.
     if (r.progress && r.oldStyle)
-        reader.fail(QStringLiteral("--progress: a classic message box (--old-style) shows no progress"));
+        reader.fail(QCoreApplication::translate(
+            "taskdialog", "--progress: a classic message box (--old-style) shows no progress"));
     for (const QString &field : parser.values(o.print)) {
         if (std::none_of(PrintFields.begin(), PrintFields.end(),
                 [&field](const char *name) { return field == QLatin1String(name); }))
-            reader.fail(
-                QStringLiteral("--print: unknown field '%1' (button, button-name, radio, verified)").arg(field));
+            reader.fail(QCoreApplication::translate(
+                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified)")
+                            .arg(field));
         r.print << field;
     }
     if (reader.failed())

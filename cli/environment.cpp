@@ -4,6 +4,7 @@
 #include "inputchecks.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -21,7 +22,8 @@ namespace tdcli {
 
 namespace {
 
-    QString inputProblem;
+    // What is wrong with standard input, in English; null when nothing is.
+    const char *inputProblem = nullptr;
 
     QByteArray guardedMessage;
     QtMessageHandler previousHandler = nullptr;
@@ -45,14 +47,14 @@ void inspectStandardDescriptors()
 {
     struct stat status { };
     if (::fstat(STDIN_FILENO, &status) != 0) {
-        inputProblem = QStringLiteral("standard input is closed");
+        inputProblem = QT_TRANSLATE_NOOP("taskdialog", "standard input is closed");
     } else {
         const int mode = ::fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE;
         if (mode != O_RDONLY && mode != O_RDWR)
-            inputProblem = QStringLiteral("standard input is not open for reading");
+            inputProblem = QT_TRANSLATE_NOOP("taskdialog", "standard input is not open for reading");
         else if (!S_ISFIFO(status.st_mode) && !S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode)
             && !S_ISSOCK(status.st_mode))
-            inputProblem = QStringLiteral("standard input is no pipe, file or terminal");
+            inputProblem = QT_TRANSLATE_NOOP("taskdialog", "standard input is no pipe, file or terminal");
     }
     for (const int descriptor : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
@@ -70,7 +72,8 @@ void inspectStandardDescriptors()
 
 QString standardInputProblem()
 {
-    return inputProblem;
+    // Found before any catalogue is loaded: translated when asked for.
+    return inputProblem ? QCoreApplication::translate("taskdialog", inputProblem) : QString();
 }
 
 void guardPlatformStart(const char *program, const QStringList &qtArguments)
@@ -82,7 +85,8 @@ void guardPlatformStart(const char *program, const QStringList &qtArguments)
     const qsizetype platform = qtArguments.indexOf(QStringLiteral("-platform"));
     if (platform >= 0 && platform + 1 < qtArguments.size())
         tried << QStringLiteral("-platform %1").arg(escapedText(qtArguments.at(platform + 1).toLocal8Bit()));
-    guardedMessage = QStringLiteral("%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1\n")
+    guardedMessage = QCoreApplication::translate(
+        "taskdialog", "%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1\n")
                          .arg(QString::fromLocal8Bit(program), tried.join(QStringLiteral(", ")))
                          .toLocal8Bit();
     previousHandler = qInstallMessageHandler(platformFailure);
@@ -110,7 +114,7 @@ bool savePicture(const QImage &image, const QString &fileName, QString &error)
     {
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-            error = QStringLiteral("the picture could not be encoded");
+            error = QCoreApplication::translate("taskdialog", "the picture could not be encoded");
             return false;
         }
     }
@@ -129,12 +133,15 @@ bool savePicture(const QImage &image, const QString &fileName, QString &error)
     // failure of the flush it does itself. An uncommitted file is discarded.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = QStringLiteral("cannot create a file in its folder: %1").arg(file.errorString());
+        error = QCoreApplication::translate("taskdialog", "cannot create a file in its folder: %1")
+                    .arg(file.errorString());
         return false;
     }
     if (const qint64 written = file.write(png); written != png.size()) {
         error = written > 0 && file.error() == QFileDevice::NoError
-            ? QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(png.size())
+            ? QCoreApplication::translate("taskdialog", "only %1 of %2 bytes could be written")
+                  .arg(written)
+                  .arg(png.size())
             : file.errorString();
         return false;
     }

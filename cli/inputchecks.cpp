@@ -1,6 +1,7 @@
 #include "inputchecks.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,9 +66,10 @@ namespace {
 
 QString limitsHelp()
 {
-    return QStringLiteral("\nLimits of the input (more is a usage error):\n"
-                          "  --json       a description of at most %1 MiB (%2 bytes)\n"
-                          "  --progress   lines of at most %3 bytes, the line end not counted\n")
+    return QCoreApplication::translate("taskdialog",
+        "\nLimits of the input (more is a usage error):\n"
+        "  --json       a description of at most %1 MiB (%2 bytes)\n"
+        "  --progress   lines of at most %3 bytes, the line end not counted\n")
         .arg(QString::number(MaxJsonBytes / (1024 * 1024)), QString::number(MaxJsonBytes),
             QString::number(MaxProgressLine));
 }
@@ -89,7 +91,7 @@ std::optional<QByteArray> readAtMost(QIODevice &device, qsizetype limit, QString
         if (got == 0)
             return data;
         if (data.size() > limit) {
-            error = QStringLiteral("it is longer than %1 bytes").arg(limit);
+            error = QCoreApplication::translate("taskdialog", "it is longer than %1 bytes").arg(limit);
             return std::nullopt;
         }
     }
@@ -222,7 +224,8 @@ void ProgressInput::take(QByteArrayView line)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number)) {
-        error_ = QStringLiteral("--progress: '%1' on standard input is not a number").arg(escapedText(value));
+        error_ = QCoreApplication::translate("taskdialog", "--progress: '%1' on standard input is not a number")
+                     .arg(escapedText(value));
         return;
     }
     position_ = static_cast<std::int32_t>(std::lround(std::clamp<double>(number, Min, Max)));
@@ -234,7 +237,8 @@ void ProgressInput::refuseLongLine(QByteArrayView more)
     const qsizetype quoted = 4 * QuotedChars + 1;
     QByteArray start = pending_.left(quoted);
     start.append(more.first(std::min(more.size(), quoted - start.size())));
-    error_ = QStringLiteral("--progress: a line on standard input is longer than %1 bytes: '%2'")
+    error_ = QCoreApplication::translate(
+        "taskdialog", "--progress: a line on standard input is longer than %1 bytes: '%2'")
                  .arg(QString::number(MaxProgressLine), escapedText(start));
     pending_.clear();
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSocketNotifier>
@@ -62,6 +63,29 @@ void complain(const QString &message)
     const QString shown = escapedText(message.toUtf8(), -1, Backslashes::Kept);
     std::fprintf(stderr, "%s: %s\n", programName, shown.toLocal8Bit().constData());
 }
+
+// Installs Qt's catalogue and the component's (which holds the command's
+// texts) for the user's language.
+void installCatalogues()
+{
+    tdplatform::installCatalogue(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    tdplatform::installTranslations();
+}
+
+// The command's messages before its dialog's application exists are in the
+// user's language too: an application object of its own carries the
+// catalogues until the dialog's takes over.
+class MessageLanguage {
+public:
+    MessageLanguage(int &argc, char **argv)
+        : app_(argc, argv)
+    {
+        installCatalogues();
+    }
+
+private:
+    QCoreApplication app_;
+};
 
 // The dialog window once it is on screen with its text and its first tick
 // has drawn the links; null before and after.
@@ -195,7 +219,7 @@ struct Watcher {
     {
         if (!dialog) {
             if (clock.elapsed() > ScreenshotDeadlineMs && !failure) {
-                complain(QStringLiteral("--screenshot: the dialog did not come up"));
+                complain(QCoreApplication::translate("taskdialog", "--screenshot: the dialog did not come up"));
                 failure = NotShown;
                 if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                     modal->done(2);
@@ -203,7 +227,8 @@ struct Watcher {
             return;
         }
         if (QString error; !savePicture(dialog->grab().toImage(), request.screenshot, error)) {
-            complain(QStringLiteral("--screenshot: cannot write '%1': %2").arg(request.screenshot, error));
+            complain(QCoreApplication::translate("taskdialog", "--screenshot: cannot write '%1': %2")
+                         .arg(request.screenshot, error));
             failure = UsageError;
         } else {
             failure = ButtonChosen;
@@ -267,21 +292,24 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    std::optional<MessageLanguage> language(std::in_place, argc, argv);
     const ParseOutcome outcome = parseArguments(arguments);
     if (outcome.action == ParseOutcome::Action::Help) {
-        QCoreApplication app(argc, argv);
         const QString help = helpText() + limitsHelp() + (outcome.helpAll ? qtOptionsHelp() : QString());
         std::fputs(help.toLocal8Bit().constData(), stdout);
         return ButtonChosen;
     }
     if (outcome.action == ParseOutcome::Action::Fail) {
         complain(outcome.message);
-        std::fprintf(stderr, "Try '%s --help' for the options.\n", programName);
+        const QString hint = QCoreApplication::translate("taskdialog", "Try '%1 --help' for the options.")
+                                 .arg(QString::fromLocal8Bit(programName));
+        std::fprintf(stderr, "%s\n", hint.toLocal8Bit().constData());
         return UsageError;
     }
     const DialogRequest &request = outcome.request;
     if (request.progress && request.screenshot.isEmpty() && !standardInputProblem().isEmpty()) {
-        complain(QStringLiteral("--progress: %1; feed it from a pipe or a file").arg(standardInputProblem()));
+        complain(QCoreApplication::translate("taskdialog", "--progress: %1; feed it from a pipe or a file")
+                     .arg(standardInputProblem()));
         return UsageError;
     }
 
@@ -293,8 +321,9 @@ int main(int argc, char **argv)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
     } else if (!tdplatform::displayAvailable() && !outcome.qtArguments.contains(QStringLiteral("-platform"))) {
-        complain(QStringLiteral("no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
-                                "xvfb-run -a %1")
+        complain(QCoreApplication::translate("taskdialog",
+            "no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
+            "xvfb-run -a %1")
                      .arg(QString::fromLocal8Bit(programName)));
         return NoDisplay;
     }
@@ -303,8 +332,10 @@ int main(int argc, char **argv)
     // and --title as its -icon and -title.
     QtCommandLine qtCommandLine(argc > 0 && argv[0] ? argv[0] : programName, outcome.qtArguments);
     guardPlatformStart(programName, outcome.qtArguments);
+    language.reset();
     QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
     endPlatformGuard();
+    installCatalogues();
     if (!request.colorScheme.isEmpty())
         QApplication::setPalette(colorSchemePalette(request.colorScheme));
     tdplatform::installQtPlatform();
@@ -337,7 +368,8 @@ int main(int argc, char **argv)
         } else {
             status = statusForResult(button);
             if (status == NotShown)
-                complain(QStringLiteral("the dialog could not be shown (result %1)").arg(button));
+                complain(
+                    QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
             else
                 std::fputs(
                     resultLine(request, button, component.RadioButtonResult(), component.VerifyResult()).constData(),

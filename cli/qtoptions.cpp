@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -20,24 +21,25 @@ namespace {
     // read; X11's -icon and -title are left out, as they would take the
     // command's own --icon and --title.
     constexpr std::array<QtOption, 18> QtOptions = { {
-        { "platform", "NAME[:OPTIONS]", "The platform plugin: xcb, wayland, offscreen, ..." },
-        { "platformpluginpath", "PATH", "Where the platform plugins are." },
-        { "platformtheme", "THEME", "The platform theme." },
-        { "plugin", "PLUGIN", "An additional plugin to load (repeatable)." },
-        { "qwindowgeometry", "GEOMETRY", "The window's geometry, as 400x200+50+50." },
-        { "qwindowicon", "ICON", "The window's icon." },
-        { "qwindowtitle", "TITLE", "The window's title." },
-        { "reverse", "", "Lays the dialog out from right to left." },
-        { "session", "SESSION", "Restores an earlier session." },
-        { "style", "STYLE", "The widget style, e.g. Fusion." },
-        { "stylesheet", "FILE", "A style sheet for the widgets." },
-        { "widgetcount", "", "Prints how many widgets are left at the end." },
-        { "display", "DISPLAY", "The X display instead of $DISPLAY (xcb)." },
-        { "geometry", "GEOMETRY", "The same as -qwindowgeometry (xcb)." },
-        { "name", "NAME", "The instance name of the window (xcb)." },
-        { "visual", "ID", "The X visual to use (xcb)." },
-        { "nograb", "", "Never grabs the mouse (xcb)." },
-        { "dograb", "", "Grabs the mouse even under a debugger (xcb)." },
+        { "platform", "NAME[:OPTIONS]",
+            QT_TRANSLATE_NOOP("taskdialog", "The platform plugin: xcb, wayland, offscreen, ...") },
+        { "platformpluginpath", "PATH", QT_TRANSLATE_NOOP("taskdialog", "Where the platform plugins are.") },
+        { "platformtheme", "THEME", QT_TRANSLATE_NOOP("taskdialog", "The platform theme.") },
+        { "plugin", "PLUGIN", QT_TRANSLATE_NOOP("taskdialog", "An additional plugin to load (repeatable).") },
+        { "qwindowgeometry", "GEOMETRY", QT_TRANSLATE_NOOP("taskdialog", "The window's geometry, as 400x200+50+50.") },
+        { "qwindowicon", "ICON", QT_TRANSLATE_NOOP("taskdialog", "The window's icon.") },
+        { "qwindowtitle", "TITLE", QT_TRANSLATE_NOOP("taskdialog", "The window's title.") },
+        { "reverse", "", QT_TRANSLATE_NOOP("taskdialog", "Lays the dialog out from right to left.") },
+        { "session", "SESSION", QT_TRANSLATE_NOOP("taskdialog", "Restores an earlier session.") },
+        { "style", "STYLE", QT_TRANSLATE_NOOP("taskdialog", "The widget style, e.g. Fusion.") },
+        { "stylesheet", "FILE", QT_TRANSLATE_NOOP("taskdialog", "A style sheet for the widgets.") },
+        { "widgetcount", "", QT_TRANSLATE_NOOP("taskdialog", "Prints how many widgets are left at the end.") },
+        { "display", "DISPLAY", QT_TRANSLATE_NOOP("taskdialog", "The X display instead of $DISPLAY (xcb).") },
+        { "geometry", "GEOMETRY", QT_TRANSLATE_NOOP("taskdialog", "The same as -qwindowgeometry (xcb).") },
+        { "name", "NAME", QT_TRANSLATE_NOOP("taskdialog", "The instance name of the window (xcb).") },
+        { "visual", "ID", QT_TRANSLATE_NOOP("taskdialog", "The X visual to use (xcb).") },
+        { "nograb", "", QT_TRANSLATE_NOOP("taskdialog", "Never grabs the mouse (xcb).") },
+        { "dograb", "", QT_TRANSLATE_NOOP("taskdialog", "Grabs the mouse even under a debugger (xcb).") },
     } };
 
 } // namespace
@@ -75,7 +77,8 @@ QStringList qtArguments(const QCommandLineParser &parser)
 
 QString qtOptionsHelp()
 {
-    QString help = QStringLiteral("\nQt's options, passed on to Qt (with one dash or two):\n");
+    QString help
+        = QCoreApplication::translate("taskdialog", "\nQt's options, passed on to Qt (with one dash or two):\n");
     const auto shown = [](const QtOption &o) {
         QString option = QStringLiteral("  -") + QLatin1String(o.name);
         if (*o.value != '\0')
@@ -86,7 +89,8 @@ QString qtOptionsHelp()
     for (const QtOption &o : QtOptions)
         width = std::max(width, shown(o).size());
     for (const QtOption &o : QtOptions)
-        help += shown(o).leftJustified(width + 2) + QLatin1String(o.help) + QLatin1Char('\n');
+        help += shown(o).leftJustified(width + 2) + QCoreApplication::translate("taskdialog", o.help)
+            + QLatin1Char('\n');
     return help;
 }
 

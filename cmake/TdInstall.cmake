@@ -37,8 +37,11 @@ if(TD_WITH_QT)
   set_target_properties(td_widgets_umbrella PROPERTIES EXPORT_NAME Widgets)
   target_link_libraries(td_widgets_umbrella INTERFACE emulform tdqt tdcore tdicons)
   add_library(${td_package}::Widgets ALIAS td_widgets_umbrella)
+  # The objects that register the icons and the catalogues at start-up.
   get_property(td_icon_resource_targets GLOBAL PROPERTY TD_ICON_RESOURCE_TARGETS)
-  list(APPEND td_export_targets td_widgets_umbrella tdqt emulcore emulform tdicons ${td_icon_resource_targets})
+  get_property(td_catalogue_resource_targets GLOBAL PROPERTY TD_CATALOGUE_RESOURCE_TARGETS)
+  set(td_resource_targets ${td_icon_resource_targets} ${td_catalogue_resource_targets})
+  list(APPEND td_export_targets td_widgets_umbrella tdqt emulcore emulform tdicons ${td_resource_targets})
   list(APPEND td_headers
     platform/qt/qtplatform.h
     emulform/setup.h
@@ -49,11 +52,15 @@ if(TD_WITH_QT)
     emulcore/emullayout.h
   )
   install(TARGETS taskdialog_cli vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The library carries its catalogues; the files are there for tools and
+  # for hosts that ship translations of their own.
+  get_property(td_catalogue_files GLOBAL PROPERTY TD_CATALOGUE_FILES)
+  install(FILES ${td_catalogue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vennabytaskdialog/translations)
 
   # pkg-config cannot name an object library: the objects that register the
-  # icon resources at start-up are installed by name and listed in Libs.
+  # resources at start-up are installed by name and listed in Libs.
   set(td_pc_objects)
-  foreach(target IN LISTS td_icon_resource_targets)
+  foreach(target IN LISTS td_resource_targets)
     install(FILES $<TARGET_OBJECTS:${target}> DESTINATION ${CMAKE_INSTALL_LIBDIR}/${td_package})
     string(APPEND td_pc_objects " \${objectdir}/$<JOIN:$<PATH:GET_FILENAME,$<TARGET_OBJECTS:${target}>>, \${objectdir}/>")
   endforeach()

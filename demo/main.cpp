@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QList>
 #include <QPixmap>
 
@@ -124,6 +125,9 @@ int main(int argc, char **argv)
     });
     early.join();
 
+    // The demo's own texts are English; the dialogs it shows speak the
+    // user's language, their common buttons through Qt's catalogue.
+    tdplatform::installCatalogue(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     tdplatform::installQtPlatform();
     auto form = std::make_unique<TForm1>();
     tdplatform::installQtPlatform(form.get());

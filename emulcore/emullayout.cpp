@@ -60,7 +60,8 @@ std::string_view captionOf(const TEmulDialog_Button &button)
 }
 
 TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
-    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount)
+    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount,
+    std::span<const std::string_view, MsgDlgBtnCount> captions)
 {
     const int customs = std::clamp<std::int64_t>(customcount, 0, static_cast<std::int64_t>(custombuttons.size()));
     if (customs == 0 && commonButtons.empty())
@@ -74,7 +75,7 @@ TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonBu
     auto addCommon = [&](int n) {
         if (!commonButtons.contains(static_cast<TMsgDlgBtn>(n)))
             return;
-        const std::string_view caption = CommonButtonCaptions[static_cast<std::size_t>(n)];
+        const std::string_view caption = captions[static_cast<std::size_t>(n)];
         const std::int32_t id = CommonButtonIds[static_cast<std::size_t>(n)];
         buttons.push_back(commandLinks ? makeButton(id, withoutAmpersands(caption)) : makeButton(id, caption));
     };

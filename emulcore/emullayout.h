@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,9 +144,11 @@ std::string_view captionOf(const TEmulDialog_Button &button);
 // commonButtons to [mbOK] when the dialog has no buttons at all. Never more
 // than MaxButtons entries: in button-row mode the custom buttons added last
 // give way to the common ones; in command-link mode the custom buttons beyond
-// the cap are skipped.
+// the cap are skipped. The common buttons take their captions from
+// captions, indexed by TMsgDlgBtn (a translated program passes its own).
 TEmulDialog_Buttons buildButtonTable(bool commandLinks, TMsgDlgButtons &commonButtons,
-    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount);
+    const TEmulDialog_Buttons &custombuttons, std::int32_t customcount,
+    std::span<const std::string_view, MsgDlgBtnCount> captions = CommonButtonCaptions);
 
 // The window width before the push buttons are measured.
 int initialWindowWidth(std::size_t mainTextLength, bool commandLinks, int buttoncount, bool hasVerification);

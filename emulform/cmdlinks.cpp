@@ -148,7 +148,7 @@ void Temulatedform::cutcmdlinks(int height)
     linkview_ = std::max(height, std::min(MinShownColumnHeight, column));
     linkbar = new QScrollBar(Qt::Vertical, Panel1);
     linkbar->setObjectName(QStringLiteral("linkbar"));
-    linkbar->setAccessibleName(QStringLiteral("Command links"));
+    linkbar->setAccessibleName(QCoreApplication::translate("Temulatedform", "Command links"));
     // The column keeps the keyboard focus; the bar follows the mouse and the wheel.
     linkbar->setFocusPolicy(Qt::NoFocus);
     const int barWidth = linkbar->sizeHint().width();

@@ -283,7 +283,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     lesslabel->setObjectName(QStringLiteral("lesslabel"));
     lesslabel->setTextFormat(Qt::PlainText);
     lesslabel->move(ExpandCaptionLeft, ExpandCaptionDesignedTop);
-    setCaption(lesslabel, CollapsedHint);
+    setCaption(lesslabel, collapsedHint());
     lesslabel->onClick = [this] { lesslabelClick(); };
 
     Timer1 = new QTimer(this);
@@ -338,8 +338,8 @@ void Temulatedform::FormCreate()
     Footericon = -1;
     Icon = -1;
     collapsed = true;
-    ExpandControlText = DefaultExpandControlText;
-    CollapseControlText = DefaultCollapseControlText;
+    ExpandControlText = defaultExpandControlText();
+    CollapseControlText = defaultCollapseControlText();
     Options = TOptions { TOption::doHyperlinks };
     const std::string appTitle = tdplatform::current().applicationTitle();
     if (!isblank(trimmed(appTitle)))
@@ -404,7 +404,11 @@ std::int32_t Temulatedform::rundialog()
     // Screen readers announce the text by the main instruction, or by the title when there is none.
     redit->setAccessibleName(richtext::fromCodePage(isblank(Instruction) ? Title : Instruction).simplified());
 
-    buttons = buildButtonTable(Options.contains(TOption::doCommandLinks), CommonButtons, custombuttons, customcount);
+    const bool commandLinks = Options.contains(TOption::doCommandLinks);
+    const std::array<std::string, MsgDlgBtnCount> captions = commonButtonCaptions(commandLinks);
+    std::array<std::string_view, MsgDlgBtnCount> captionViews;
+    std::copy(captions.begin(), captions.end(), captionViews.begin());
+    buttons = buildButtonTable(commandLinks, CommonButtons, custombuttons, customcount, captionViews);
     buttoncount = static_cast<std::int32_t>(buttons.size());
 
     setupwin();

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace emulformdesign {
 
@@ -55,10 +57,21 @@ constexpr int ExpandFrameMs = 16;
 // A text view cut to the screen's height keeps at least this much of the text in view.
 constexpr int MinShownTextHeight = 40;
 constexpr int ReditInset = 1; // the text box's own margin around its text
-const QString CollapsedHint = QStringLiteral("Click to see more");
-const QString ExpandedHint = QStringLiteral("Click to hide");
-const char *const DefaultExpandControlText = "Hide details";
-const char *const DefaultCollapseControlText = "See details";
+// The form's own texts, in the user's language when the application has the
+// component's catalogue (English otherwise). The two default captions are in
+// the system code page, as the host's captions are.
+QString collapsedHint();
+QString expandedHint();
+std::string defaultExpandControlText();
+std::string defaultCollapseControlText();
+// The common buttons' captions (code page), indexed by TMsgDlgBtn: Qt's own
+// texts of the standard buttons where Qt's catalogue translates them, as
+// QMessageBox shows them; the design's English otherwise. For command links
+// the access keys are left out.
+std::array<std::string, MsgDlgBtnCount> commonButtonCaptions(bool commandLinks);
+// isCancelLike, and a custom button whose caption holds the word Cancel in
+// the user's language.
+bool isCancelLikeButton(std::int32_t id, std::string_view caption);
 // The texts: the instruction at 12 points and the rest at 8 points, at 96
 // dots per inch. Their colours, as every colour of the dialog, are in colours.h.
 constexpr int InstructionPixels = 16;

@@ -206,7 +206,7 @@ QString Temulatedform::expandcaption() const
 {
     const std::string &text = collapsed ? CollapseControlText : ExpandControlText;
     if (isblank(text))
-        return QString::fromLatin1(collapsed ? DefaultCollapseControlText : DefaultExpandControlText);
+        return richtext::fromCodePage(collapsed ? defaultCollapseControlText() : defaultExpandControlText());
     return richtext::fromCodePage(text);
 }
 

@@ -30,15 +30,15 @@ QString iconAccessibleName(std::int32_t value)
 {
     switch (value) {
     case IconError:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("Temulatedform", "Error");
     case IconWarning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("Temulatedform", "Warning");
     case IconInformation:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("Temulatedform", "Information");
     case IconQuestion:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("Temulatedform", "Question");
     case IconShield:
-        return QStringLiteral("Shield");
+        return QCoreApplication::translate("Temulatedform", "Shield");
     default:
         return {};
     }

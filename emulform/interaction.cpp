@@ -167,7 +167,7 @@ void Temulatedform::FormShow()
             setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
     mirrorfooter();
-    setCaption(lesslabel, collapsed ? CollapsedHint : ExpandedHint);
+    setCaption(lesslabel, collapsed ? collapsedHint() : expandedHint());
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.
     Timer1->start(0);

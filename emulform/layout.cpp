@@ -80,7 +80,7 @@ void Temulatedform::setupwin()
     const int rowLeft = commandLinks ? 0 : layoutbuttonrow();
     // A cancel-like link lets Escape end the dialog, as a cancel-like button does.
     if (commandLinks && std::any_of(buttons.begin(), buttons.end(), [](const TEmulDialog_Button &b) {
-            return isCancelLike(b.id, captionOf(b));
+            return isCancelLikeButton(b.id, captionOf(b));
         }))
         Options += TOption::doAllowEscape;
 
@@ -304,7 +304,7 @@ int Temulatedform::layoutbuttonrow()
             elidecaption(*button, place.width - ButtonCaptionPadding);
         connect(button, &QPushButton::clicked, this, [this, button] { onbuttonClick(button); });
         button->setProperty(ModalResultProperty, entry.id);
-        cancelFound = cancelFound || isCancelLike(entry.id, captionOf(entry));
+        cancelFound = cancelFound || isCancelLikeButton(entry.id, captionOf(entry));
         button->setProperty(TagProperty, entry.id);
         button->setDefault(false);
         if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
@@ -344,8 +344,8 @@ int Temulatedform::rowreserve() const
     }
     if (!isblank(Expandedtext)) {
         // Blank captions show the defaults.
-        const std::string expand = isblank(ExpandControlText) ? DefaultExpandControlText : ExpandControlText;
-        const std::string collapse = isblank(CollapseControlText) ? DefaultCollapseControlText : CollapseControlText;
+        const std::string expand = isblank(ExpandControlText) ? defaultExpandControlText() : ExpandControlText;
+        const std::string collapse = isblank(CollapseControlText) ? defaultCollapseControlText() : CollapseControlText;
         const int caption = std::max(measure(lesslabel->font(), richtext::fromCodePage(expand)),
             measure(lesslabel->font(), richtext::fromCodePage(collapse)));
         return ExpandCaptionLeft + std::min(caption, ReservedCaptionWidth) + ButtonGap;

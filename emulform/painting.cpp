@@ -100,9 +100,9 @@ void Temulatedform::showlessicon()
         }
     }
     if (isblank(ExpandControlText))
-        ExpandControlText = DefaultExpandControlText;
+        ExpandControlText = defaultExpandControlText();
     if (isblank(CollapseControlText))
-        CollapseControlText = DefaultCollapseControlText;
+        CollapseControlText = defaultCollapseControlText();
     const QString caption = expandcaption();
     setCaption(lesslabel, caption);
     // Beside the check box the caption is hidden, and the chevron tells it instead.

@@ -4,12 +4,14 @@
 
 #include "platform/qt/qtplatform.h"
 
+class QString;
 class QWidget;
 
 namespace tdplatform {
 
 // Serves the component's platform from the Qt adapter, with the emulated
-// form for dialogs the system cannot show natively. Call once after the
+// form for dialogs the system cannot show natively, and installs the
+// component's translations (installTranslations). Call once after the
 // QApplication exists and before the first dialog runs; mainWindow, when
 // given, stands for the application's window: Execute makes it the
 // ParentWindow of a dialog that has none. Dialogs are centred on it only
@@ -21,5 +23,18 @@ QtPlatform &installQtPlatform(QWidget *mainWindow = nullptr);
 // Withdraws the platform installed by installQtPlatform; call before the
 // QApplication goes away.
 void uninstallQtPlatform();
+
+// Installs into the application the catalogue folder/name_LANGUAGE.qm of
+// the first of the user's languages (QLocale().uiLanguages()) that has one,
+// once per name. English, the language of the texts themselves, needs none:
+// a user who puts it before another language keeps it. Answers whether a
+// catalogue of that name is installed. Needs the application object.
+bool installCatalogue(const QString &name, const QString &folder);
+
+// Installs the component's own catalogue (its dialogs' texts and the
+// taskdialog command's), which the library carries. Qt's own catalogue
+// (qtbase), which translates the common buttons, is the host's to install,
+// as every Qt program does.
+bool installTranslations();
 
 } // namespace tdplatform

@@ -10,12 +10,13 @@
 namespace tdplatform {
 
 // Indexed by TMsgDlgType. The custom type has no caption of its own: its box
-// carries the application's title, so the table stops before it.
+// carries the application's title, so the table stops before it. In English;
+// the platform translates them.
 inline constexpr std::array<const char *, 4> MessageDialogCaptions = {
-    "Warning",
-    "Error",
-    "Information",
-    "Confirm",
+    TD_TRANSLATE_NOOP("TTaskDialog", "Warning"),
+    TD_TRANSLATE_NOOP("TTaskDialog", "Error"),
+    TD_TRANSLATE_NOOP("TTaskDialog", "Information"),
+    TD_TRANSLATE_NOOP("TTaskDialog", "Confirm"),
 };
 static_assert(MessageDialogCaptions.size() == static_cast<std::size_t>(TMsgDlgType::mtCustom),
     "one caption for every dialog type before mtCustom");

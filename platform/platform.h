@@ -55,6 +55,11 @@ public:
     virtual void runOnGuiThread(std::function<void()> call) = 0;
     // The application's exception handler: reports an exception that escaped a handler.
     virtual void handleException(std::exception_ptr error) = 0;
+    // A text of the component's own (a caption, a question) in the user's
+    // language, in the system code page; sourceText, the English, when there
+    // is no translation. context groups the texts as the translation
+    // catalogues do.
+    virtual std::string translate(const char *context, const char *sourceText) = 0;
 
     // The classic message dialog: returns the number of the pressed button
     // (1 OK, 2 Cancel, ... 10 Yes to all). Help does not close it.

@@ -48,6 +48,13 @@ taskdialog --screenshot docs/dialog-dark.png --color-scheme dark --title "Backup
     --radio "Keep a copy" --radio "Overwrite" --button yes --button no --verify "Don't ask again" \
     --footer 'Read the <a href="https://example.com/notes">release notes</a>.' --footer-icon information
 
+# The command loads Qt's catalogue and the component's for the user's language.
+LANGUAGE=de taskdialog --screenshot docs/dialog-de.png --title "Sicherung" \
+    --instruction "Die vorhandene Sicherung ersetzen?" \
+    --content 'Die alte Kopie bleibt erhalten, wie <a href="https://example.com/help">hier erklärt</a>.' \
+    --expanded "Die Sicherung vom Montag wird überschrieben." \
+    --icon question --button yes --button no --button cancel
+
 QT_QPA_PLATFORM=offscreen TD_DEMO_SCREENSHOT="$PWD/docs/demo.png" \
     "$build/tests/demo_form1_test" --gtest_filter='*Screenshot*' >/dev/null
 echo "Pictures made: $(ls docs/*.png | tr '\n' ' ')"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git clang-format
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig libfontconfig-dev
   clang-14 libclang-rt-14-dev
@@ -17,8 +18,11 @@ packages=(
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by
-# its widget test.
-demo_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fontconfig libfontconfig-dev)
+# its widget test. Qt's Linguist tools build the component's catalogues (the
+# CMake functions come with qt6-tools-dev), and Qt's own catalogues translate
+# the common buttons and the command's option parser.
+demo_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fontconfig libfontconfig-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "${1:-}" in
 --demo) packages=("${demo_packages[@]}") ;;
 --screenshots) packages=("${demo_packages[@]}" qt6-base-private-dev libgtest-dev libgmock-dev) ;;

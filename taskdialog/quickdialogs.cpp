@@ -5,15 +5,21 @@
 
 namespace {
 
-constexpr std::string_view SaveInstruction = "Do you want to save your work?";
-constexpr std::string_view SaveContent = "If you wish to keep any changes you should save your work.";
+// In English; the platform gives them in the user's language.
+constexpr const char *SaveInstruction = TD_TRANSLATE_NOOP("TTaskDialog", "Do you want to save your work?");
+constexpr const char *SaveContent
+    = TD_TRANSLATE_NOOP("TTaskDialog", "If you wish to keep any changes you should save your work.");
 
 // The custom buttons of the save prompt and the common-button numbers they answer with.
 struct SaveChoice {
-    std::string_view caption;
+    const char *caption;
     std::int32_t result;
 };
-constexpr SaveChoice SaveChoices[] = { { "&Save", 6 }, { "&Don't save", 7 }, { "&Cancel", 2 } };
+constexpr SaveChoice SaveChoices[] = {
+    { TD_TRANSLATE_NOOP("TTaskDialog", "&Save"), 6 },
+    { TD_TRANSLATE_NOOP("TTaskDialog", "&Don't save"), 7 },
+    { TD_TRANSLATE_NOOP("TTaskDialog", "&Cancel"), 2 },
+};
 
 const TMsgDlgButtons YesNoCancel { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
 
@@ -96,18 +102,20 @@ std::int32_t TTaskDialog::VerifySave(const std::string &ATitle)
     // The buttons below are the component's own: a refused call must not leave them behind.
     if (d->Executing)
         return d->refusedResult();
+    auto &platform = tdplatform::current();
     TTASKDIALOG_BUTTONS customs;
     if (!UseOldDialogStyle && (IsVista() || EmulateVistaOnNonVista)) {
         ClearCustomButtons();
         for (const SaveChoice &choice : SaveChoices)
-            AddCustombutton(std::string(choice.caption));
+            AddCustombutton(platform.translate(TranslationContext, choice.caption));
         CommonButtons = {};
         customs = d->CustomButtons;
     } else {
         CommonButtons = YesNoCancel;
     }
-    const std::int32_t result = TaskDialog(IconQuestion, ATitle, std::string(SaveInstruction), std::string(SaveContent),
-        {}, CommonButtons, customs, IconNone, {});
+    const std::int32_t result
+        = TaskDialog(IconQuestion, ATitle, platform.translate(TranslationContext, SaveInstruction),
+            platform.translate(TranslationContext, SaveContent), {}, CommonButtons, customs, IconNone, {});
     const std::int32_t index = result - FirstCustomButton;
     if (index >= 0 && index < static_cast<std::int32_t>(std::size(SaveChoices)))
         return SaveChoices[index].result;

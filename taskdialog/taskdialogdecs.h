@@ -17,6 +17,13 @@
 #define TD_STDCALL
 #endif
 
+// Marks a text of the component's own for the translation tools, which
+// collect it under context. The text stays the English one here; it is
+// translated where it is shown (tdplatform::Platform::translate).
+#define TD_TRANSLATE_NOOP(context, text) text
+// The context of the texts of the component and its platform.
+inline constexpr const char *TranslationContext = "TTaskDialog";
+
 // A window of the platform (HWND on Windows, an opaque id elsewhere). 0 is none.
 using TWindowHandle = std::uintptr_t;
 
@@ -130,7 +137,10 @@ using TEmulDialog_Buttons = std::vector<TEmulDialog_Button>;
 inline constexpr std::size_t CaptionSlotUnits = 1001;
 using TCaptionSlot = std::array<char16_t, CaptionSlotUnits>;
 
-// Number and caption of each common button, indexed by TMsgDlgBtn.
+// Number and caption of each common button, indexed by TMsgDlgBtn. A
+// translated program shows Qt's own texts of the standard buttons instead,
+// as its message boxes do; Qt has none for "All", whose caption is the
+// component's to translate.
 inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = { 6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10 };
 inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptions = {
     "&Yes",
@@ -140,7 +150,7 @@ inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptio
     "Stop",
     "&Retry",
     "&Ignore",
-    "&All",
+    TD_TRANSLATE_NOOP("TTaskDialog", "&All"),
     "N&o to all",
     "&All Yes",
     "&Help",

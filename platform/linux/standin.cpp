@@ -125,6 +125,11 @@ void LinuxStandIn::handleException(std::exception_ptr error)
     }
 }
 
+std::string LinuxStandIn::translate(const char *, const char *sourceText)
+{
+    return sourceText ? sourceText : "";
+}
+
 std::int32_t FirstButtonNumber(TMsgDlgButtons buttons)
 {
     for (int b = 0; b < MsgDlgBtnCount; ++b) {

@@ -28,6 +28,8 @@ public:
     // At once: nothing here runs an event loop the call could be queued to.
     void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
+    // No catalogue: the English source text.
+    std::string translate(const char *context, const char *sourceText) override;
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;

@@ -200,7 +200,7 @@ namespace {
     QString messageDialogCaption(TMsgDlgType type, const QString &applicationTitle)
     {
         const char *caption = messageDialogTypeCaption(type);
-        return caption ? QString::fromLatin1(caption) : applicationTitle;
+        return caption ? QCoreApplication::translate(TranslationContext, caption) : applicationTitle;
     }
 
 } // namespace
@@ -305,7 +305,7 @@ void QtPlatform::runOnGuiThread(std::function<void()> call)
 
 void QtPlatform::handleException(std::exception_ptr error)
 {
-    QString text = QStringLiteral("Unknown exception");
+    QString text = QCoreApplication::translate("TTaskDialog", "Unknown exception");
     try {
         if (error)
             std::rethrow_exception(error);
@@ -322,6 +322,11 @@ void QtPlatform::handleException(std::exception_ptr error)
     // handed: read as rich text, an image tag in it would make Qt open a file.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::string QtPlatform::translate(const char *context, const char *sourceText)
+{
+    return fromUtf16(QCoreApplication::translate(context, sourceText).toStdU16String());
 }
 
 std::int32_t QtPlatform::messageDialog(
@@ -346,7 +351,8 @@ std::int32_t QtPlatform::messageDialog(
         if (b.standard != QMessageBox::NoButton)
             made[i] = box.addButton(b.standard);
         else
-            made[i] = box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
+            made[i] = box.addButton(QCoreApplication::translate(TranslationContext, CommonButtonCaptions[i].data()),
+                QMessageBox::AcceptRole);
     }
     if (QAbstractButton *help = made[static_cast<std::size_t>(TMsgDlgBtn::mbHelp)])
         keepOpenOnHelp(box, *help, [this, helpContext] {

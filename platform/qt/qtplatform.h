@@ -33,6 +33,8 @@ public:
     // Queued to the application's thread when called from another one.
     void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
+    // Through the application's translators (QCoreApplication::translate).
+    std::string translate(const char *context, const char *sourceText) override;
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;

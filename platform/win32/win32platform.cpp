@@ -160,6 +160,11 @@ void Win32Platform::handleException(std::exception_ptr error)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+std::string Win32Platform::translate(const char *, const char *sourceText)
+{
+    return sourceText ? sourceText : "";
+}
+
 std::int32_t Win32Platform::messageDialog(
     const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {

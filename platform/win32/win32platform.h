@@ -29,6 +29,8 @@ public:
     // At once: nothing here runs an event loop the call could be queued to.
     void runOnGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
+    // No catalogue: the English source text.
+    std::string translate(const char *context, const char *sourceText) override;
     // MessageBoxIndirectA with the nearest button set (msgboxbuttons.h); Help
     // sends WM_HELP with the help context to the owner and leaves the box open.
     std::int32_t messageDialog(

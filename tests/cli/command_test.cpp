@@ -58,6 +58,8 @@ Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
     env.remove(QStringLiteral("TASKDIALOG_TEST_ANSWER"));
+    // The messages the tests read are the English ones unless a test asks for a language.
+    env.remove(QStringLiteral("LANGUAGE"));
     if (!setup.answer.isEmpty())
         env.insert(QStringLiteral("TASKDIALOG_TEST_ANSWER"), setup.answer);
     for (const auto &[name, value] : setup.variables) {
@@ -321,6 +323,43 @@ TEST_F(CommandTest, HelpListsTheExitStatuses)
     for (const char *line : { "0  a button was chosen", "1  the dialog was cancelled or closed", "2  usage error",
              "3  no display", "--progress", "--screenshot" })
         EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
+}
+
+// The command speaks the user's language: its own messages and help from the
+// component's catalogue, Qt's parser's from Qt's; English first keeps English.
+TEST_F(CommandTest, MessagesAndHelpInTheUsersLanguage)
+{
+    struct Case {
+        const char *name;
+        const char *language;
+        QStringList arguments;
+        int status;
+        std::vector<const char *> said;
+    };
+    const Case cases[] = {
+        { "an unknown option in German", "de", { "--bogus" }, 2,
+            { "Unbekannte Option 'bogus'.", "taskdialog --help' zeigt die Optionen." } },
+        { "a bad icon in German", "de", { "--icon", "nope" }, 2, { "--icon: unbekanntes Symbol 'nope' (none, error" } },
+        { "a JSON type error in German", "de", { "--json", "-" }, 2,
+            { "--json: Feld \"title\" muss eine Zeichenkette sein" } },
+        { "help in German", "de", { "--help" }, 0,
+            { "Zeigt einen Aufgabendialog", "Der Fenstertitel.", "Grenzen der Eingabe", "Exit-Status:" } },
+        { "English before German", "en:de", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
+        { "a language without a catalogue", "nl", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup;
+        setup.noDisplay = true;
+        setup.input = R"({"title": 1})";
+        setup.variables = { { "LANGUAGE", QString::fromLatin1(c.language) } };
+        const Outcome run = runCommand(c.arguments, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        const QString said = run.err + QString::fromUtf8(run.out);
+        for (const char *text : c.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << text << " in: " << said.toStdString();
+    }
 }
 
 // True when colour is near wanted in each channel.

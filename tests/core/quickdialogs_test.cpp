@@ -7,9 +7,11 @@
 #include "taskdialog/taskdialog.h"
 #include "taskdialog/taskdialog_p.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -265,6 +267,43 @@ TEST_F(QuickDialogs, TwoSavePromptsInARowShowThreeButtonsEachTime)
             EXPECT_EQ(s->customs.size(), 3u) << "round " << round;
         }
     }
+}
+
+// The save prompt's texts are the component's own: they reach every path in
+// the user's language, and the answers keep their numbers.
+TEST_F(QuickDialogs, SavePromptSpeaksThePlatformsLanguage)
+{
+    const std::map<std::string, std::string> german = {
+        { "Do you want to save your work?", "Möchten Sie Ihre Arbeit speichern?" },
+        { "If you wish to keep any changes you should save your work.", "Sonst gehen die Änderungen verloren." },
+        { "&Save", "&Speichern" },
+        { "&Don't save", "&Nicht speichern" },
+        { "&Cancel", "&Abbrechen" },
+    };
+    std::vector<std::string> contexts;
+    platform.translator = [&](const char *context, const char *source) {
+        contexts.emplace_back(context);
+        const auto found = german.find(source);
+        return found != german.end() ? found->second : std::string(source);
+    };
+    for (Path path : { Path::Native, Path::Emulated, Path::PreVistaEmulated }) {
+        take(path);
+        serviceSaw.reset();
+        platform.form.handedOver.reset();
+        answer(101);
+        EXPECT_EQ(dialog.VerifySave("Bericht"), 7);
+        const std::optional<Shown> s = shown(path);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->instruction, "Möchten Sie Ihre Arbeit speichern?");
+        EXPECT_EQ(s->content, "Sonst gehen die Änderungen verloren.");
+        EXPECT_EQ(s->customs, (std::vector<std::string> { "&Speichern", "&Nicht speichern", "&Abbrechen" }));
+    }
+    take(Path::OldStyle);
+    answer(2);
+    EXPECT_EQ(dialog.VerifySave("Bericht"), 2);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, "Möchten Sie Ihre Arbeit speichern?\r\rSonst gehen die Änderungen verloren.");
+    EXPECT_THAT(contexts, ::testing::Each(std::string("TTaskDialog")));
 }
 
 // --- Titles, escapes, members ----------------------------------------------

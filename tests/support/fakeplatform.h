@@ -58,6 +58,8 @@ public:
     std::optional<TWindowHandle> mainWindow;
     // Takes the calls meant for the GUI thread instead of Base (which runs them at once).
     std::function<void(std::function<void()>)> guiThreadRunner;
+    // Translates the component's own texts instead of Base.
+    std::function<std::string(const char *context, const char *sourceText)> translator;
 
     std::vector<SentMessage> sent;
     // Messages of exceptions that reached the application's handler.
@@ -129,6 +131,10 @@ public:
         } catch (...) {
             reported.emplace_back("?");
         }
+    }
+    std::string translate(const char *context, const char *sourceText) override
+    {
+        return translator ? translator(context, sourceText) : Base::translate(context, sourceText);
     }
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override
