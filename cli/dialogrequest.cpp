@@ -162,8 +162,9 @@ namespace {
             QCoreApplication::translate("taskdialog", "The screenshot's scale (default 1)."),
             QStringLiteral("FACTOR") };
         QCommandLineOption colorScheme { QStringLiteral("color-scheme"),
-            QStringLiteral("Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
-                           "(black on white) or high-contrast-inverse (white on black)."),
+            QCoreApplication::translate("taskdialog",
+                "Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
+                "(black on white) or high-contrast-inverse (white on black)."),
             QStringLiteral("NAME") };
         QCommandLineOption print { QStringLiteral("print"),
             QCoreApplication::translate("taskdialog",
@@ -478,7 +479,7 @@ ParseOutcome parseArguments(const QStringList &arguments)
     if (parser.isSet(o.colorScheme)) {
         r.colorScheme = parser.value(o.colorScheme);
         if (!colorSchemeNames().contains(r.colorScheme))
-            reader.fail(QStringLiteral("--color-scheme: unknown scheme '%1' (%2)")
+            reader.fail(QCoreApplication::translate("taskdialog", "--color-scheme: unknown scheme '%1' (%2)")
                             .arg(r.colorScheme, colorSchemeNames().join(QStringLiteral(", "))));
     }
     if (parser.isSet(o.screenshot) && r.screenshot.isEmpty())

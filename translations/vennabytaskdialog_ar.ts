@@ -122,200 +122,223 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض مربع حوار مهمة واحدًا تصفه الخيارات (أو كائن JSON بالحقول نفسها
+بأسمائها، مثل {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]})
+ويطبع اختيار المستخدم كسطر JSON واحد، دائمًا بهذا الشكل
+(هذه الحقول الأربعة بهذا الترتيب، مع مسافة بعد كل نقطتين وكل فاصلة):
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName هو اسم الزر القياسي أو عنوان الزر المخصص دون ملاحظته؛ وقيمة
+radio هي 0 إذا لم توجد أزرار اختيار. مع --print تُطبع القيم المطلوبة فقط،
+قيمة في كل سطر، فمثلًا --print button يعطي: 101
+تُرقَّم الأزرار القياسية: ok 1، cancel 2، abort 3، retry 4، ignore 5،
+yes 6، no 7، all 8، notoall 9، yestoall 10، help 10؛ والأزرار المخصصة
+100، 101، ... وأزرار الاختيار 200، 201، ... بالترتيب المعطى.
+
+مع --progress يتبع الشريط الأرقام (من 0 إلى 100، رقم في كل سطر) المقروءة
+من الدخل القياسي؛ ونهاية الدخل بعد 100 تغلق مربع الحوار بـ OK (1). والإلغاء
+ينهيه بـ Cancel (2) كي يتمكن البرنامج النصي من إيقاف البرنامج المنتِج.
+
+حالة الخروج:
+  0  اختير زر
+  1  أُلغي مربع الحوار أو أُغلق (الزر 2)
+  2  خطأ في الاستخدام: خيار أو أيقونة أو زر أو مستند JSON أو قيمة تقدم
+     غير صالحة
+  3  لا تتوفر شاشة عرض (شغّله تحت xvfb-run -a)
+  4  تعذّر عرض مربع الحوار</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان النافذة.</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليمة الرئيسية.</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى؛ تُعرض &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; كروابط.</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي يظهر عندما يوسّع المستخدم مربع الحوار.</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>التذييل.</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة الرئيسية: none أو error أو warning أو information أو question أو shield.</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونة التذييل، بالأسماء نفسها كما في --icon.</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>زر قياسي (قابل للتكرار): ok أو yes أو no أو cancel أو abort أو retry أو ignore أو all أو notoall أو yestoall أو help.</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>زر مخصص، من 100 فصاعدًا (قابل للتكرار)؛ يفصل \n ملاحظة رابط الأمر.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الأزرار المخصصة كروابط أوامر.</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>زر اختيار، من 200 فصاعدًا (قابل للتكرار).</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الزر الافتراضي (أو اسمه القياسي).</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم زر الاختيار المحدد في البداية.</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>نص مربع اختيار التحقق.</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُلغي مفتاح Escape وزر إغلاق النافذة مربع الحوار.</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض النص الموسّع منذ البداية.</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض بدلًا من ذلك مربع رسالة تقليديًا (بلا شريط تقدم: لا يُستخدم مع --progress).</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض شريط تقدم يُغذّى من الدخل القياسي.</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ الوصف من ملف JSON، أو من الدخل القياسي مع -.</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم مربع الحوار كما يبدو عند عرضه في ملف PNG، دون شاشة عرض، ثم يخرج.</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس لقطة الشاشة (الافتراضي 1).</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطبع هذا الحقل من الإجابة وحده بدلًا من سطر JSON (قابل للتكرار، قيمة في كل سطر، بالترتيب المعطى): button أو button-name أو radio أو verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: أيقونة غير معروفة &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: زر غير معروف &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; ليس رقمًا ولا اسم زر</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; ليس رقمًا</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: يجب أن يكون الحقل &quot;%1&quot; %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: الحقل &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: حقل غير معروف &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: تعذّرت قراءة &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: JSON مشوّه عند الإزاحة %1: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: يجب أن يكون الوصف كائن JSON</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: الحقل &quot;%1&quot; مذكور مرتين</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; ليس معاملًا من %2 إلى %3</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: فقط مع --screenshot</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: اسم الملف فارغ</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: لا يمكن للدخل القياسي أن يحمل وصف JSON والتقدم معًا (أعطِ --json ملفًا)</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: مربع الرسالة التقليدي (--old-style) لا يعرض التقدم</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: حقل غير معروف &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخل القياسي مغلق</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخل القياسي غير مفتوح للقراءة</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخل القياسي ليس أنبوبًا ولا ملفًا ولا طرفية</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تعذّر فتح شاشة العرض (%2)؛ شغّله تحت Xvfb: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ترميز الصورة</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف في مجلده: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب سوى %1 من %2 بايت</translation>
     </message>
     <message>
         <source>
@@ -323,141 +346,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+حدود الدخل (ما يزيد عليها خطأ في الاستخدام):
+  --json       وصف بحجم %1 MiB على الأكثر (%2 بايت)
+  --progress   أسطر بطول %3 بايت على الأكثر، دون احتساب نهاية السطر
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه يتجاوز %1 بايت</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: &apos;%1&apos; في الدخل القياسي ليس رقمًا</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: سطر في الدخل القياسي أطول من %1 بايت: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: لم يظهر مربع الحوار</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: تعذّرت كتابة &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;%1 --help&apos; لعرض الخيارات.</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1؛ غذِّه من أنبوب أو ملف</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شاشة عرض (المتغيران DISPLAY و WAYLAND_DISPLAY غير مضبوطين)؛ شغّله تحت Xvfb: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض مربع الحوار (النتيجة %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملحق المنصة: xcb أو wayland أو offscreen أو ...</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان ملحقات المنصة.</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>سمة المنصة.</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>ملحق إضافي للتحميل (قابل للتكرار).</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>هندسة النافذة، مثل 400x200+50+50.</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونة النافذة.</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان النافذة.</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرتّب مربع الحوار من اليمين إلى اليسار.</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستعيد جلسة سابقة.</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الودجات، مثل Fusion.</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة أنماط للودجات.</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطبع عدد الودجات المتبقية في النهاية.</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة X بدلًا من $DISPLAY (xcb).</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>مثل -qwindowgeometry (xcb).</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مثيل النافذة (xcb).</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>الـ visual في X المراد استخدامه (xcb).</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستحوذ على الفأرة أبدًا (xcb).</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>يستحوذ على الفأرة حتى تحت منقّح الأخطاء (xcb).</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+خيارات Qt، تُمرَّر إلى Qt (بشرطة واحدة أو اثنتين):
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة نصية</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true أو false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم أيقونة</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد صحيح من -2147483648 إلى 2147483647</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة نصية أو قائمة سلاسل نصية</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>يعرض مربع الحوار بهذه الألوان بدلًا من ألوان سطح المكتب: light أو dark أو high-contrast (أسود على أبيض) أو high-contrast-inverse (أبيض على أسود).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: مخطط ألوان غير معروف &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

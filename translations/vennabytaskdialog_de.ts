@@ -184,8 +184,7 @@ Exit-Status:
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation>Eine eigene Schaltfläche, ab 100 (wiederholbar); 
- trennt die Notiz eines Befehlslinks ab.</translation>
+        <translation>Eine eigene Schaltfläche, ab 100 (wiederholbar); \n trennt die Notiz eines Befehlslinks ab.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
@@ -492,6 +491,14 @@ Optionen von Qt, an Qt weitergereicht (mit einem Bindestrich oder zwei):
     <message>
         <source>a string or a list of strings</source>
         <translation>eine Zeichenkette oder eine Liste von Zeichenketten</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>Zeigt den Dialog in diesen Farben statt in denen der Arbeitsumgebung: light, dark, high-contrast (schwarz auf weiß) oder high-contrast-inverse (weiß auf schwarz).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: unbekanntes Farbschema &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

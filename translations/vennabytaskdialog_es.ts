@@ -122,200 +122,225 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un diálogo de tarea descrito por las opciones (o por un objeto JSON
+con los mismos campos por nombre, p. ej. {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]})
+y escribe lo que eligió el usuario como una línea de JSON, siempre de esta forma
+(estos cuatro campos en este orden, un espacio después de cada dos puntos y de
+cada coma):
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName es el nombre de un botón estándar o el texto de un botón personalizado
+sin su nota; radio es 0 si no hay botones de opción. Con --print solo se escriben
+los valores pedidos, uno por línea; p. ej., --print button da: 101
+Los botones estándar se numeran ok 1, cancel 2, abort 3, retry 4, ignore 5,
+yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; los botones personalizados
+100, 101, ... y los botones de opción 200, 201, ... en el orden dado.
+
+Con --progress la barra sigue los números (de 0 a 100, uno por línea) leídos
+de la entrada estándar; el final de la entrada después de 100 cierra el diálogo
+con OK (1). Cancelar lo termina con Cancel (2) para que el script pueda detener
+al productor.
+
+Estado de salida:
+  0  se eligió un botón
+  1  el diálogo se canceló o se cerró (botón 2)
+  2  error de uso: una opción, un icono, un botón, un documento JSON o un valor
+     de progreso incorrecto
+  3  no hay ninguna pantalla disponible (ejecútelo con xvfb-run -a)
+  4  no se pudo mostrar el diálogo</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la ventana.</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción principal.</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; se muestran como vínculos.</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto que se muestra cuando el usuario expande el diálogo.</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pie de página.</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono principal: none, error, warning, information, question o shield.</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono del pie de página, con los mismos nombres que en --icon.</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un botón estándar (repetible): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall o help.</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un botón personalizado, a partir de 100 (repetible); \n separa la nota de un vínculo de comando.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los botones personalizados como vínculos de comando.</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un botón de opción, a partir de 200 (repetible).</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número (o el nombre estándar) del botón predeterminado.</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del botón de opción seleccionado al principio.</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto de la casilla de verificación.</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape y el botón de cierre de la ventana cancelan el diálogo.</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el texto expandido desde el principio.</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en su lugar un cuadro de mensaje clásico (no tiene barra de progreso: no con --progress).</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una barra de progreso alimentada desde la entrada estándar.</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee la descripción de un archivo JSON, o de la entrada estándar con -.</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en un archivo PNG el diálogo tal como se ve una vez mostrado, sin pantalla, y termina.</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de la captura de pantalla (1 por defecto).</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe solo este campo de la respuesta en lugar de la línea JSON (repetible, un valor por línea, en el orden dado): button, button-name, radio o verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: icono desconocido &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: botón desconocido &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; no es un número ni un nombre de botón</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; no es un número</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: el campo &quot;%1&quot; debe ser %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: campo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: campo desconocido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: no se puede leer &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: JSON mal formado en la posición %1: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: la descripción debe ser un objeto JSON</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: el campo &quot;%1&quot; aparece dos veces</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; no es un factor de %2 a %3</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: solo con --screenshot</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: el nombre de archivo está vacío</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: la entrada estándar no puede llevar a la vez la descripción JSON y el progreso (dé un archivo a --json)</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: un cuadro de mensaje clásico (--old-style) no muestra progreso</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: campo desconocido &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar está cerrada</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar no está abierta para lectura</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar no es una tubería, un archivo ni un terminal</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede abrir la pantalla (%2); ejecútelo con Xvfb: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo codificar la imagen</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un archivo en su carpeta: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se pudieron escribir %1 de %2 bytes</translation>
     </message>
     <message>
         <source>
@@ -323,141 +348,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Límites de la entrada (superarlos es un error de uso):
+  --json       una descripción de %1 MiB como máximo (%2 bytes)
+  --progress   líneas de %3 bytes como máximo, sin contar el fin de línea
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de %1 bytes</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: &apos;%1&apos; en la entrada estándar no es un número</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: una línea de la entrada estándar tiene más de %1 bytes: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: el diálogo no llegó a mostrarse</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;%1 --help&apos; para ver las opciones.</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1; aliméntela desde una tubería o un archivo</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); ejecútelo con Xvfb: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo mostrar el diálogo (resultado %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de plataforma: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde están los complementos de plataforma.</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tema de la plataforma.</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un complemento adicional que cargar (repetible).</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>La geometría de la ventana, p. ej. 400x200+50+50.</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono de la ventana.</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de la ventana.</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispone el diálogo de derecha a izquierda.</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura una sesión anterior.</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estilo de los widgets, p. ej. Fusion.</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hoja de estilo para los widgets.</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica cuántos widgets quedan al final.</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla X en lugar de $DISPLAY (xcb).</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo mismo que -qwindowgeometry (xcb).</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de instancia de la ventana (xcb).</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>El visual X que se usará (xcb).</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>No captura nunca el ratón (xcb).</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura el ratón incluso bajo un depurador (xcb).</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones de Qt, que se pasan a Qt (con uno o dos guiones):
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de icono</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de -2147483648 a 2147483647</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>una cadena o una lista de cadenas</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>Muestra el diálogo con estos colores en lugar de los del escritorio: light, dark, high-contrast (negro sobre blanco) o high-contrast-inverse (blanco sobre negro).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: esquema de colores desconocido &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

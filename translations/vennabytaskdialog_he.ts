@@ -122,200 +122,222 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>מציג תיבת דו-שיח של משימה אחת כפי שהאפשרויות מתארות אותה (או אובייקט JSON
+עם אותם שדות לפי שם, למשל {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]})
+ומדפיס את בחירת המשתמש כשורת JSON אחת, תמיד בצורה הזאת
+(ארבעת השדות האלה בסדר הזה, רווח אחרי כל נקודתיים וכל פסיק):
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName הוא שם של לחצן סטנדרטי או הכיתוב של לחצן מותאם אישית בלי
+ההערה שלו; radio הוא 0 כשאין לחצני בחירה. עם --print מודפסים רק הערכים
+שהתבקשו, אחד בכל שורה, למשל --print button נותן: 101
+הלחצנים הסטנדרטיים ממוספרים ok 1, cancel 2, abort 3, retry 4, ignore 5,
+yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; לחצנים מותאמים אישית
+100, 101, ... ולחצני בחירה 200, 201, ... לפי הסדר שבו ניתנו.
+
+עם --progress הפס עוקב אחר המספרים (0 עד 100, אחד בכל שורה) שנקראים
+מהקלט התקני; סוף הקלט אחרי 100 סוגר את תיבת הדו-שיח עם OK (1). ביטול
+מסיים אותה עם Cancel (2) כדי שהסקריפט יוכל לעצור את התהליך שמפיק את הנתונים.
+
+מצב יציאה:
+  0  נבחר לחצן
+  1  תיבת הדו-שיח בוטלה או נסגרה (לחצן 2)
+  2  שגיאת שימוש: אפשרות, סמל, לחצן, מסמך JSON או ערך התקדמות שגויים
+  3  אין תצוגה זמינה (יש להריץ תחת xvfb-run -a)
+  4  לא ניתן היה להציג את תיבת הדו-שיח</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>כותרת החלון.</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>ההוראה הראשית.</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>התוכן; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; מוצגים כקישורים.</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט שמוצג כשהמשתמש מרחיב את תיבת הדו-שיח.</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>הכותרת התחתונה.</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסמל הראשי: none, error, warning, information, question או shield.</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסמל של הכותרת התחתונה, בשמות כמו עבור --icon.</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>לחצן סטנדרטי (ניתן לחזור עליו): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall או help.</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>לחצן מותאם אישית, מ-100 ומעלה (ניתן לחזור עליו); \n מפריד את ההערה של קישור פקודה.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>מציג את הלחצנים המותאמים אישית כקישורי פקודה.</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>לחצן בחירה, מ-200 ומעלה (ניתן לחזור עליו).</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>המספר (או השם הסטנדרטי) של לחצן ברירת המחדל.</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>המספר של לחצן הבחירה שנבחר בהתחלה.</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט של תיבת הסימון לאימות.</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape ולחצן הסגירה של החלון מבטלים את תיבת הדו-שיח.</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>מציג את הטקסט המורחב כבר מההתחלה.</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>מציג במקום זאת תיבת הודעה קלאסית (אין בה פס התקדמות: לא עם --progress).</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>מציג פס התקדמות שמוזן מהקלט התקני.</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>קורא את התיאור מקובץ JSON, או מהקלט התקני עם -.</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>מצייר את תיבת הדו-שיח כפי שהיא נראית לאחר הצגתה לקובץ PNG, בלי תצוגה, ויוצא.</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>קנה המידה של צילום המסך (ברירת מחדל 1).</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>מדפיס רק את השדה הזה מהתשובה במקום שורת ה-JSON (ניתן לחזור עליו, ערך אחד בכל שורה, לפי הסדר שבו ניתנו): button, button-name, radio או verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: סמל לא ידוע &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: לחצן לא ידוע &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; אינו מספר ואינו שם של לחצן</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; אינו מספר</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: השדה &quot;%1&quot; חייב להיות %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: השדה &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: שדה לא ידוע &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: לא ניתן לקרוא את &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: JSON פגום בהיסט %1: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: התיאור חייב להיות אובייקט JSON</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: השדה &quot;%1&quot; ניתן פעמיים</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט לא צפוי &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; אינו מקדם בין %2 ל-%3</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: רק עם --screenshot</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: שם הקובץ ריק</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: הקלט התקני אינו יכול לשאת גם את תיאור ה-JSON וגם את ההתקדמות (יש לציין קובץ עבור --json)</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: תיבת הודעה קלאסית (--old-style) אינה מציגה התקדמות</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: שדה לא ידוע &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלט התקני סגור</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלט התקני אינו פתוח לקריאה</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלט התקני אינו צינור, קובץ או מסוף</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: לא ניתן לפתוח את התצוגה (%2); יש להריץ תחת Xvfb: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לקודד את התמונה</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור קובץ בתיקייה שלו: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>רק %1 מתוך %2 בתים נכתבו</translation>
     </message>
     <message>
         <source>
@@ -323,141 +345,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+מגבלות הקלט (חריגה מהן היא שגיאת שימוש):
+  --json       תיאור של %1 MiB לכל היותר (%2 בתים)
+  --progress   שורות של %3 בתים לכל היותר, בלי לספור את סוף השורה
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>גודלו עולה על %1 בתים</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: &apos;%1&apos; בקלט התקני אינו מספר</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: שורה בקלט התקני ארוכה מ-%1 בתים: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: תיבת הדו-שיח לא הופיעה</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: לא ניתן לכתוב את &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן להריץ &apos;%1 --help&apos; כדי לראות את האפשרויות.</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1; יש להזין אותו מצינור או מקובץ</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נמצאה תצוגה (DISPLAY ו-WAYLAND_DISPLAY אינם מוגדרים); יש להריץ תחת Xvfb: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להציג את תיבת הדו-שיח (תוצאה %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>תוסף הפלטפורמה: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>היכן נמצאים תוספי הפלטפורמה.</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת הנושא של הפלטפורמה.</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>תוסף נוסף לטעינה (ניתן לחזור עליו).</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>הגאומטריה של החלון, למשל 400x200+50+50.</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסמל של החלון.</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>הכותרת של החלון.</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>פורס את תיבת הדו-שיח מימין לשמאל.</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>משחזר הפעלה קודמת.</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>סגנון הווידג&apos;טים, למשל Fusion.</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>גיליון סגנונות לווידג&apos;טים.</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>מדפיס כמה ווידג&apos;טים נותרו בסוף.</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>תצוגת ה-X במקום $DISPLAY (xcb).</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>כמו האפשרות -qwindowgeometry (xcb).</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>שם המופע של החלון (xcb).</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>ה-visual של X שבו יש להשתמש (xcb).</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>אף פעם אינו תופס את העכבר (xcb).</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>תופס את העכבר גם תחת מנפה שגיאות (xcb).</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+האפשרויות של Qt, מועברות ל-Qt (עם מקף אחד או שניים):
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true או false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם של סמל</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר שלם בין -2147483648 ל-2147483647</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת או רשימת מחרוזות</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>מציג את תיבת הדו-שיח בצבעים האלה במקום בצבעי שולחן העבודה: light, dark, high-contrast (שחור על לבן) או high-contrast-inverse (לבן על שחור).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: ערכת צבעים לא ידועה &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

@@ -122,200 +122,223 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra um diálogo de tarefa descrito pelas opções (ou por um objeto JSON
+com os mesmos campos por nome, p. ex. {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]})
+e escreve a escolha do usuário como uma linha de JSON, sempre nesta forma
+(estes quatro campos nesta ordem, um espaço depois de cada dois-pontos e vírgula):
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName é o nome de um botão predefinido ou o rótulo de um botão personalizado
+sem a sua nota; radio é 0 quando não há botões de opção. Com --print, só os
+valores pedidos são escritos, um por linha; p. ex., --print button dá: 101
+Os botões predefinidos são numerados ok 1, cancel 2, abort 3, retry 4, ignore 5,
+yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; os botões personalizados
+100, 101, ... e os botões de opção 200, 201, ... na ordem indicada.
+
+Com --progress, a barra segue os números (de 0 a 100, um por linha) lidos da
+entrada padrão; o fim da entrada depois de 100 fecha o diálogo com OK (1).
+Cancelar o encerra com Cancel (2) para que o script possa parar o produtor.
+
+Status de saída:
+  0  um botão foi escolhido
+  1  o diálogo foi cancelado ou fechado (botão 2)
+  2  erro de uso: opção, ícone, botão, documento JSON ou valor de progresso
+     inválido
+  3  nenhuma tela disponível (execute com xvfb-run -a)
+  4  não foi possível mostrar o diálogo</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da janela.</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A instrução principal.</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; são mostrados como links.</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto mostrado quando o usuário expande o diálogo.</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O rodapé.</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ícone principal: none, error, warning, information, question ou shield.</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ícone do rodapé, com os mesmos nomes de --icon.</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um botão predefinido (repetível): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall ou help.</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um botão personalizado, a partir de 100 (repetível); \n separa a nota de um link de comando.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os botões personalizados como links de comando.</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um botão de opção, a partir de 200 (repetível).</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número (ou o nome predefinido) do botão padrão.</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número do botão de opção selecionado inicialmente.</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto da caixa de verificação.</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc e o botão de fechar da janela cancelam o diálogo.</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o texto expandido desde o início.</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra em vez disso uma caixa de mensagem clássica (sem barra de progresso: não com --progress).</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra uma barra de progresso alimentada pela entrada padrão.</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê a descrição de um arquivo JSON ou, com -, da entrada padrão.</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva em um arquivo PNG o diálogo como ele fica depois de mostrado, sem tela, e sai.</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A escala da captura de tela (padrão 1).</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve só este campo da resposta em vez da linha JSON (repetível, um valor por linha, na ordem indicada): button, button-name, radio ou verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ícone desconhecido &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: botão desconhecido &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; não é um número nem um nome de botão</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; não é um número</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: o campo &quot;%1&quot; deve ser %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: campo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: campo desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: não foi possível ler &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: JSON malformado na posição %1: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: a descrição deve ser um objeto JSON</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: o campo &quot;%1&quot; aparece duas vezes</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; não é um fator de %2 a %3</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: só com --screenshot</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: o nome do arquivo está vazio</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: a entrada padrão não pode trazer ao mesmo tempo a descrição JSON e o progresso (passe um arquivo para --json)</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: uma caixa de mensagem clássica (--old-style) não mostra progresso</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: campo desconhecido &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada padrão está fechada</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada padrão não está aberta para leitura</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada padrão não é um pipe, um arquivo nem um terminal</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não foi possível abrir a tela (%2); execute-o com o Xvfb: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível codificar a imagem</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar um arquivo na sua pasta: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>só %1 de %2 bytes puderam ser gravados</translation>
     </message>
     <message>
         <source>
@@ -323,141 +346,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Limites da entrada (mais que isso é um erro de uso):
+  --json       uma descrição de no máximo %1 MiB (%2 bytes)
+  --progress   linhas de no máximo %3 bytes, sem contar o fim de linha
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 bytes</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: &apos;%1&apos; na entrada padrão não é um número</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: uma linha na entrada padrão tem mais de %1 bytes: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: o diálogo não apareceu</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: não foi possível gravar &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;%1 --help&apos; para ver as opções.</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1; alimente-a a partir de um pipe ou de um arquivo</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela encontrada (DISPLAY e WAYLAND_DISPLAY não estão definidas); execute-o com o Xvfb: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível mostrar o diálogo (resultado %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin de plataforma: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam os plugins de plataforma.</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tema da plataforma.</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um plugin adicional a carregar (repetível).</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geometria da janela, como 400x200+50+50.</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ícone da janela.</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título da janela.</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe o diálogo da direita para a esquerda.</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura uma sessão anterior.</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo dos widgets, p. ex. Fusion.</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma folha de estilo para os widgets.</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quantos widgets restam no final.</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela X em vez de $DISPLAY (xcb).</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo que -qwindowgeometry (xcb).</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de instância da janela (xcb).</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>O visual X a usar (xcb).</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca captura o mouse (xcb).</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura o mouse mesmo sob um depurador (xcb).</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opções do Qt, repassadas ao Qt (com um ou dois hifens):
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>uma string</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>um nome de ícone</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>um número inteiro de -2147483648 a 2147483647</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>uma string ou uma lista de strings</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>Mostra o diálogo nestas cores em vez das da área de trabalho: light, dark, high-contrast (preto no branco) ou high-contrast-inverse (branco no preto).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: esquema de cores desconhecido &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

@@ -122,200 +122,224 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает диалоговое окно задачи, описанное опциями (или JSON-объектом с теми
+же полями по именам, например {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]}),
+и выводит выбор пользователя одной строкой JSON, всегда в таком виде
+(эти четыре поля в этом порядке, пробел после каждого двоеточия и запятой):
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName — имя стандартной кнопки или надпись пользовательской кнопки без
+её примечания; radio равно 0, если переключателей нет. С --print выводятся
+только запрошенные значения, по одному в строке, например --print button даёт: 101
+Стандартные кнопки имеют номера ok 1, cancel 2, abort 3, retry 4, ignore 5,
+yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; пользовательские кнопки —
+100, 101, ..., переключатели — 200, 201, ... в заданном порядке.
+
+С --progress индикатор прогресса следует за числами (от 0 до 100, по одному
+в строке), читаемыми со стандартного ввода; конец ввода после 100 закрывает
+диалог с результатом OK (1). Кнопка «Отмена» завершает его с результатом
+Cancel (2), чтобы сценарий мог остановить источник данных.
+
+Код возврата:
+  0  выбрана кнопка
+  1  диалог отменён или закрыт (кнопка 2)
+  2  ошибка использования: неверная опция, значок, кнопка, JSON-документ или
+     значение прогресса
+  3  нет доступного дисплея (запустите через xvfb-run -a)
+  4  не удалось показать диалог</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок окна.</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная инструкция.</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; показываются как ссылки.</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, который показывается, когда пользователь разворачивает диалог.</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний колонтитул.</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный значок: none, error, warning, information, question или shield.</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок нижнего колонтитула, имена как для --icon.</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная кнопка (можно повторять): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall или help.</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская кнопка, от 100 и выше (можно повторять); \n отделяет примечание командной ссылки.</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает пользовательские кнопки как командные ссылки.</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель, от 200 и выше (можно повторять).</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер (или стандартное имя) кнопки по умолчанию.</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер переключателя, выбранного изначально.</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст флажка подтверждения.</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша Escape и кнопка закрытия окна отменяют диалог.</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает развёрнутый текст с самого начала.</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает вместо этого классическое окно сообщения (в нём нет индикатора прогресса: несовместимо с --progress).</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает индикатор прогресса, получающий данные со стандартного ввода.</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает описание из JSON-файла или, если указан -, со стандартного ввода.</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет диалог в PNG-файл таким, каким он выглядит после показа, без дисплея, и завершает работу.</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб снимка экрана (по умолчанию 1).</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит вместо строки JSON только это поле ответа (можно повторять, по одному значению в строке, в заданном порядке): button, button-name, radio или verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестный значок &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестная кнопка &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; не является ни числом, ни именем кнопки</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; не является числом</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: поле &quot;%1&quot;: ожидается %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: поле &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: неизвестное поле &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: не удаётся прочитать &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: некорректный JSON в позиции %1: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: описание должно быть JSON-объектом</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: поле &quot;%1&quot; указано дважды</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; не является коэффициентом от %2 до %3</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: только вместе с --screenshot</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: пустое имя файла</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: стандартный ввод не может передавать одновременно JSON-описание и прогресс (укажите для --json файл)</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: классическое окно сообщения (--old-style) не показывает прогресс</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: неизвестное поле &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод закрыт</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод не открыт для чтения</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод не является ни каналом, ни файлом, ни терминалом</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся открыть дисплей (%2); запустите программу под Xvfb: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось закодировать изображение</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать файл в его папке: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>удалось записать только %1 из %2 байт</translation>
     </message>
     <message>
         <source>
@@ -323,141 +347,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ограничения входных данных (превышение — ошибка использования):
+  --json       описание не более %1 MiB (%2 байт)
+  --progress   строки не более %3 байт, не считая конца строки
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>размер превышает %1 байт</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: &apos;%1&apos; на стандартном вводе не является числом</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: строка на стандартном вводе длиннее %1 байт: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: диалог не появился</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: не удаётся записать &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите &apos;%1 --help&apos;, чтобы увидеть список опций.</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1; подавайте данные через канал или из файла</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>дисплей не найден (DISPLAY и WAYLAND_DISPLAY не заданы); запустите программу под Xvfb: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось показать диалог (результат %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагин платформы: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Где находятся плагины платформы.</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема платформы.</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный плагин для загрузки (можно повторять).</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия окна, например 400x200+50+50.</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок окна.</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок окна.</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Располагает элементы диалога справа налево.</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстанавливает предыдущий сеанс.</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль виджетов, например Fusion.</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица стилей для виджетов.</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит, сколько виджетов осталось в конце.</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>X-дисплей вместо $DISPLAY (xcb).</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>То же, что -qwindowgeometry (xcb).</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя экземпляра окна (xcb).</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Используемый X-визуал (xcb).</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда не захватывает мышь (xcb).</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Захватывает мышь даже под отладчиком (xcb).</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Опции Qt, передаваемые Qt (с одним или двумя дефисами):
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>строка</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true или false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя значка</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>целое число от -2147483648 до 2147483647</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>строка или список строк</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>Показывает диалог в этих цветах вместо цветов рабочего стола: light, dark, high-contrast (чёрное на белом) или high-contrast-inverse (белое на чёрном).</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: неизвестная цветовая схема &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

@@ -122,200 +122,222 @@ Exit status:
   2  usage error: a bad option, icon, button, JSON document or progress value
   3  no display is available (run it under xvfb-run -a)
   4  the dialog could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示一个由选项描述的任务对话框（也可由按名称含有相同字段的 JSON 对象描述，
+例如 {&quot;instruction&quot;: &quot;Go?&quot;, &quot;button&quot;: [&quot;yes&quot;, &quot;no&quot;]}），
+并将用户的选择输出为一行 JSON，格式始终如下
+（这四个字段按此顺序，每个冒号和逗号后有一个空格）：
+  {&quot;button&quot;: 101, &quot;buttonName&quot;: &quot;Second&quot;, &quot;radio&quot;: 201, &quot;verified&quot;: true}
+buttonName 是标准按钮的名称，或自定义按钮不含注释的标题；没有单选按钮时
+radio 为 0。使用 --print 时只输出所要求的值，每行一个，例如 --print button
+输出：101
+标准按钮的编号为 ok 1、cancel 2、abort 3、retry 4、ignore 5、yes 6、no 7、
+all 8、notoall 9、yestoall 10、help 10；自定义按钮为 100、101、...，
+单选按钮为 200、201、...，按给出的顺序编号。
+
+使用 --progress 时，进度条跟随从标准输入读取的数字（0 到 100，每行一个）；
+输入在 100 之后结束时，对话框以 OK (1) 关闭。取消会以 Cancel (2) 结束对话框，
+以便脚本停止生成数据的程序。
+
+退出状态：
+  0  选择了一个按钮
+  1  对话框被取消或关闭（按钮 2）
+  2  用法错误：选项、图标、按钮、JSON 文档或进度值无效
+  3  没有可用的显示（请在 xvfb-run -a 下运行）
+  4  无法显示对话框</translation>
     </message>
     <message>
         <source>The window title.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口标题。</translation>
     </message>
     <message>
         <source>The main instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>主要说明。</translation>
     </message>
     <message>
         <source>The content; &lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; are shown as links.</source>
-        <translation type="unfinished"></translation>
+        <translation>内容；&lt;a href=&quot;...&quot;&gt;links&lt;/a&gt; 显示为链接。</translation>
     </message>
     <message>
         <source>The text shown when the user expands the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户展开对话框时显示的文本。</translation>
     </message>
     <message>
         <source>The footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>页脚。</translation>
     </message>
     <message>
         <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>主图标：none、error、warning、information、question 或 shield。</translation>
     </message>
     <message>
         <source>The footer icon, named as for --icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>页脚图标，名称同 --icon。</translation>
     </message>
     <message>
         <source>A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall or help.</source>
-        <translation type="unfinished"></translation>
+        <translation>标准按钮（可重复）：ok、yes、no、cancel、abort、retry、ignore、all、notoall、yestoall 或 help。</translation>
     </message>
     <message>
         <source>A custom button, 100 and up (repeatable); \n separates a command link&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义按钮，编号从 100 起（可重复）；\n 用于分隔命令链接的注释。</translation>
     </message>
     <message>
         <source>Shows the custom buttons as command links.</source>
-        <translation type="unfinished"></translation>
+        <translation>将自定义按钮显示为命令链接。</translation>
     </message>
     <message>
         <source>A radio button, 200 and up (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>单选按钮，编号从 200 起（可重复）。</translation>
     </message>
     <message>
         <source>The number (or common name) of the default button.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认按钮的编号（或标准按钮名称）。</translation>
     </message>
     <message>
         <source>The number of the radio button selected at first.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始选中的单选按钮的编号。</translation>
     </message>
     <message>
         <source>The verification check box&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证复选框的文本。</translation>
     </message>
     <message>
         <source>Escape and the window&apos;s close button cancel the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 Esc 键或窗口的关闭按钮会取消对话框。</translation>
     </message>
     <message>
         <source>Shows the expanded text from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>一开始就显示展开的文本。</translation>
     </message>
     <message>
         <source>Shows a classic message box instead (it has no progress bar: not with --progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>改为显示经典消息框（它没有进度条：不能与 --progress 一起使用）。</translation>
     </message>
     <message>
         <source>Shows a progress bar fed from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示一个由标准输入提供数据的进度条。</translation>
     </message>
     <message>
         <source>Reads the description from a JSON file, or from standard input with -.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 JSON 文件读取描述，或使用 - 从标准输入读取。</translation>
     </message>
     <message>
         <source>Renders the dialog as it looks once shown to a PNG file, without a display, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用显示，将对话框按显示时的外观渲染到 PNG 文件，然后退出。</translation>
     </message>
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>截图的缩放比例（默认为 1）。</translation>
     </message>
     <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>只输出回答中的此字段，而不是 JSON 行（可重复，每行一个值，按给出的顺序）：button、button-name、radio 或 verified。</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 未知图标 &apos;%2&apos; (none, error, warning, information, question, shield)</translation>
     </message>
     <message>
         <source>%1: unknown button &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 未知按钮 &apos;%2&apos; (ok, yes, no, cancel, abort, retry, ignore, all, notoall, yestoall, help)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is neither a number nor a button name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; 既不是数字也不是按钮名称</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; 不是数字</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 字段 &quot;%1&quot; 必须是 %2</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 字段 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: unknown field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 未知字段 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: %1</translation>
     </message>
     <message>
         <source>--json: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 无法读取 &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--json: malformed JSON at offset %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 偏移量 %1 处的 JSON 格式错误: %2</translation>
     </message>
     <message>
         <source>--json: the description must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 描述必须是 JSON 对象</translation>
     </message>
     <message>
         <source>--json: field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--json: 字段 &quot;%1&quot; 出现了两次</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: &apos;%1&apos; 不是 %2 到 %3 之间的缩放因子</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale: 只能与 --screenshot 一起使用</translation>
     </message>
     <message>
         <source>--screenshot: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: 文件名为空</translation>
     </message>
     <message>
         <source>--progress: standard input cannot carry both the JSON description and the progress (give --json a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: 标准输入不能同时提供 JSON 描述和进度（请为 --json 指定一个文件）</translation>
     </message>
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: 经典消息框 (--old-style) 不显示进度</translation>
     </message>
     <message>
         <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print: 未知字段 &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>标准输入已关闭</translation>
     </message>
     <message>
         <source>standard input is not open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>标准输入未以读取方式打开</translation>
     </message>
     <message>
         <source>standard input is no pipe, file or terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>标准输入既不是管道、文件，也不是终端</translation>
     </message>
     <message>
         <source>%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 无法打开显示 (%2)；请在 Xvfb 下运行: xvfb-run -a %1
+</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法对图片进行编码</translation>
     </message>
     <message>
         <source>cannot create a file in its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在其所在文件夹中创建文件: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 字节中只写入了 %1 字节</translation>
     </message>
     <message>
         <source>
@@ -323,141 +345,155 @@ Limits of the input (more is a usage error):
   --json       a description of at most %1 MiB (%2 bytes)
   --progress   lines of at most %3 bytes, the line end not counted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+输入限制（超出即为用法错误）：
+  --json       描述最多 %1 MiB（%2 字节）
+  --progress   每行最多 %3 字节，不计行尾
+</translation>
     </message>
     <message>
         <source>it is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>大小超过 %1 字节</translation>
     </message>
     <message>
         <source>--progress: &apos;%1&apos; on standard input is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: 标准输入中的 &apos;%1&apos; 不是数字</translation>
     </message>
     <message>
         <source>--progress: a line on standard input is longer than %1 bytes: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: 标准输入中有一行超过 %1 字节: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--screenshot: the dialog did not come up</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: 对话框没有出现</translation>
     </message>
     <message>
         <source>--screenshot: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot: 无法写入 &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用 &apos;%1 --help&apos; 查看选项。</translation>
     </message>
     <message>
         <source>--progress: %1; feed it from a pipe or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--progress: %1；请通过管道或文件提供输入</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到显示 (DISPLAY 和 WAYLAND_DISPLAY 均未设置)；请在 Xvfb 下运行: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the dialog could not be shown (result %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示对话框 (结果 %1)</translation>
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>平台插件：xcb、wayland、offscreen 等。</translation>
     </message>
     <message>
         <source>Where the platform plugins are.</source>
-        <translation type="unfinished"></translation>
+        <translation>平台插件所在的位置。</translation>
     </message>
     <message>
         <source>The platform theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>平台主题。</translation>
     </message>
     <message>
         <source>An additional plugin to load (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>要额外加载的插件（可重复）。</translation>
     </message>
     <message>
         <source>The window&apos;s geometry, as 400x200+50+50.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的几何尺寸，例如 400x200+50+50。</translation>
     </message>
     <message>
         <source>The window&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的图标。</translation>
     </message>
     <message>
         <source>The window&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的标题。</translation>
     </message>
     <message>
         <source>Lays the dialog out from right to left.</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左排布对话框。</translation>
     </message>
     <message>
         <source>Restores an earlier session.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复先前的会话。</translation>
     </message>
     <message>
         <source>The widget style, e.g. Fusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>部件样式，例如 Fusion。</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>部件的样式表。</translation>
     </message>
     <message>
         <source>Prints how many widgets are left at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时输出剩余的部件数量。</translation>
     </message>
     <message>
         <source>The X display instead of $DISPLAY (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>代替 $DISPLAY 使用的 X 显示 (xcb)。</translation>
     </message>
     <message>
         <source>The same as -qwindowgeometry (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 -qwindowgeometry 相同 (xcb)。</translation>
     </message>
     <message>
         <source>The instance name of the window (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的实例名称 (xcb)。</translation>
     </message>
     <message>
         <source>The X visual to use (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用的 X visual (xcb)。</translation>
     </message>
     <message>
         <source>Never grabs the mouse (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>从不抓取鼠标 (xcb)。</translation>
     </message>
     <message>
         <source>Grabs the mouse even under a debugger (xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>即使在调试器下也抓取鼠标 (xcb)。</translation>
     </message>
     <message>
         <source>
 Qt&apos;s options, passed on to Qt (with one dash or two):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Qt 的选项，将传递给 Qt（可用一个或两个短横线）：
+</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true 或 false</translation>
     </message>
     <message>
         <source>an icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>图标名称</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>-2147483648 到 2147483647 之间的整数</translation>
     </message>
     <message>
         <source>a string or a list of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串或字符串列表</translation>
+    </message>
+    <message>
+        <source>Shows the dialog in these colours instead of the desktop&apos;s: light, dark, high-contrast (black on white) or high-contrast-inverse (white on black).</source>
+        <translation>以这些配色代替桌面的配色显示对话框：light、dark、high-contrast（白底黑字）或 high-contrast-inverse（黑底白字）。</translation>
+    </message>
+    <message>
+        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
+        <translation>--color-scheme: 未知配色方案 &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,15 @@
 
 #include "emulform/setup.h"
 
+#include <QFile>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <set>
@@ -271,5 +274,57 @@ TEST(LanguageCatalogues, AccessKeysDoNotClash)
             const QString shown = qt.translate("QPlatformTheme", qtText);
             EXPECT_NE(accessKey(shown), all) << "All and " << shown.toStdString();
         }
+    }
+}
+
+// Every shipped catalogue translates every text, and keeps what a program
+// fills in or a user types: the placeholders, the option names, a typed \n,
+// and the blank lines a text begins or ends with.
+TEST(LanguageCatalogues, TranslateEveryTextAndKeepWhatIsTyped)
+{
+    const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*[a-z]"));
+    auto all = [](const QRegularExpression &pattern, const QString &text) {
+        std::multiset<QString> found;
+        for (auto it = pattern.globalMatch(text); it.hasNext();)
+            found.insert(it.next().captured());
+        return found;
+    };
+    auto edgeLines = [](const QString &text) {
+        qsizetype first = 0;
+        while (first < text.size() && text[first] == QLatin1Char('\n'))
+            ++first;
+        qsizetype last = 0;
+        while (last < text.size() - first && text[text.size() - 1 - last] == QLatin1Char('\n'))
+            ++last;
+        return std::pair(first, last);
+    };
+    for (const char *language : Languages) {
+        SCOPED_TRACE(language);
+        QFile file(QStringLiteral(TD_TRANSLATIONS_DIR "/vennabytaskdialog_%1.ts").arg(QLatin1String(language)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++messages;
+                const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                const QString translation = xml.readElementText();
+                SCOPED_TRACE(source.toStdString());
+                EXPECT_FALSE(unfinished || translation.isEmpty()) << "not translated";
+                EXPECT_EQ(all(placeholder, translation), all(placeholder, source));
+                EXPECT_EQ(translation.count(QLatin1String("\\n")), source.count(QLatin1String("\\n")));
+                EXPECT_EQ(edgeLines(translation), edgeLines(source));
+                for (const QString &name : all(option, source))
+                    EXPECT_TRUE(translation.contains(name)) << name.toStdString() << " is missing";
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(messages, 100);
     }
 }
