@@ -166,7 +166,21 @@ void Temulatedform::FormShow()
         else
             setCaption(footerlabel, richtext::fromCodePage(Footer));
     }
-    mirrorfooter();
+    if (mirrored_ && !URLlabel->text().isEmpty() && !footerlabel->text().contains(QLatin1Char('\n'))
+        && !(footerlabel->text() + URLlabel->text()).isRightToLeft()) {
+        // A one-line footer in a left-to-right language keeps its words in
+        // their order: its text and its link move as one piece, as the
+        // words of one label would, to the mirror image of their place.
+        const int left = std::min(footerlabel->x(), URLlabel->x());
+        const int right = std::max(footerlabel->x() + footerlabel->width(), URLlabel->x() + URLlabel->width());
+        const int shift = footerlabel->parentWidget()->width() - right - left;
+        for (QLabel *label : std::initializer_list<QLabel *> { footerlabel, URLlabel }) {
+            label->move(label->x() + shift, label->y());
+            label->setProperty(MirroredProperty, true);
+        }
+    } else {
+        mirrorfooter();
+    }
     setCaption(lesslabel, collapsed ? collapsedHint() : expandedHint());
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.

@@ -155,6 +155,7 @@ void Temulatedform::setupwin()
             radio->move(emulform::hasicon ? RadioLeftWithIcon : RadioLeftWithoutIcon, radiotop + (i - 1) * RadioPitch);
             connect(radio, &QRadioButton::toggled, this, [this, radio] { onradioClick(radio); });
             radio->setProperty(TagProperty, entry.id);
+            colourindicator(*radio);
             if (radio->isChecked())
                 RadioButtonResult = entry.id;
             if (Options.contains(TOption::doProgressBar))
@@ -176,6 +177,7 @@ void Temulatedform::setupwin()
         verifybox->setObjectName(QStringLiteral("verifybox"));
         verifybox->resize(DefaultCheckBoxWidth, DefaultCheckBoxHeight);
         verifybox->setChecked(false);
+        colourindicator(*verifybox);
         verifybox->setText(richtext::fromCodePage(trimmed(Verificationtext)));
         const int left = isblank(Expandedtext) ? VerifyLeftAlone : VerifyLeftWithExpand;
         verifybox->move(left, VerifyTop);
@@ -537,9 +539,12 @@ void Temulatedform::filltext()
     newtext_->setDefaultFont(redit->font());
     newtext_->setTextWidth(redit->lineWrapColumnOrWidth());
     if (isRightToLeft()) {
-        // The text reads from the right and stands at the right, whatever its language.
+        // The text stands at the right whatever its language, and each
+        // paragraph reads in its own direction, as a label's text does: an
+        // English sentence keeps its full stop at its end.
         QTextOption option = newtext_->defaultTextOption();
-        option.setTextDirection(Qt::RightToLeft);
+        option.setTextDirection(Qt::LayoutDirectionAuto);
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
         newtext_->setDefaultTextOption(option);
     }
     QTextCursor edit(newtext_);

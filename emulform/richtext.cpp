@@ -212,9 +212,11 @@ int charfrompos(const QTextDocument &document, QPointF point)
     }
 
     const bool lastLine = line.lineNumber() == textLayout.lineCount() - 1;
-    // A right-to-left line stands at the right and ends at its left.
-    const bool beyond = block.textDirection() == Qt::RightToLeft ? local.x() < line.naturalTextRect().left()
-                                                                 : local.x() >= line.x() + line.naturalTextWidth();
+    // A right-to-left line ends at its left; a line may stand at the right
+    // whatever its direction.
+    const QRectF drawn = line.naturalTextRect();
+    const bool beyond
+        = block.textDirection() == Qt::RightToLeft ? local.x() < drawn.left() : local.x() >= drawn.right();
     if (beyond || line.textLength() == 0)
         return lastLine ? breakindex(block) : block.position() + line.textStart() + line.textLength() - 1;
     return block.position() + charcovering(line, local.x(), line.xToCursor(local.x(), QTextLine::CursorOnCharacter));

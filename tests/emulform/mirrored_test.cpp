@@ -334,4 +334,96 @@ TEST_F(EmulFormTest, AClickOnATextLinkOfAMirroredDialogOpensIt)
     EXPECT_EQ(opened, std::vector<std::string> { "http://example.com/guide" });
 }
 
+// The text stands at the right in a mirrored dialog, but each paragraph
+// reads in its own language's direction: an English question ends with its
+// question mark at the right, a Hebrew one at the left.
+TEST_F(EmulFormTest, MirroredTextReadsInTheDirectionOfItsLanguage)
+{
+    struct Case {
+        const char *name;
+        const char *instruction;
+        Qt::LayoutDirection reads;
+    };
+    const Case cases[] = {
+        { "English", "Replace the existing backup?", Qt::LeftToRight },
+        { "Hebrew", "\xd7\x9c\xd7\x94\xd7\x97\xd7\x9c\xd7\x99\xd7\xa3?", Qt::RightToLeft },
+    };
+    const LayoutDirectionScope scope(Qt::RightToLeft);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = makeForm([&c](TEmulatedHandOver &h) {
+            h.Instruction = c.instruction;
+            h.Content = "Content";
+            h.CommonButtons = { TMsgDlgBtn::mbOK };
+        });
+        runModal(*form, [&c](Temulatedform &f) {
+            QTextDocument *document = redit(f)->document();
+            const QTextBlock first = document->firstBlock();
+            EXPECT_EQ(first.textDirection(), c.reads);
+            QTextCursor cursor(document);
+            const int start = redit(f)->cursorRect(cursor).x();
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            const int end = redit(f)->cursorRect(cursor).x();
+            if (c.reads == Qt::LeftToRight)
+                EXPECT_GT(end, start);
+            else
+                EXPECT_LT(end, start);
+            // Either way the line ends at the right edge of the text.
+            const QRectF line = first.layout()->lineAt(0).naturalTextRect();
+            EXPECT_NEAR(line.right(), document->textWidth() - document->documentMargin(), 1.0);
+        });
+    }
+}
+
+// A one-line footer keeps the reading order of its language: an English one
+// still reads "Read the" before its link, both standing at the right; a
+// Hebrew one reads from the right, its link at the left of its text.
+TEST_F(EmulFormTest, AOneLineFooterReadsInTheOrderOfItsLanguage)
+{
+    struct Case {
+        const char *name;
+        const char *footer;
+        bool linkAtTheRight;
+    };
+    const Case cases[] = {
+        { "English", "Read the <a href=\"http://example.com/notes\">release notes</a>", true },
+        { "Hebrew",
+            "\xd7\xa7\xd7\xa8\xd7\x90 <a href=\"http://example.com/notes\">"
+            "\xd7\x94\xd7\xa2\xd7\xa8\xd7\x95\xd7\xaa</a>",
+            false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect ltrText, ltrLink, rtlText, rtlLink;
+        int width = 0;
+        for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            const LayoutDirectionScope scope(direction);
+            auto form = makeForm([&c](TEmulatedHandOver &h) {
+                h.Options = { TOption::doHyperlinks };
+                h.Footer = c.footer;
+                h.CommonButtons = { TMsgDlgBtn::mbOK };
+            });
+            runModal(*form, [&](Temulatedform &f) {
+                const bool rtl = direction == Qt::RightToLeft;
+                (rtl ? rtlText : ltrText) = footerlabel(f)->geometry();
+                (rtl ? rtlLink : ltrLink) = URLlabel(f)->geometry();
+                width = footerlabel(f)->parentWidget()->width();
+            });
+        }
+        ASSERT_FALSE(ltrLink.isEmpty());
+        ASSERT_EQ(ltrLink.y(), ltrText.y()) << "one line";
+        if (c.linkAtTheRight) {
+            // The two move together, to the mirror image of their span.
+            EXPECT_EQ(rtlLink.x() - rtlText.x(), ltrLink.x() - ltrText.x());
+            EXPECT_EQ(rtlLink.right(), width - 1 - ltrText.left());
+        } else {
+            EXPECT_EQ(rtlText, mirrored(ltrText, width));
+            EXPECT_EQ(rtlLink, mirrored(ltrLink, width));
+            EXPECT_LT(rtlLink.x(), rtlText.x());
+        }
+        EXPECT_EQ(rtlText.size(), ltrText.size());
+        EXPECT_EQ(rtlLink.size(), ltrLink.size());
+    }
+}
+
 } // namespace
