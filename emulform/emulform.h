@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QProgressBar;
 class QPushButton;
@@ -326,6 +327,8 @@ private:
     void applycolours();
     // Gives the runs of the text a new colour by their role.
     void recolourtext(QTextDocument *document);
+    // Draws a radio button's or the check box's edge in its panel's colours.
+    void colourindicator(QAbstractButton &box) const;
     void paintFooterIcon(QPainter &painter);
     void applyWindowFlags();
     void placeWindow();

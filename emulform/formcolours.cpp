@@ -2,8 +2,10 @@
 // and again whenever the palette changes, also while the dialog is shown.
 #include "emulform_p.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QPen>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,6 +57,9 @@ void Temulatedform::applycolours()
         Panel2->setPalette(QPalette());
         panelPalettes_ = false;
     }
+    for (QWidget *panel : { static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2) })
+        for (QAbstractButton *box : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            colourindicator(*box);
     linkcolor = colours_.link;
     {
         QPalette pal = URLlabel->palette();
@@ -83,6 +88,25 @@ void Temulatedform::applycolours()
     update();
     Panel1->update();
     Panel2->update();
+}
+
+void Temulatedform::colourindicator(QAbstractButton &box) const
+{
+    if (!qobject_cast<QRadioButton *>(&box) && !qobject_cast<QCheckBox *>(&box))
+        return;
+    if (colours_.designed && !box.testAttribute(Qt::WA_SetPalette))
+        return; // as the design has it
+    // The style draws the edge of a radio button's circle and of a check
+    // box's box a shade darker than the window's colour: on a dark panel it
+    // vanishes, on a high-contrast one it is faint. Away from the design's
+    // colours the edge is drawn from the text's colour instead.
+    QPalette palette;
+    if (!colours_.designed) {
+        const QColor edge = box.parentWidget() == Panel1 ? colours_.upperControlText : colours_.lowerControlText;
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+            palette.setColor(group, QPalette::Window, edge);
+    }
+    box.setPalette(palette);
 }
 
 void Temulatedform::recolourtext(QTextDocument *document)

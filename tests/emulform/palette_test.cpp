@@ -204,6 +204,30 @@ QRect captionRect(Temulatedform &f, QAbstractButton *button, QStyle::SubElement 
     return mapped(f, button, button->style()->subElementRect(element, &option, button));
 }
 
+// How well a radio button's or the check box's indicator stands out from
+// the panel beside it: the pixel of its drawing that differs most from the
+// panel's colour, measured against that colour (WCAG asks 3:1 of the parts
+// of a control that show its state).
+Measured indicator(const QImage &image, Temulatedform &f, QAbstractButton *button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box = mapped(f, button, button->style()->subElementRect(element, &option, button));
+    Measured m;
+    m.background = image.pixelColor(box.left() - 2, box.center().y());
+    m.text = m.background;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c != m.background)
+                ++m.textPixels;
+            if (contrast(c, m.background) > contrast(m.text, m.background))
+                m.text = c;
+        }
+    m.ratio = contrast(m.text, m.background);
+    return m;
+}
+
 // A command link's first caption line.
 QRect linkCaptionRect(Temulatedform &f, int index)
 {
@@ -272,6 +296,10 @@ std::vector<Element> measureForm(Temulatedform &f, Variant variant, const std::s
         white, 3.0 });
     e.push_back(
         { "check box", measure(shot, captionRect(f, verifybox(f), QStyle::SE_CheckBoxContents)), std::nullopt, grey });
+    e.push_back({ "check box, its box", indicator(shot, f, verifybox(f), QStyle::SE_CheckBoxIndicator), std::nullopt,
+        std::nullopt, 3.0 });
+    e.push_back({ "radio button, its circle", indicator(shot, f, radio(f, 2), QStyle::SE_RadioButtonIndicator),
+        std::nullopt, std::nullopt, 3.0 });
     e.push_back({ "footer", measure(shot, mapped(f, footerlabel(f), footerlabel(f)->rect())), std::nullopt, grey });
     e.push_back(
         { "footer link", measure(shot, mapped(f, URLlabel(f), URLlabel(f)->rect())), QColor(60, 110, 210), grey });
