@@ -141,7 +141,23 @@ using TCaptionSlot = std::array<char16_t, CaptionSlotUnits>;
 // translated program shows Qt's own texts of the standard buttons instead,
 // as its message boxes do; Qt has none for "All", whose caption is the
 // component's to translate.
-inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = { 6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 10 };
+// The numbers the common buttons end a dialog with, so that a host compares
+// a result with a name: Execute() == ResultYes.
+inline constexpr std::int32_t ResultOK = 1;
+inline constexpr std::int32_t ResultCancel = 2;
+inline constexpr std::int32_t ResultAbort = 3;
+inline constexpr std::int32_t ResultRetry = 4;
+inline constexpr std::int32_t ResultIgnore = 5;
+inline constexpr std::int32_t ResultYes = 6;
+inline constexpr std::int32_t ResultNo = 7;
+inline constexpr std::int32_t ResultAll = 8;
+inline constexpr std::int32_t ResultNoToAll = 9;
+inline constexpr std::int32_t ResultYesToAll = 10;
+// Help shares its number with Yes to all.
+inline constexpr std::int32_t ResultHelp = 10;
+
+inline constexpr std::array<std::int32_t, MsgDlgBtnCount> CommonButtonIds = { ResultYes, ResultNo, ResultOK,
+    ResultCancel, ResultAbort, ResultRetry, ResultIgnore, ResultAll, ResultNoToAll, ResultYesToAll, ResultHelp };
 inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptions = {
     "&Yes",
     "&No",
