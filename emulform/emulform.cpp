@@ -394,11 +394,17 @@ void Temulatedform::handOver(const TEmulatedHandOver &fields)
     custombuttons = fields.custombuttons;
     customcount = fields.customcount;
     Options = fields.Options;
+    TimeoutSeconds = fields.TimeoutSeconds;
+    OnHyperlinkClick = fields.OnHyperlinkClick;
+    MainIconName = fields.MainIconName;
+    FooterIconName = fields.FooterIconName;
 }
 
 std::int32_t Temulatedform::rundialog()
 {
-    emulform::hasicon = !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);
+    loadhosticons();
+    emulform::hasicon
+        = !hostmainicon_.isNull() || !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);
     setWindowTitle(tdplatform::literalWindowTitle(richtext::fromCodePage(Title)));
     setCaption(footerlabel, richtext::fromCodePage(Footer));
     // Screen readers announce the text by the main instruction, or by the title when there is none.
@@ -417,6 +423,7 @@ std::int32_t Temulatedform::rundialog()
     if (ModalResult() != 0)
         return ModalResult();
     attachToOwner();
+    startcountdown();
     return exec();
 }
 
@@ -433,7 +440,9 @@ void Temulatedform::componentGone()
 {
     dialog = nullptr;
     OnDialogProgress = nullptr;
+    OnHyperlinkClick = nullptr;
     Timer2->stop();
+    stopcountdown();
     setModalResult(CancelButtonNumber);
 }
 
@@ -579,7 +588,8 @@ void Temulatedform::progresstick()
         setModalResult(CancelButtonNumber);
     }
     if (progressbar) {
-        progressbar->setValue(clampProgress(pos, progressbar->minimum(), progressbar->maximum()));
+        if (!Options.contains(TOption::doMarqueeProgressBar))
+            progressbar->setValue(clampProgress(pos, progressbar->minimum(), progressbar->maximum()));
         processMessages();
     }
 }

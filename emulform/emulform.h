@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QTextCharFormat>
@@ -57,6 +58,7 @@ public:
     void emulclickbutton(std::int32_t number) override;
     void emulenablebutton(std::int32_t number, bool enable) override;
     void componentGone() override;
+    bool timedOut() const override { return timedout_; }
 
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.
@@ -120,6 +122,10 @@ private:
     std::int32_t MinProgressBar = 0;
     std::int32_t MaxProgressBar = 100;
     TTaskDialog *dialog = nullptr;
+    std::int32_t TimeoutSeconds = 0;
+    std::function<bool(const std::string &)> OnHyperlinkClick;
+    std::string MainIconName;
+    std::string FooterIconName;
 
     // --- Results. ---
     bool VerifyResult = false;
@@ -348,6 +354,19 @@ private:
     void keeponscreen(int height);
     // Moves the lower panel from from to to pixels above its place, in a few frames.
     void slidelowerarea(int from, int to);
+    // The countdown of TimeoutSeconds: it shows the seconds left on the
+    // default button, presses it when they run out, and stops for good when
+    // the user touches the dialog (a key, a click, the wheel).
+    void startcountdown();
+    void countdowntick();
+    void stopcountdown();
+    void countdowntouched(QObject *watched, const QEvent *event);
+    // The host's icons by MainIconName and FooterIconName, where found.
+    void loadhosticons();
+    // Shows the host's main icon in Image1; false when the host has none.
+    bool showhosticon();
+    void paintHostFooterIcon(QPainter &painter);
+
     // Mirrors the finished left-to-right layout: every control moves to the
     // mirror image of its place, and what the panels draw follows.
     void mirrorlayout();
@@ -411,6 +430,17 @@ private:
     int linkscroll_ = 0;
     // The layout stands mirrored for a right-to-left application.
     bool mirrored_ = false;
+    // The countdown's clock, the seconds left, the button that shows them
+    // with its own caption, the number it presses, and whether it ran out.
+    QTimer *countdown_ = nullptr;
+    int secondsleft_ = 0;
+    QPointer<QPushButton> countdownbutton_;
+    QString countdowncaption_;
+    std::int32_t countdownnumber_ = 0;
+    bool timedout_ = false;
+    // The host's icons; null when not asked for or not found.
+    QIcon hostmainicon_;
+    QIcon hostfootericon_;
 };
 
 // The state that every emulated form of the program shares. The design keeps

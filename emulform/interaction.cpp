@@ -324,6 +324,7 @@ void Temulatedform::keeponscreen(int height)
 
 bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
 {
+    countdowntouched(watched, event);
     // The form sees every key before the focused control does. A key the
     // control ignores travels on to its parents; it is previewed only once.
     if (event->type() == QEvent::KeyRelease) {

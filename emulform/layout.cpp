@@ -71,6 +71,9 @@ void Temulatedform::setupwin()
 {
     const bool commandLinks = Options.contains(TOption::doCommandLinks);
     const bool hasVerification = !isblank(Verificationtext);
+    // A busy bar takes the progress bar's place, and its ticks.
+    if (Options.contains(TOption::doMarqueeProgressBar))
+        Options += TOption::doProgressBar;
 
     // 1. Window width.
     const std::size_t textLength = Instruction.size() + Content.size() + Expandedtext.size();
@@ -133,6 +136,9 @@ void Temulatedform::setupwin()
         progressbar->setRange(MinProgressBar, MaxProgressBar);
         // The bar keeps its position within its range, as the platform's bar does.
         progressbar->setValue(clampProgress(0, progressbar->minimum(), progressbar->maximum()));
+        // An empty range makes the bar a busy one that moves by itself.
+        if (Options.contains(TOption::doMarqueeProgressBar))
+            progressbar->setRange(0, 0);
         progressbar->show();
         Timer2->setInterval(ProgressInterval);
         Timer2->start();
@@ -589,5 +595,18 @@ void Temulatedform::setupfooterlink()
 
 void Temulatedform::openlink(const std::string &target)
 {
+    if (OnHyperlinkClick) {
+        // A copy: the handler may delete the component, which empties the form's own.
+        const auto handler = OnHyperlinkClick;
+        bool handled = true;
+        try {
+            handled = handler(target);
+        } catch (...) {
+            // Nothing throws through the event loop: the error is reported and nothing is opened.
+            tdplatform::current().handleException(std::current_exception());
+        }
+        if (handled)
+            return;
+    }
     tdplatform::current().openTarget(target);
 }

@@ -51,6 +51,8 @@ void Temulatedform::FormPaint()
 
 void Temulatedform::ShowIcon(std::int32_t value)
 {
+    if (showhosticon())
+        return;
     const QString name = iconName(value, TIconPlace::main);
     if (name.isEmpty() || !emulicons::hasIconResource(name))
         return;
@@ -121,6 +123,10 @@ void Temulatedform::showfootericon(std::int32_t value)
 
 void Temulatedform::paintFooterIcon(QPainter &painter)
 {
+    if (!hostfootericon_.isNull()) {
+        paintHostFooterIcon(painter);
+        return;
+    }
     if (footerIconName_.isEmpty())
         return;
     const QPixmap icon

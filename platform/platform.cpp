@@ -13,6 +13,15 @@ namespace {
     Platform *installed = nullptr;
 } // namespace
 
+std::optional<TRememberedAnswer> Platform::rememberedAnswer(const std::string &)
+{
+    return std::nullopt;
+}
+
+void Platform::rememberAnswer(const std::string &, const TRememberedAnswer &) { }
+
+void Platform::forgetAnswers(const std::string &) { }
+
 Platform &current()
 {
     return installed ? *installed : builtIn();

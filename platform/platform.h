@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ namespace tdplatform {
 
 // Handles below this value are failures, as LoadLibraryA reports them.
 inline constexpr std::uintptr_t FirstValidModule = 32;
+
+struct TRememberedAnswer {
+    std::int32_t button = 0;
+    std::int32_t radioButton = 0;
+};
 
 class Platform {
 public:
@@ -73,6 +79,14 @@ public:
     // The application lays its windows out right to left (an Arabic or Hebrew
     // user interface); the dialogs then mirror.
     virtual bool rightToLeft() = 0;
+
+    // Answers remembered for "don't ask again": the button and the radio
+    // button a dialog ended with. The Qt adapter keeps them in the
+    // application's settings; the other platforms keep none.
+    virtual std::optional<TRememberedAnswer> rememberedAnswer(const std::string &key);
+    virtual void rememberAnswer(const std::string &key, const TRememberedAnswer &answer);
+    // Forgets the answer under key; an empty key forgets every one.
+    virtual void forgetAnswers(const std::string &key);
 };
 
 // The platform in use. Starts as the build's own implementation.

@@ -5,6 +5,7 @@
 
 #include "taskdialogdecs.h"
 
+#include <functional>
 #include <string>
 
 class TTaskDialog;
@@ -33,6 +34,10 @@ struct TEmulatedHandOver {
     TEmulDialog_Buttons custombuttons;
     std::int32_t customcount = 0;
     TOptions Options { TOption::doHyperlinks };
+    std::int32_t TimeoutSeconds = 0;
+    std::function<bool(const std::string &Target)> OnHyperlinkClick;
+    std::string MainIconName;
+    std::string FooterIconName;
 };
 
 // A created emulated form, as the component drives it.
@@ -53,4 +58,6 @@ public:
     // The component is being destroyed while the form runs: the form forgets
     // it (no progress event names it any more) and ends with 2.
     virtual void componentGone() = 0;
+    // The dialog was ended by its countdown.
+    virtual bool timedOut() const { return false; }
 };

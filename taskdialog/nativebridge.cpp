@@ -47,6 +47,7 @@ constexpr std::array<TOptionFlag, OptionCount> OptionFlags = { {
     { TOption::doCanBeMinimized, TDF_CAN_BE_MINIMIZED },
     { TOption::doAllowEscape, TDF_ALLOW_DIALOG_CANCELLATION },
     { TOption::doOpenExpanded, TDF_EXPANDED_BY_DEFAULT },
+    { TOption::doMarqueeProgressBar, TDF_SHOW_MARQUEE_PROGRESS_BAR | TDF_CALLBACK_TIMER },
 } };
 constexpr bool optionFlagsInOptionOrder()
 {
@@ -94,6 +95,9 @@ void progressTick(TTaskDialog &dialog, TWindowHandle window)
         platform.sendMessage(window, TDM_SET_PROGRESS_BAR_STATE, ProgressBarState(state), 0);
         internals.ProgressState = state;
     }
+    // A busy bar has no position, and the content stays the host's.
+    if (dialog.Options.contains(TOption::doMarqueeProgressBar))
+        return;
 
     if (ProgressPosition < ProgressMin)
         ProgressPosition = ProgressMin;
@@ -109,6 +113,54 @@ void progressTick(TTaskDialog &dialog, TWindowHandle window)
     }
 
     platform.sendMessage(window, TDM_SET_PROGRESS_BAR_POS, static_cast<std::uintptr_t>(ProgressPosition), 0);
+}
+
+// The user clicked a link: the host's handler has it first, and the safe
+// opener gets what the handler leaves.
+void linkClicked(TTaskDialog &dialog, const std::string &target)
+{
+    if (dialog.OnHyperlinkClick) {
+        // A copy, and the component's life checked afterwards: the handler
+        // may delete the component, and with it the handler.
+        const auto handler = dialog.OnHyperlinkClick;
+        const std::shared_ptr<bool> alive = TTaskDialogPrivate::get(dialog).Alive;
+        bool handled = true;
+        try {
+            handled = handler(target);
+        } catch (...) {
+            // A failing handler opens nothing, and must not take the dialog down.
+        }
+        if (handled || !*alive)
+            return;
+    }
+    tdplatform::current().openTarget(target);
+}
+
+// A tick of the service's timer, as the countdown sees it: elapsed is the
+// time since the dialog was created.
+void countdownTick(TTaskDialog &dialog, TWindowHandle window, std::uintptr_t elapsed)
+{
+    TTaskDialogPrivate &internals = TTaskDialogPrivate::get(dialog);
+    internals.CountdownTicked = true;
+    if (!internals.CountdownRunning)
+        return;
+    const auto due = static_cast<std::uintptr_t>(std::max<std::int32_t>(dialog.TimeoutSeconds, 0)) * 1000u;
+    if (elapsed < due)
+        return;
+    internals.CountdownRunning = false;
+    internals.FTimedOut = true;
+    tdplatform::current().sendMessage(
+        window, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(internals.TimeoutButton), 0);
+}
+
+// The user touched the dialog (a radio button, the check box, the expand
+// control, a link): the countdown stops. Notifications that the service
+// sends while it builds the dialog, before its timer first ticks, are not the user's.
+void dialogTouched(TTaskDialog &dialog)
+{
+    TTaskDialogPrivate &internals = TTaskDialogPrivate::get(dialog);
+    if (internals.CountdownTicked)
+        internals.CountdownRunning = false;
 }
 
 } // namespace
@@ -232,6 +284,20 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     config.pszFooter = fill(footerText, platform, q.Footer);
     config.pfCallback = CallbackProc;
 
+    // The countdown presses the default button: the one chosen, else the
+    // service's own choice, its first button (OK when it has none).
+    CountdownRunning = q.TimeoutSeconds > 0;
+    CountdownTicked = false;
+    CountdownOnlyTimer = false;
+    if (CountdownRunning) {
+        TimeoutButton = buttons.empty() ? ResultOK : buttons.front().nButtonID;
+        for (const TTASKDIALOG_BUTTON &b : buttons)
+            if (b.nButtonID == q.DefaultButton)
+                TimeoutButton = q.DefaultButton;
+        CountdownOnlyTimer = (config.dwFlags & TDF_CALLBACK_TIMER) == 0;
+        config.dwFlags |= TDF_CALLBACK_TIMER;
+    }
+
     std::int32_t result = -1;
     std::int32_t button = 0;
     std::int32_t radioButton = 0;
@@ -254,17 +320,20 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     if (!*alive)
         return GoneResult;
     DialogWindow = 0; // the dialog's window is gone with it
+    CountdownRunning = false;
+    CountdownOnlyTimer = false;
 
     // A failed call reports nothing, so the results of the last dialog stay.
     if (succeeded) {
         FVerifyResult = verificationChecked == 1;
         FRadioButtonResult = radioButton;
+        ResultsRead = true;
     }
     return result;
 }
 
 std::int32_t TD_STDCALL DialogCallback(
-    TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t, std::intptr_t lParam, std::intptr_t)
+    TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t)
 {
     TTaskDialog *dialog = CurrentDialog;
     if (!dialog)
@@ -274,14 +343,24 @@ std::int32_t TD_STDCALL DialogCallback(
         TTaskDialogPrivate::get(*dialog).DialogWindow = hwnd;
         switch (msg) {
         case TDN_HYPERLINK_CLICKED:
+            dialogTouched(*dialog);
             if (lParam != 0)
-                platform.openTarget(platform.fromUtf16(reinterpret_cast<const char16_t *>(lParam)));
+                linkClicked(*dialog, platform.fromUtf16(reinterpret_cast<const char16_t *>(lParam)));
             break;
         case TDN_TIMER:
-            progressTick(*dialog, hwnd);
+            countdownTick(*dialog, hwnd, wParam);
+            if (!TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
+                progressTick(*dialog, hwnd);
+            break;
+        case TDN_RADIO_BUTTON_CLICKED:
+        case TDN_VERIFICATION_CLICKED:
+        case TDN_EXPANDO_BUTTON_CLICKED:
+            dialogTouched(*dialog);
             break;
         case TDN_DIALOG_CONSTRUCTED:
             platform.sendMessage(hwnd, TDM_SET_PROGRESS_BAR_RANGE, 0, rangeParam(ProgressMin, ProgressMax));
+            if (dialog->Options.contains(TOption::doMarqueeProgressBar))
+                platform.sendMessage(hwnd, TDM_SET_PROGRESS_BAR_MARQUEE, 1, 0);
             break;
         default:
             break;

@@ -201,6 +201,22 @@ bool TTaskDialog::VerifyResult() const
 {
     return d->FVerifyResult;
 }
+bool TTaskDialog::TimedOut() const
+{
+    return d->FTimedOut;
+}
+
+void TTaskDialog::ForgetAnswer(const std::string &Key)
+{
+    // The empty key stands for every answer in the platform's call.
+    if (!Key.empty())
+        tdplatform::current().forgetAnswers(Key);
+}
+
+void TTaskDialog::ForgetAllAnswers()
+{
+    tdplatform::current().forgetAnswers({});
+}
 bool TTaskDialog::TestNonVista() const
 {
     return d->FTestNonVista;
@@ -290,6 +306,12 @@ void TTaskDialog::ClearAll()
     OnDialogProgress = nullptr;
     DefaultButton = -1;
     DefaultRadioButton = -1;
+    TimeoutSeconds = 0;
+    OnHyperlinkClick = nullptr;
+    MainIconName.clear();
+    FooterIconName.clear();
+    DontAskAgainKey.clear();
+    d->FTimedOut = false;
     d->ProgressState = TTaskDialogProgressState::psNormal;
     ProgressMin = 0;
     ProgressMax = 100;
@@ -323,6 +345,17 @@ std::int32_t TTaskDialog::Execute()
     // lists, so it is refused before anything of the component is touched.
     if (d->Executing)
         return d->refusedResult();
+    d->FTimedOut = false;
+    if (const auto answer = d->rememberedAnswer()) {
+        // The user asked not to be asked again: the dialog answers as it did
+        // then, and leaves the component as a shown one would.
+        d->FVerifyResult = true;
+        d->FRadioButtonResult = answer->radioButton;
+        ClearRadioButtons();
+        ClearCommonButtons();
+        ClearCustomButtons();
+        return answer->button;
+    }
     const std::shared_ptr<bool> alive = d->Alive;
     d->Executing = true;
     if (ParentWindow == 0)
@@ -333,6 +366,7 @@ std::int32_t TTaskDialog::Execute()
     ConvertLineBreaks(Content);
     ConvertLineBreaks(Expandedtext);
     std::int32_t result;
+    d->ResultsRead = false;
     try {
         result = d->DoExecute();
     } catch (...) {
@@ -342,6 +376,7 @@ std::int32_t TTaskDialog::Execute()
     }
     if (!*alive)
         return GoneResult;
+    d->rememberAnswer(result);
     ClearRadioButtons();
     ClearCommonButtons();
     ClearCustomButtons();
@@ -401,6 +436,33 @@ void TTaskDialogPrivate::enableButton(std::int32_t number, bool enable)
     else if (IsVista() && DialogWindow != 0)
         tdplatform::current().sendMessage(
             DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(number), enable ? 1 : 0);
+}
+
+std::optional<tdplatform::TRememberedAnswer> TTaskDialogPrivate::rememberedAnswer() const
+{
+    if (q.DontAskAgainKey.empty())
+        return std::nullopt;
+    try {
+        return tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+    } catch (...) {
+        // A store that cannot be read remembers nothing: the dialog is shown.
+        return std::nullopt;
+    }
+}
+
+void TTaskDialogPrivate::rememberAnswer(std::int32_t result) const
+{
+    // Only a choice the user made counts: a cancel, a dialog that could not
+    // be shown, a countdown that ran out and a box that only a previous
+    // dialog ticked are not answers to remember.
+    if (q.DontAskAgainKey.empty() || !ResultsRead || !FVerifyResult || FTimedOut || result <= 0
+        || result == ResultCancel)
+        return;
+    try {
+        tdplatform::current().rememberAnswer(q.DontAskAgainKey, { result, FRadioButtonResult });
+    } catch (...) {
+        // Not remembered: the user is asked again next time.
+    }
 }
 
 std::int32_t TTaskDialogPrivate::refusedResult() const
@@ -465,6 +527,10 @@ std::int32_t TTaskDialogPrivate::RunEmulated()
         fields.custombuttons = toEmulButtons(CustomButtons, CustomButtonCount);
         fields.customcount = static_cast<std::int32_t>(fields.custombuttons.size());
         fields.Options = q.Options;
+        fields.TimeoutSeconds = q.TimeoutSeconds;
+        fields.OnHyperlinkClick = q.OnHyperlinkClick;
+        fields.MainIconName = q.MainIconName;
+        fields.FooterIconName = q.FooterIconName;
         form->handOver(fields);
 
         const std::int32_t result = form->rundialog();
@@ -472,6 +538,8 @@ std::int32_t TTaskDialogPrivate::RunEmulated()
             return GoneResult; // the form goes with this frame
         FVerifyResult = form->verifyResult();
         FRadioButtonResult = form->radioButtonResult();
+        FTimedOut = form->timedOut();
+        ResultsRead = true;
         RunningForm = nullptr;
         // No window stays known once the dialog is gone: a later ClickButton
         // must not reach whatever window takes over the handle.

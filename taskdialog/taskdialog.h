@@ -7,6 +7,7 @@
 #include "taskdialogdecs.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,33 @@ public:
     TUserCallback OnDialogProgress;
     bool UseOldDialogStyle = false;
 
+    // Above 0 the dialog closes by itself after that many seconds, as if its
+    // default button were pressed; the button shows the seconds left. The
+    // countdown stops as soon as the user touches the dialog.
+    std::int32_t TimeoutSeconds = 0;
+    // Called with a link's target when the user clicks a link of the content,
+    // the extra text or the footer. Answering true means the host handled it;
+    // on false the target is opened by the safe opener, as without a handler.
+    std::function<bool(const std::string &Target)> OnHyperlinkClick;
+    // The host's own icons: a freedesktop icon name or an SVG or PNG file.
+    // Found, they replace Icon and Footericon in the emulated dialog; not
+    // found, the numbered icon shows.
+    std::string MainIconName;
+    std::string FooterIconName;
+    // When set, a dialog closed with its verification box ticked remembers
+    // its answer under this key in the application's settings, and a later
+    // Execute with the same key answers it at once without showing anything.
+    std::string DontAskAgainKey;
+
     // Results of the last dialog.
     std::int32_t RadioButtonResult() const;
     bool VerifyResult() const;
+    // The last dialog was closed by its countdown.
+    bool TimedOut() const;
+
+    // Forget the answer remembered under Key, or every remembered answer.
+    static void ForgetAnswer(const std::string &Key);
+    static void ForgetAllAnswers();
 
     // Writing it also decides IsVista for every component.
     bool TestNonVista() const;

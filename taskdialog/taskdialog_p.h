@@ -5,11 +5,13 @@
 #pragma once
 
 #include "emulatedlink.h"
+#include "platform/platform.h"
 #include "taskdialog.h"
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // TaskDialogIndirect as the service exports it.
@@ -58,6 +60,19 @@ public:
     // Backing of RadioButtonResult and VerifyResult.
     std::int32_t FRadioButtonResult = -1;
     bool FVerifyResult = false;
+    // Backing of TimedOut.
+    bool FTimedOut = false;
+    // The native dialog's countdown: the button it presses when it runs out,
+    // and whether it still runs (a click in the dialog stops it).
+    std::int32_t TimeoutButton = 0;
+    bool CountdownRunning = false;
+    // The service's timer has ticked: notifications from then on are the user's.
+    bool CountdownTicked = false;
+    // The service's timer runs for the countdown alone, without a progress bar to feed.
+    bool CountdownOnlyTimer = false;
+    // This run read the results of a shown dialog (the classic box has no
+    // check box, and a failed call reports nothing).
+    bool ResultsRead = false;
     // Storage of the captions added by AddCustombutton and AddRadiobutton. A
     // slot never moves while it exists, so the button lists' pointers into it
     // stay good however many buttons are added.
@@ -93,6 +108,10 @@ public:
     // What a call answers that would show a dialog while this component's
     // own is on screen: the failure result of the path it would take.
     std::int32_t refusedResult() const;
+
+    // The answer remembered under DontAskAgainKey, and remembering this run's.
+    std::optional<tdplatform::TRememberedAnswer> rememberedAnswer() const;
+    void rememberAnswer(std::int32_t result) const;
 
     // ClickButton and EnableButton, on the GUI thread.
     void clickButton(std::int32_t number);

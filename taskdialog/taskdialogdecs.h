@@ -78,10 +78,13 @@ enum class TOption : std::uint8_t {
     doCanBeMinimized,
     doAllowEscape,
     doOpenExpanded,
+    // An indeterminate progress bar that moves without a range; the progress
+    // event is raised as with doProgressBar.
+    doMarqueeProgressBar,
 };
 using TOptions = TSet<TOption, std::uint8_t>;
-inline constexpr int OptionCount = 7;
-static_assert(OptionCount == static_cast<int>(TOption::doOpenExpanded) + 1, "one count for every option");
+inline constexpr int OptionCount = 8;
+static_assert(OptionCount == static_cast<int>(TOption::doMarqueeProgressBar) + 1, "one count for every option");
 static_assert(OptionCount <= 8, "TOptions is stored in 8 bits");
 
 enum class TMsgDlgBtn : std::uint8_t {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
@@ -285,6 +286,44 @@ std::unique_ptr<TEmulatedFormLink> QtPlatform::createEmulatedForm(TTaskDialog &d
 bool QtPlatform::rightToLeft()
 {
     return QGuiApplication::isRightToLeft();
+}
+
+namespace {
+    const char *const AnswersGroup = "TaskDialog";
+    const char *const ButtonEntry = "button";
+    const char *const RadioEntry = "radio";
+} // namespace
+
+std::optional<TRememberedAnswer> QtPlatform::rememberedAnswer(const std::string &key)
+{
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(AnswersGroup));
+    settings.beginGroup(QString::fromStdString(key));
+    bool buttonRead = false;
+    bool radioRead = false;
+    const int button = settings.value(QString::fromLatin1(ButtonEntry)).toInt(&buttonRead);
+    const int radio = settings.value(QString::fromLatin1(RadioEntry), 0).toInt(&radioRead);
+    // An entry that is not an answer (edited by hand, say) is no answer: the dialog is shown.
+    if (!buttonRead || button <= 0 || !radioRead)
+        return std::nullopt;
+    return TRememberedAnswer { button, radio };
+}
+
+void QtPlatform::rememberAnswer(const std::string &key, const TRememberedAnswer &answer)
+{
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(AnswersGroup));
+    settings.beginGroup(QString::fromStdString(key));
+    settings.setValue(QString::fromLatin1(ButtonEntry), answer.button);
+    settings.setValue(QString::fromLatin1(RadioEntry), answer.radioButton);
+}
+
+void QtPlatform::forgetAnswers(const std::string &key)
+{
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(AnswersGroup));
+    // Within a group, the empty key stands for all of the group.
+    settings.remove(QString::fromStdString(key));
 }
 
 void QtPlatform::processMessages()

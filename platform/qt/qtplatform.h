@@ -40,6 +40,11 @@ public:
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
     // The application's layout direction, as -reverse or the user's language set it.
     bool rightToLeft() override;
+    // In the application's settings (QSettings), group TaskDialog, one
+    // group of its own for each key.
+    std::optional<TRememberedAnswer> rememberedAnswer(const std::string &key) override;
+    void rememberAnswer(const std::string &key, const TRememberedAnswer &answer) override;
+    void forgetAnswers(const std::string &key) override;
 
 private:
     // The title is kept here rather than as Qt's application display name, which

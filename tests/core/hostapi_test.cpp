@@ -1,5 +1,5 @@
 // What the component offers hosts beyond the description and Execute: named
-// results.
+// results, remembered answers, the countdown's report.
 #include "support/fakeplatform.h"
 
 #include "taskdialog/taskdialog.h"
@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -40,5 +42,176 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedResults,
         NamedResult { "YesToAll", ResultYesToAll, 10, TMsgDlgBtn::mbYesToAll },
         NamedResult { "Help", ResultHelp, 10, TMsgDlgBtn::mbHelp }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// --- Remembered answers ---------------------------------------------------------
+
+// A platform that keeps the remembered answers in memory, and counts the forms it makes.
+class AnswersPlatform : public RecordingPlatform {
+public:
+    std::map<std::string, tdplatform::TRememberedAnswer> answers;
+    bool storeFails = false;
+
+    std::optional<tdplatform::TRememberedAnswer> rememberedAnswer(const std::string &key) override
+    {
+        if (storeFails)
+            throw std::runtime_error("settings unreadable");
+        const auto it = answers.find(key);
+        return it == answers.end() ? std::nullopt : std::optional(it->second);
+    }
+    void rememberAnswer(const std::string &key, const tdplatform::TRememberedAnswer &answer) override
+    {
+        if (storeFails)
+            throw std::runtime_error("settings unwritable");
+        answers[key] = answer;
+    }
+    void forgetAnswers(const std::string &key) override
+    {
+        if (key.empty())
+            answers.clear();
+        else
+            answers.erase(key);
+    }
+};
+
+class RememberedAnswers : public ::testing::Test {
+protected:
+    AnswersPlatform platform;
+    TTaskDialog dialog;
+};
+
+struct RememberCase {
+    const char *name;
+    bool ticked;
+    std::int32_t result;
+    bool formFails;
+    bool remembered;
+};
+
+class Remembering : public RememberedAnswers, public ::testing::WithParamInterface<RememberCase> { };
+
+TEST_P(Remembering, OnlyAnAnswerGivenWithTheBoxTicked)
+{
+    const RememberCase &c = GetParam();
+    dialog.DontAskAgainKey = "replace-backup";
+    dialog.Verificationtext = "Don't ask again";
+    platform.form.verify = c.ticked;
+    platform.form.radio = 201;
+    platform.form.result = c.result;
+    platform.form.throwOnRun = c.formFails;
+    dialog.Execute();
+    if (!c.remembered) {
+        EXPECT_TRUE(platform.answers.empty());
+        return;
+    }
+    ASSERT_EQ(platform.answers.count("replace-backup"), 1u);
+    EXPECT_EQ(platform.answers["replace-backup"].button, c.result);
+    EXPECT_EQ(platform.answers["replace-backup"].radioButton, 201);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Remembering,
+    ::testing::Values(RememberCase { "TickedYes", true, 6, false, true },
+        RememberCase { "TickedCustom", true, 101, false, true }, RememberCase { "NotTicked", false, 6, false, false },
+        RememberCase { "TickedCancel", true, 2, false, false }, RememberCase { "FormFailed", true, 1, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RememberedAnswers, ARememberedAnswerSkipsTheDialog)
+{
+    platform.answers["replace-backup"] = { 7, 202 };
+    dialog.DontAskAgainKey = "replace-backup";
+    dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    dialog.AddRadiobutton("r");
+    EXPECT_EQ(dialog.Execute(), 7);
+    EXPECT_EQ(platform.form.created, 0);
+    EXPECT_TRUE(dialog.VerifyResult());
+    EXPECT_EQ(dialog.RadioButtonResult(), 202);
+    // The component is left as a shown dialog leaves it.
+    EXPECT_TRUE(dialog.CommonButtons.empty());
+    EXPECT_EQ(TTaskDialogPrivate::get(dialog).RadioButtonCount, 0);
+    // Another key, or none, shows the dialog.
+    dialog.DontAskAgainKey = "other";
+    platform.form.result = 1;
+    EXPECT_EQ(dialog.Execute(), 1);
+    dialog.DontAskAgainKey.clear();
+    EXPECT_EQ(dialog.Execute(), 1);
+    EXPECT_EQ(platform.form.created, 2);
+}
+
+TEST_F(RememberedAnswers, AStaleTickFromAnEarlierDialogIsNoAnswer)
+{
+    platform.form.verify = true;
+    platform.form.result = 1;
+    dialog.Execute();
+    ASSERT_TRUE(dialog.VerifyResult());
+    // The classic box has no check box: the tick above is not its answer.
+    dialog.UseOldDialogStyle = true;
+    dialog.DontAskAgainKey = "old";
+    platform.boxAnswer = 6;
+    EXPECT_EQ(dialog.Execute(), 6);
+    EXPECT_TRUE(platform.answers.empty());
+}
+
+TEST_F(RememberedAnswers, ForgettingOneKeyOrAll)
+{
+    platform.answers["a"] = { 6, 0 };
+    platform.answers["b"] = { 7, 0 };
+    TTaskDialog::ForgetAnswer("a");
+    EXPECT_EQ(platform.answers.count("a"), 0u);
+    EXPECT_EQ(platform.answers.count("b"), 1u);
+    // The empty key is no key: it forgets nothing.
+    TTaskDialog::ForgetAnswer("");
+    EXPECT_EQ(platform.answers.count("b"), 1u);
+    TTaskDialog::ForgetAllAnswers();
+    EXPECT_TRUE(platform.answers.empty());
+}
+
+TEST_F(RememberedAnswers, AStoreThatFailsShowsTheDialogAndRemembersNothing)
+{
+    platform.storeFails = true;
+    dialog.DontAskAgainKey = "k";
+    platform.form.verify = true;
+    platform.form.result = 6;
+    EXPECT_EQ(dialog.Execute(), 6);
+    EXPECT_EQ(platform.form.created, 1);
+}
+
+TEST_F(RememberedAnswers, ClearAllForgetsTheHostsAdditions)
+{
+    dialog.DontAskAgainKey = "k";
+    dialog.TimeoutSeconds = 5;
+    dialog.MainIconName = "document-save";
+    dialog.FooterIconName = "help.svg";
+    dialog.OnHyperlinkClick = [](const std::string &) { return true; };
+    TTaskDialogPrivate::get(dialog).FTimedOut = true;
+    dialog.ClearAll();
+    EXPECT_TRUE(dialog.DontAskAgainKey.empty());
+    EXPECT_EQ(dialog.TimeoutSeconds, 0);
+    EXPECT_TRUE(dialog.MainIconName.empty());
+    EXPECT_TRUE(dialog.FooterIconName.empty());
+    EXPECT_FALSE(dialog.OnHyperlinkClick);
+    EXPECT_FALSE(dialog.TimedOut());
+}
+
+// --- The hand-over ---------------------------------------------------------------------
+
+TEST_F(RememberedAnswers, TheEmulatedFormGetsTheAdditions)
+{
+    dialog.TimeoutSeconds = 9;
+    dialog.MainIconName = "document-save";
+    dialog.FooterIconName = "/tmp/help.png";
+    std::string seenTarget;
+    dialog.OnHyperlinkClick = [&seenTarget](const std::string &target) {
+        seenTarget = target;
+        return true;
+    };
+    dialog.Execute();
+    ASSERT_TRUE(platform.form.handedOver);
+    const TEmulatedHandOver &h = *platform.form.handedOver;
+    EXPECT_EQ(h.TimeoutSeconds, 9);
+    EXPECT_EQ(h.MainIconName, "document-save");
+    EXPECT_EQ(h.FooterIconName, "/tmp/help.png");
+    ASSERT_TRUE(h.OnHyperlinkClick);
+    EXPECT_TRUE(h.OnHyperlinkClick("https://example.com/help"));
+    EXPECT_EQ(seenTarget, "https://example.com/help");
+}
 
 } // namespace

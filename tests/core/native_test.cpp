@@ -184,6 +184,7 @@ TEST_F(NativeTest, OptionsBecomeFlags)
                 TOption::doPositionRelativeToWindow, TOption::doCanBeMinimized, TOption::doAllowEscape,
                 TOption::doOpenExpanded },
             0x9A99 },
+        { "busy bar", TOptions { TOption::doMarqueeProgressBar }, 0x0C00 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,6 +492,48 @@ TEST_F(NativeTest, HyperlinksOpenOnlyWebAndMailAddresses)
     EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, 0, 0), TD_S_OK);
 }
 
+TEST_F(NativeTest, TheHostsLinkHandlerComesFirst)
+{
+    const struct {
+        const char *name;
+        bool handled;
+        bool throws;
+        std::vector<std::string> opened;
+    } cases[] = {
+        { "handled", true, false, {} },
+        { "left to the opener", false, false, { "https://example.com/help" } },
+        { "failing", false, true, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        std::vector<std::string> asked;
+        dialog->OnHyperlinkClick = [&](const std::string &target) {
+            asked.push_back(target);
+            if (c.throws)
+                throw std::runtime_error("host failed");
+            return c.handled;
+        };
+        EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0,
+                      reinterpret_cast<std::intptr_t>(u"https://example.com/help"), 0),
+            TD_S_OK);
+        EXPECT_EQ(asked, std::vector<std::string> { "https://example.com/help" });
+        EXPECT_EQ(opened, c.opened);
+    }
+}
+
+TEST_F(NativeTest, LinkHandlerThatDeletesTheComponentOpensNothing)
+{
+    dialog->OnHyperlinkClick = [this](const std::string &) {
+        dialog.reset();
+        return false;
+    };
+    EXPECT_EQ(
+        DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(u"https://a.example"), 0),
+        TD_S_OK);
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(NativeTest, ExceptionInsideTheCallbackFailsTheCall)
 {
     messageFails = true;
@@ -500,6 +543,96 @@ TEST_F(NativeTest, ExceptionInsideTheCallbackFailsTheCall)
     // The next call starts clean.
     messageFails = false;
     EXPECT_EQ(dialog->Execute(), 1);
+}
+
+// --- The countdown --------------------------------------------------------------------
+
+TEST_F(NativeTest, TimeoutPressesTheDefaultButtonWhenItsSecondsHavePassed)
+{
+    const struct {
+        const char *name;
+        std::int32_t defaultButton;
+        TMsgDlgButtons buttons;
+        std::int32_t pressed;
+    } cases[] = {
+        { "chosen default", 7, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, 7 },
+        { "the service's first button", -1, { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, 6 },
+        { "a default that is no button", 4, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }, 1 },
+        { "no buttons: OK", -1, {}, 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog->TimeoutSeconds = 2;
+        dialog->DefaultButton = c.defaultButton;
+        dialog->CommonButtons = c.buttons;
+        fake.script = [](TTaskDialogCallback cb) {
+            cb(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 1000, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 1999, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 2000, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 2200, 0, 0);
+        };
+        fake.button = c.pressed;
+        EXPECT_EQ(dialog->Execute(), c.pressed);
+        EXPECT_EQ(value(seen().config.dwFlags) & TDF_CALLBACK_TIMER, TDF_CALLBACK_TIMER);
+        const auto clicks = messagesOf(TDM_CLICK_BUTTON);
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0].wParam, static_cast<std::uintptr_t>(c.pressed));
+        EXPECT_TRUE(dialog->TimedOut());
+        // The timer runs for the countdown alone: no progress reaches the content.
+        EXPECT_TRUE(doneTexts().empty());
+        EXPECT_TRUE(messagesOf(TDM_SET_PROGRESS_BAR_POS).empty());
+    }
+}
+
+TEST_F(NativeTest, TouchingTheDialogStopsTheCountdown)
+{
+    for (std::uint32_t touch :
+        { TDN_RADIO_BUTTON_CLICKED, TDN_VERIFICATION_CLICKED, TDN_EXPANDO_BUTTON_CLICKED, TDN_HYPERLINK_CLICKED }) {
+        SCOPED_TRACE(touch);
+        messages.clear();
+        dialog->TimeoutSeconds = 1;
+        fake.script = [touch](TTaskDialogCallback cb) {
+            // What the service sends while it builds the dialog is not the user's.
+            cb(DialogHwnd, TDN_RADIO_BUTTON_CLICKED, 200, 0, 0);
+            cb(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 200, 0, 0);
+            cb(DialogHwnd, touch, 0, 0, 0);
+            cb(DialogHwnd, TDN_TIMER, 5000, 0, 0);
+        };
+        fake.button = 2;
+        EXPECT_EQ(dialog->Execute(), 2);
+        EXPECT_TRUE(messagesOf(TDM_CLICK_BUTTON).empty());
+        EXPECT_FALSE(dialog->TimedOut());
+    }
+}
+
+TEST_F(NativeTest, CountdownBesideAProgressBarLeavesTheProgressAsItWas)
+{
+    dialog->Options = { TOption::doProgressBar };
+    dialog->TimeoutSeconds = 1;
+    int tickCount = 0;
+    dialog->OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) {
+        ++tickCount;
+        pos = 50;
+    };
+    fake.script = [](TTaskDialogCallback cb) {
+        cb(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0);
+        cb(DialogHwnd, TDN_TIMER, 500, 0, 0);
+        cb(DialogHwnd, TDN_TIMER, 1000, 0, 0);
+    };
+    dialog->Execute();
+    EXPECT_EQ(tickCount, 2);
+    EXPECT_EQ(doneTexts(), (std::vector<std::u16string> { u"50% done", u"50% done" }));
+    EXPECT_EQ(messagesOf(TDM_CLICK_BUTTON).size(), 1u);
+    // The next dialog without a timeout does not time out.
+    dialog->TimeoutSeconds = 0;
+    fake.script = ticks(1);
+    messages.clear();
+    dialog->Execute();
+    EXPECT_FALSE(dialog->TimedOut());
+    EXPECT_TRUE(messagesOf(TDM_CLICK_BUTTON).empty());
 }
 
 // --- Progress -----------------------------------------------------------------------
@@ -591,6 +724,27 @@ TEST_F(NativeTest, OneStateMessagePerChange)
     EXPECT_EQ(states[0].lParam, 0);
     // The last state sent survives the call.
     EXPECT_EQ(TTaskDialogPrivate::get(*dialog).ProgressState, TTaskDialogProgressState::psErrors);
+}
+
+TEST_F(NativeTest, BusyBarMovesByItselfWhileTheHandlerRuns)
+{
+    dialog->Options = { TOption::doMarqueeProgressBar };
+    int calls = 0;
+    dialog->OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) {
+        ++calls;
+        pos += 30;
+    };
+    fake.script = ticks(3);
+    dialog->Execute();
+    EXPECT_EQ(calls, 3);
+    const auto marquee = messagesOf(TDM_SET_PROGRESS_BAR_MARQUEE);
+    ASSERT_EQ(marquee.size(), 1u);
+    EXPECT_EQ(marquee[0].window, DialogHwnd);
+    EXPECT_EQ(marquee[0].wParam, 1u); // on, at the bar's own speed
+    EXPECT_EQ(marquee[0].lParam, 0);
+    // A busy bar has no position, and the content is left as the host wrote it.
+    EXPECT_TRUE(messagesOf(TDM_SET_PROGRESS_BAR_POS).empty());
+    EXPECT_TRUE(doneTexts().empty());
 }
 
 TEST_F(NativeTest, ThrowingProgressHandlerIsSwallowed)

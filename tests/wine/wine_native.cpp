@@ -377,6 +377,96 @@ void hyperlinkClickReachesTheOpener()
     check(result == 1 && ticksAfterClick == 1, "the dialog stays open after a link click", got(result));
 }
 
+// PBS_MARQUEE, the progress bar's style of a busy bar.
+constexpr LONG MarqueeStyle = 0x08;
+
+// A busy bar: the service's marquee bar, switched on at construction, while
+// the handler still gets its ticks.
+void marqueeBarRuns()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Busy";
+    dialog.Content = "Scanning";
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK };
+    dialog.Options += TOption::doMarqueeProgressBar;
+    platform.sent.clear();
+    int tick = 0;
+    bool marqueeStyle = false;
+    dialog.OnDialogProgress = [&](TObject *sender, std::int32_t &pos, TTaskDialogProgressState &) {
+        auto &d = *dynamic_cast<TTaskDialog *>(sender);
+        pos += 10;
+        if (++tick == 3) {
+            const HWND bar = firstChild(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow),
+                [](HWND child) { return lstrcmpiA(classOf(child).c_str(), "msctls_progress32") == 0; });
+            marqueeStyle = bar && (GetWindowLongA(bar, GWL_STYLE) & MarqueeStyle) != 0;
+        }
+        if (tick == 3 || tick > GiveUpTicks)
+            d.ClickButton(IDOK);
+    };
+    const auto result = dialog.Execute();
+    check(result == 1 && tick == 3, "busy bar dialog ticks and closes with OK", got(result));
+    check(marqueeStyle, "the bar on screen is a marquee bar");
+    const auto marquee = platform.of(TDM_SET_PROGRESS_BAR_MARQUEE);
+    check(marquee.size() == 1 && marquee[0].wParam == 1, "the marquee is switched on once", got(marquee.size()));
+    check(platform.of(TDM_SET_ELEMENT_TEXT).empty() && platform.of(TDM_SET_PROGRESS_BAR_POS).empty(),
+        "a busy bar gets no position and leaves the content");
+}
+
+// Closes whatever task dialog of this thread is still up: a countdown that
+// never runs out shows as a failed check, not as a hang.
+void CALLBACK cancelLeftover(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND window
+        = firstThreadWindow([](HWND window) { return classOf(window) == "#32770" && IsWindowVisible(window); });
+    if (window)
+        SendMessageA(window, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+void timeoutPressesTheDefaultButton()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Closes by itself";
+    dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    dialog.DefaultButton = IDNO;
+    dialog.TimeoutSeconds = 1;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 8000, cancelLeftover);
+    const auto result = dialog.Execute();
+    KillTimer(nullptr, safety);
+    check(result == 7, "a timeout presses the default button No", got(result));
+    check(dialog.TimedOut(), "and the dialog says it timed out");
+}
+
+void hostLinkHandlerComesFirst()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Host links";
+    dialog.Footer = "<a href=\"help:backup\">Link</a> at the start";
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK };
+    platform.targets.clear();
+    std::vector<std::string> asked;
+    dialog.OnHyperlinkClick = [&](const std::string &target) {
+        asked.push_back(target);
+        return true;
+    };
+    const auto result
+        = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+              const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+              if (tick == 2) {
+                  if (const HWND link = findControlWithText(window, "SysLink", u"Link")) {
+                      const LPARAM at = MAKELPARAM(4, 6);
+                      PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                      PostMessageA(link, WM_LBUTTONUP, 0, at);
+                  }
+              } else if (tick > 2 && (!asked.empty() || tick > 8)) {
+                  d.ClickButton(IDOK);
+              }
+          });
+    check(result == 1, "host link dialog closes with OK", got(result));
+    check(asked == std::vector<std::string> { "help:backup" }, "the host's handler gets the link's target",
+        got(asked.size()));
+    check(platform.targets.empty(), "a link the host handled is not opened");
+}
+
 void longTextsAreCut()
 {
     TTaskDialog dialog;
@@ -532,6 +622,9 @@ int main()
     progressHandlerThrows();
     deletedComponentClosesItsDialog();
     hyperlinkClickReachesTheOpener();
+    hostLinkHandlerComesFirst();
+    marqueeBarRuns();
+    timeoutPressesTheDefaultButton();
     longTextsAreCut();
     oldStyleBox();
     emulationIsNotBuilt();

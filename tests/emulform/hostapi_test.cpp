@@ -1,0 +1,439 @@
+// What hosts add to an emulated dialog beyond its description: the busy bar,
+// their own link handler, the countdown, their own icons and remembered answers.
+#include "emulform/support/emulfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWheelEvent>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Adds a step to driver: once an emulated form is up and ready(form) holds,
+// act on it, then close it if it is still open and close is asked for.
+void inside(ModalDriver &driver, const std::function<void(Temulatedform &)> &act,
+    const std::function<bool(Temulatedform &)> &ready = {}, bool close = true)
+{
+    driver.step(
+        [ready] {
+            Temulatedform *form = runningForm();
+            return form && isUp(*form) && (!ready || ready(*form));
+        },
+        [act, close] {
+            Temulatedform *form = runningForm();
+            act(*form);
+            if (close && form->isVisible())
+                form->close();
+        });
+}
+
+// The middle of the first character of text in the text view, in its client coordinates.
+QPoint textPoint(Temulatedform &f, const QString &text)
+{
+    QTextDocument &doc = *redit(f)->document();
+    const int index = doc.toPlainText().indexOf(text);
+    EXPECT_GE(index, 0) << text.toStdString();
+    QTextCursor at(&doc);
+    at.setPosition(std::max(index, 0));
+    const QRect r = redit(f)->cursorRect(at);
+    return { r.left() + 3, r.center().y() };
+}
+
+QImage grabbed(QWidget &w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+using HostApi = EmulFormTest;
+
+// --- The busy bar -------------------------------------------------------------------
+
+TEST_F(HostApi, BusyBarMovesWithoutARangeWhileTheHandlerRuns)
+{
+    TTaskDialog d;
+    d.Options += TOption::doMarqueeProgressBar;
+    int calls = 0;
+    d.OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) {
+        ++calls;
+        pos += 10;
+    };
+    bool moved = false;
+    ModalDriver driver;
+    inside(driver, [&](Temulatedform &f) {
+        QProgressBar *bar = progressbar(f);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 0);
+        const QImage first = grabbed(*bar);
+        moved = QTest::qWaitFor([&] { return grabbed(*bar) != first; }, 3000);
+        // The handler's position does not turn the busy bar into a bar with a range.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 2; }, 3000));
+        EXPECT_EQ(bar->maximum(), 0);
+    });
+    EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(moved) << "the busy bar stood still";
+}
+
+// --- The host's link handler ----------------------------------------------------------
+
+struct LinkCase {
+    const char *name;
+    bool handled;
+    std::vector<std::string> opened;
+};
+
+class HostLinks : public HostApi, public ::testing::WithParamInterface<LinkCase> { };
+
+TEST_P(HostLinks, TheHandlerComesFirstInTheTextAndTheFooter)
+{
+    const LinkCase &c = GetParam();
+    std::vector<std::string> opened;
+    platform.urlOpener = [&opened](const std::string &address) { opened.push_back(address); };
+    std::vector<std::string> asked;
+    TTaskDialog d;
+    d.Content = "Read <a href=\"www.example.com/guide\">the guide</a>.";
+    d.Footer = "Footer - <a href=\"help:backup\">Help</a>";
+    d.OnHyperlinkClick = [&](const std::string &target) {
+        asked.push_back(target);
+        return c.handled;
+    };
+    ModalDriver driver;
+    inside(driver, [](Temulatedform &f) {
+        QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "the guide"));
+        QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
+        EXPECT_EQ(f.ModalResult(), 0);
+    });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(asked, (std::vector<std::string> { "www.example.com/guide", "help:backup" }));
+    // What the handler leaves goes through the safe opener, which refuses the help address.
+    EXPECT_EQ(opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostLinks,
+    ::testing::Values(
+        LinkCase { "handled", true, {} }, LinkCase { "leftToTheOpener", false, { "http://www.example.com/guide" } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HostApi, AFailingLinkHandlerIsReportedAndOpensNothing)
+{
+    std::vector<std::string> opened;
+    platform.urlOpener = [&opened](const std::string &address) { opened.push_back(address); };
+    TTaskDialog d;
+    d.Content = "Read <a href=\"www.example.com/guide\">the guide</a>.";
+    d.OnHyperlinkClick = [](const std::string &) -> bool { throw std::runtime_error("no help"); };
+    ModalDriver driver;
+    inside(driver, [](Temulatedform &f) {
+        QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "the guide"));
+        EXPECT_TRUE(f.isVisible());
+    });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "no help" });
+    EXPECT_TRUE(opened.empty());
+}
+
+// --- The countdown --------------------------------------------------------------------
+
+struct TimeoutCase {
+    const char *name;
+    TMsgDlgButtons buttons;
+    std::int32_t defaultButton;
+    const char *caption; // of the default button, as the row shows it at the start
+    std::int32_t result;
+};
+
+class Timeouts : public HostApi, public ::testing::WithParamInterface<TimeoutCase> { };
+
+TEST_P(Timeouts, CloseWithTheDefaultButtonShowingTheSecondsLeft)
+{
+    const TimeoutCase &c = GetParam();
+    TTaskDialog d;
+    d.CommonButtons = c.buttons;
+    d.DefaultButton = c.defaultButton;
+    d.TimeoutSeconds = 2;
+    d.Verificationtext = "Remember";
+    QString atStart;
+    QString afterASecond;
+    ModalDriver driver;
+    inside(
+        driver,
+        [&](Temulatedform &f) {
+            QPushButton *button = nullptr;
+            for (QPushButton *b : f.findChildren<QPushButton *>())
+                if (b->isDefault())
+                    button = b;
+            ASSERT_NE(button, nullptr);
+            atStart = button->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() != atStart; }, 3000));
+            afterASecond = button->text();
+        },
+        {}, false);
+    EXPECT_EQ(d.Execute(), c.result);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(d.TimedOut());
+    EXPECT_EQ(atStart, QString::fromLatin1(c.caption) + " (2)");
+    EXPECT_EQ(afterASecond, QString::fromLatin1(c.caption) + " (1)");
+    EXPECT_FALSE(d.VerifyResult());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Timeouts,
+    ::testing::Values(TimeoutCase { "OK", { TMsgDlgBtn::mbOK }, -1, "&OK", 1 },
+        TimeoutCase { "ChosenNo", { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, 7, "&No", 7 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct TouchCase {
+    const char *name;
+    std::function<void(Temulatedform &)> touch;
+};
+
+class Touches : public HostApi, public ::testing::WithParamInterface<TouchCase> { };
+
+TEST_P(Touches, StopTheCountdownForGood)
+{
+    TTaskDialog d;
+    d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+    d.DefaultButton = 1;
+    d.TimeoutSeconds = 30;
+    ModalDriver driver;
+    inside(driver, [&](Temulatedform &f) {
+        QTimer *clock = f.findChild<QTimer *>(QStringLiteral("countdown"));
+        ASSERT_NE(clock, nullptr);
+        EXPECT_TRUE(clock->isActive());
+        EXPECT_EQ(buttonCaptioned(f, "&OK (30)")->isDefault(), true);
+        GetParam().touch(f);
+        EXPECT_FALSE(clock->isActive());
+        // The button shows its own caption again.
+        EXPECT_TRUE(buttonCaptioned(f, "&OK")->isDefault());
+    });
+    EXPECT_EQ(d.Execute(), 2);
+    EXPECT_TRUE(driver.done());
+    EXPECT_FALSE(d.TimedOut());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Touches,
+    ::testing::Values(TouchCase { "key", [](Temulatedform &f) { QTest::keyClick(focused(f), Qt::Key_Shift); } },
+        TouchCase { "click", [](Temulatedform &f) { QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, QPoint(5, 5)); } },
+        TouchCase { "wheel",
+            [](Temulatedform &f) {
+                QWheelEvent wheel(QPointF(5, 5), redit(f)->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(redit(f)->viewport(), &wheel);
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HostApi, WithoutATimeoutNothingCountsDown)
+{
+    TTaskDialog d;
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    ModalDriver driver;
+    inside(driver, [](Temulatedform &f) {
+        EXPECT_EQ(f.findChild<QTimer *>(QStringLiteral("countdown")), nullptr);
+        EXPECT_NE(buttonCaptioned(f, "&OK"), nullptr);
+    });
+    EXPECT_EQ(d.Execute(), 2);
+    EXPECT_FALSE(d.TimedOut());
+}
+
+// --- The host's icons -------------------------------------------------------------------
+
+class HostIcons : public HostApi {
+protected:
+    void SetUp() override
+    {
+        HostApi::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QFile svg(dir.filePath(QStringLiteral("red.svg")));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)"
+                  R"(<rect width="16" height="16" fill="#ff0000"/></svg>)");
+        svg.close();
+        // A theme of one green icon.
+        const QString theme = dir.filePath(QStringLiteral("icons/tdtest"));
+        ASSERT_TRUE(QDir().mkpath(theme + "/32x32/apps"));
+        QFile index(theme + "/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=tdtest\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+        index.close();
+        QImage green(32, 32, QImage::Format_ARGB32);
+        green.fill(Qt::green);
+        ASSERT_TRUE(green.save(theme + "/32x32/apps/td-test-green.png"));
+        searchPaths = QIcon::themeSearchPaths();
+        themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({ dir.filePath(QStringLiteral("icons")) });
+        QIcon::setThemeName(QStringLiteral("tdtest"));
+    }
+    void TearDown() override
+    {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+        HostApi::TearDown();
+    }
+    std::string file(const char *name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    // The main icon's picture, and the text's left edge, of a dialog.
+    struct Shown {
+        QImage icon;
+        int textLeft = -1;
+        QColor footerMiddle;
+    };
+    Shown show(TTaskDialog &d)
+    {
+        Shown shown;
+        ModalDriver driver;
+        inside(driver, [&](Temulatedform &f) {
+            shown.icon = Image1(f)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            shown.textLeft = redit(f)->x();
+            const QImage lower = grabbed(*Panel2(f));
+            const QPoint middle = Access::footericonplace(f).center();
+            if (lower.rect().contains(middle))
+                shown.footerMiddle = lower.pixelColor(middle);
+        });
+        d.Execute();
+        EXPECT_TRUE(driver.done());
+        return shown;
+    }
+
+    QTemporaryDir dir;
+    QStringList searchPaths;
+    QString themeName;
+};
+
+TEST_F(HostIcons, AFileAndAThemedIconAreDrawnWhereTheNumberedOnesAre)
+{
+    TTaskDialog d;
+    d.MainIconName = file("red.svg");
+    d.FooterIconName = "td-test-green";
+    d.Footer = "Footer";
+    const Shown shown = show(d);
+    ASSERT_FALSE(shown.icon.isNull());
+    const int middle = emulcore::MainIconDrawn / 2;
+    EXPECT_EQ(shown.icon.pixelColor(middle, middle), QColor(255, 0, 0));
+    EXPECT_EQ(shown.footerMiddle, QColor(0, 255, 0));
+    // The text makes room for the icon as for a numbered one.
+    TTaskDialog numbered;
+    numbered.Icon = IconError;
+    EXPECT_EQ(shown.textLeft, show(numbered).textLeft);
+}
+
+TEST_F(HostIcons, AnIconNotFoundLeavesTheNumberedOne)
+{
+    TTaskDialog plain;
+    plain.Icon = IconWarning;
+    const QImage warning = show(plain).icon;
+    for (const std::string &name : { std::string("td-no-such-icon"), file("missing.png"), file("red.svg.txt") }) {
+        SCOPED_TRACE(name);
+        TTaskDialog d;
+        d.Icon = IconWarning;
+        d.MainIconName = name;
+        EXPECT_EQ(show(d).icon, warning);
+    }
+}
+
+// --- Remembered answers -----------------------------------------------------------------
+
+// The Qt adapter keeps the answers, in settings of a folder of the test's own.
+class RememberedAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        organization = QCoreApplication::organizationName();
+        application = QCoreApplication::applicationName();
+        QCoreApplication::setOrganizationName(QStringLiteral("tdtest"));
+        QCoreApplication::setApplicationName(QStringLiteral("hostapi"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        platform.emulatedFormFactory = [this](TTaskDialog &d) {
+            ++formsMade;
+            return CreateEmulatedForm(d);
+        };
+        tdplatform::install(&platform);
+    }
+    void TearDown() override
+    {
+        tdplatform::install(nullptr);
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+        QSettings::setDefaultFormat(QSettings::NativeFormat);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+    }
+    // Shows the question; the user ticks the box (or not) and presses button.
+    std::int32_t ask(TTaskDialog &d, bool tick, const char *button)
+    {
+        d.DontAskAgainKey = "replace backup";
+        d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
+        d.Verificationtext = "Don't ask again";
+        d.AddRadiobutton("Keep a copy");
+        d.AddRadiobutton("Keep none");
+        ModalDriver driver;
+        inside(driver, [&](Temulatedform &f) {
+            verifybox(f)->setChecked(tick);
+            QTest::mouseClick(radio(f, 2), Qt::LeftButton, {}, QPoint(5, 8));
+            QTest::mouseClick(buttonCaptioned(f, button), Qt::LeftButton);
+        });
+        return d.Execute();
+    }
+
+    QTemporaryDir dir;
+    QString organization;
+    QString application;
+    FakePlatform<tdplatform::QtPlatform> platform;
+    int formsMade = 0;
+};
+
+TEST_F(RememberedAnswers, ATickedAnswerIsGivenAgainWithoutTheDialog)
+{
+    TTaskDialog d;
+    EXPECT_EQ(ask(d, true, "&No"), 7);
+    EXPECT_EQ(formsMade, 1);
+    // A later dialog with the key answers at once, from a fresh component too.
+    TTaskDialog later;
+    later.DontAskAgainKey = "replace backup";
+    later.Verificationtext = "Don't ask again";
+    EXPECT_EQ(later.Execute(), 7);
+    EXPECT_EQ(formsMade, 1);
+    EXPECT_EQ(later.RadioButtonResult(), 201);
+    EXPECT_TRUE(later.VerifyResult());
+    // Kept where the application keeps its settings.
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("TaskDialog/replace backup/button")).toInt(), 7);
+}
+
+TEST_F(RememberedAnswers, AnUntickedBoxOrACancelIsNotRemembered)
+{
+    TTaskDialog d;
+    EXPECT_EQ(ask(d, false, "&Yes"), 6);
+    EXPECT_EQ(ask(d, true, "&Cancel"), 2);
+    EXPECT_EQ(ask(d, false, "&Yes"), 6);
+    EXPECT_EQ(formsMade, 3);
+}
+
+TEST_F(RememberedAnswers, AForgottenAnswerAsksAgain)
+{
+    TTaskDialog d;
+    EXPECT_EQ(ask(d, true, "&Yes"), 6);
+    TTaskDialog::ForgetAnswer("replace backup");
+    EXPECT_EQ(ask(d, true, "&No"), 7);
+    EXPECT_EQ(formsMade, 2);
+    TTaskDialog::ForgetAllAnswers();
+    EXPECT_EQ(ask(d, false, "&Yes"), 6);
+    EXPECT_EQ(formsMade, 3);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialog/replace backup/button")));
+}
