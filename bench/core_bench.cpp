@@ -2,8 +2,8 @@
 // escapes of a text, adding a custom button whose caption is all escapes,
 // and adding many radio buttons. Each runs at sizes that double, and the
 // fitted growth must stay linear.
+#include "VennabyTaskDialog/taskdialog.h"
 #include "bench/benchtexts.h"
-#include "taskdialog/taskdialog.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,9 +16,9 @@
 // and place (learnt from one expansion left to settle); large contents (1 MB with 10,000 links and
 // 2 MB with 20,000) are run alternately --large-runs times. --skip takes a
 // comma-separated list of: frame, heap, expand, large.
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
 #include "bench/benchtexts.h"
-#include "emulform/setup.h"
-#include "taskdialog/taskdialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 // A process that shows one emulated task dialog as a host shows it: the Qt
 // adapter's set-up call, then Execute. Prints the button chosen.
-#include "emulform/setup.h"
-#include "taskdialog/taskdialog.h"
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
 
 #include <QApplication>
 

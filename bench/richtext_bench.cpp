@@ -3,9 +3,9 @@
 // at the text view's width; and many anchors on one line shown by the form
 // itself, through the same hand-over and layout as a running dialog.
 #include "bench/benchtexts.h"
-#include "emulform/emulform.h"
-#include "emulform/richtext.h"
-#include "taskdialog/emulatedlink.h"
+#include "decs/emulatedlink.h"
+#include "qt/emulform/emulform.h"
+#include "qt/emulform/richtext.h"
 
 #include <QApplication>
 #include <QTextCursor>

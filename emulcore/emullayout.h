@@ -3,7 +3,7 @@
 // functions over numbers and texts; the form measures and applies.
 #pragma once
 
-#include "taskdialog/taskdialogdecs.h"
+#include "VennabyTaskDialog/taskdialogdecs.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // Fuzzes the escape conversions of the texts and of the button captions
 // against slow, literal readings of their rules: 1-based positions, the
 // length read anew at every step, one character erased at a time.
+#include "VennabyTaskDialog/taskdialog.h"
 #include "reference.h"
-#include "taskdialog/taskdialog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // the C library reads one), must not start with '-' (a program would read it
 // as an option), and a mail address must carry no attach header in any
 // percent-encoding.
-#include "platform/safeopen.h"
 #include "reference.h"
+#include "system/safeopen.h"
 
 #include <arpa/inet.h>
 

@@ -3,10 +3,10 @@
 // text of the built-in platform's code page (UTF-8). A cut text is always a
 // prefix, never longer than the room, never ends in half a character, and
 // keeps as much as fits.
-#include "platform/platform.h"
-#include "platform/utf.h"
+#include "core/textslots.h"
+#include "decs/platform.h"
 #include "reference.h"
-#include "taskdialog/textslots.h"
+#include "system/utf.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Fuzzes the UTF-8 <-> UTF-16 conversions against a slow reference that
 // decodes by trying every sequence length and re-encoding, and checks that a
 // well-formed text survives the round trip unchanged.
-#include "platform/utf.h"
 #include "reference.h"
+#include "system/utf.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -21,7 +21,7 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 names=(floor demo onedialog)
-programs=("$build/bench/emptydialog" "$build/demo/vennabytaskdialog" "$build/bench/onedialog")
+programs=("$build/bench/emptydialog" "$build/apps/demo/vennabytaskdialog" "$build/bench/onedialog")
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 

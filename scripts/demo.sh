@@ -10,4 +10,4 @@ build=build/release
 # itself configures again when a CMake file changed.
 grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target vennabytaskdialog taskdialog_cli
-exec "$build/demo/vennabytaskdialog" "$@"
+exec "$build/apps/demo/vennabytaskdialog" "$@"

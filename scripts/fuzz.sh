@@ -11,8 +11,15 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=build-fuzz
-fuzzers=(scanmarkup_fuzzer footerlink_fuzzer striptags_fuzzer wraplines_fuzzer linebreaks_fuzzer utf_fuzzer
-    textslots_fuzzer safeopen_fuzzer emullayout_fuzzer)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DTD_FUZZ=ON -DTD_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null || exit 1
+# The fuzzers and their dictionaries, as fuzz/CMakeLists.txt lists them.
+fuzzers=()
+declare -A dictionaries
+while read -r name dict; do
+    fuzzers+=("$name")
+    dictionaries[$name]=$dict
+done <"$build/fuzz/fuzzers.txt"
 
 long=0
 seconds=15
@@ -24,18 +31,7 @@ elif [[ -n "${1:-}" ]]; then
     seconds="$1"
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DTD_FUZZ=ON -DTD_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null || exit 1
-cmake --build "$build" --target "${fuzzers[@]}" || exit 1
-
-# The dictionary that helps each fuzzer find the tokens its input is made of.
-dictionary() {
-    case "$1" in
-    scanmarkup_fuzzer | footerlink_fuzzer | striptags_fuzzer | wraplines_fuzzer) echo fuzz/markup.dict ;;
-    safeopen_fuzzer) echo fuzz/safeopen.dict ;;
-    linebreaks_fuzzer) echo fuzz/linebreaks.dict ;;
-    esac
-}
+cmake --build "$build" --target fuzzers || exit 1
 
 status=0
 total_runs=0
@@ -48,7 +44,8 @@ for fuzzer in "${fuzzers[@]}"; do
     args=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -artifact_prefix="$build/artifacts/$fuzzer-"
         -print_final_stats=1)
     ((long)) && args+=(-runs="$runs")
-    dict="$(dictionary "$fuzzer")"
+    # The dictionary that helps the fuzzer find the tokens its input is made of.
+    dict="${dictionaries[$fuzzer]}"
     [[ -n "$dict" ]] && args+=(-dict="$dict")
     echo "-- $fuzzer"
     start=$(date +%s)

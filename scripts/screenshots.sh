@@ -9,7 +9,7 @@ build=build/screenshots
 [[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target taskdialog_cli vennabytaskdialog demo_form1_test
 
-taskdialog() { "$build/cli/taskdialog" --scale 1 "$@"; }
+taskdialog() { "$build/apps/cli/taskdialog" --scale 1 "$@"; }
 mkdir -p docs
 
 taskdialog --screenshot docs/dialog-default.png --title "Backup" \

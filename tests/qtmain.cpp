@@ -1,6 +1,6 @@
 // Test main for widget tests: an offscreen QApplication unless a platform
 // was asked for, with the dialog fonts mapped as the program maps them.
-#include "platform/qt/qtplatform.h"
+#include "qt/adapter/qtplatform.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // A minimal host of the task dialog: one question with two command links
 // and a verification box. Prints the choice; exits 0 when a link was chosen.
-#include "emulform/icons/iconresources.h"
-#include "emulform/setup.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/version.h"
+#include "VennabyTaskDialog/iconresources.h"
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "VennabyTaskDialog/version.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,9 +4,9 @@
 // text with a link, a footer with an icon and a link, a progress bar), or with
 // "plain" the dialog with none of them: a title, an instruction, a content and
 // two buttons. It prints the number the dialog ended with and exits.
-#include "emulform/emulform.h"
-#include "platform/qt/qtplatform.h"
-#include "taskdialog/taskdialog.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
 
 #include <QApplication>
 

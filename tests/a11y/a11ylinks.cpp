@@ -1,9 +1,9 @@
 // The program the accessibility check drives: one emulated dialog with four
 // command links, the second with a note and the fourth disabled once the
 // dialog runs. It prints the number the dialog ended with and exits.
-#include "emulform/emulform.h"
-#include "platform/qt/qtplatform.h"
-#include "taskdialog/taskdialog.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
 
 #include <QApplication>
 #include <QTimer>

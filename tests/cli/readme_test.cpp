@@ -127,8 +127,8 @@ TEST(Readme, TheCommandIsWhereItSaysAndTheDemoScriptBuildsIt)
     ASSERT_FALSE(demoFolder.isEmpty()) << "scripts/demo.sh builds nothing";
     EXPECT_TRUE(demoTargets.contains(QStringLiteral("taskdialog_cli"))) << demoTargets.join(' ').toStdString();
 
-    EXPECT_EQ(inTree.toStdString(), "cli/taskdialog");
-    static const QRegularExpression named(QStringLiteral("`(build[^` ]*)/cli/taskdialog`"));
+    EXPECT_EQ(inTree.toStdString(), "apps/cli/taskdialog");
+    static const QRegularExpression named(QStringLiteral("`(build[^` ]*)/apps/cli/taskdialog`"));
     int paths = 0;
     for (auto m = named.globalMatch(readme); m.hasNext(); ++paths) {
         const QRegularExpressionMatch path = m.next();

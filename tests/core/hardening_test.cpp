@@ -3,9 +3,9 @@
 // the freed component (the sanitizer build checks the second part).
 #include "support/fakeplatform.h"
 
-#include "taskdialog/nativerecords.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/nativerecords.h"
+#include "core/taskdialog_p.h"
 
 #include <gtest/gtest.h>
 

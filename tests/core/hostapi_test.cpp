@@ -2,8 +2,8 @@
 // results, remembered answers, the countdown's report.
 #include "support/fakeplatform.h"
 
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/taskdialog_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Windows message box's button set for each TMsgDlgButtons value.
-#include "platform/win32/msgboxbuttons.h"
+#include "system/win32/msgboxbuttons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The native path against a fake task dialog service: the record as the
 // component fills it, the call's results, and the callback's notifications.
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/nativerecords.h"
+#include "core/taskdialog_p.h"
 #include "support/fakeplatform.h"
-#include "taskdialog/nativerecords.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // form or the classic box, and the result each answers with.
 #include "support/fakeplatform.h"
 
-#include "platform/utf.h"
-#include "taskdialog/nativerecords.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/nativerecords.h"
+#include "core/taskdialog_p.h"
+#include "system/utf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

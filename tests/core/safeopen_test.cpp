@@ -1,5 +1,5 @@
 // Which hyperlink targets may be opened, and as what.
-#include "platform/safeopen.h"
+#include "system/safeopen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The component's data model, configuration, escapes and path selection.
 #include "support/fakeplatform.h"
 
-#include "platform/utf.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/taskdialog_p.h"
+#include "system/utf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fitting texts into fixed slots, and the code-page conversion of the stand-in.
-#include "platform/linux/standin.h"
-#include "platform/utf.h"
-#include "taskdialog/textslots.h"
+#include "core/textslots.h"
+#include "system/linux/standin.h"
+#include "system/utf.h"
 
 #include <gtest/gtest.h>
 

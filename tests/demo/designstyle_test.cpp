@@ -1,6 +1,6 @@
 // The settings window's group boxes as the design draws them: an etched frame
 // whose top line is left out behind the caption, and only there.
-#include "demo/designstyle.h"
+#include "apps/demo/designstyle.h"
 
 #include <QColor>
 #include <QGroupBox>

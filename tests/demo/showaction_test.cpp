@@ -1,9 +1,9 @@
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
+#include "core/taskdialog_p.h"
 #include "demo/support/demofixture.h"
-#include "emulform/emulform.h"
+#include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
-#include "taskdialog/taskdialog_p.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // end: each emulated dialog answers the next entry of a script, and the test
 // reads what every dialog was given and what the result label shows.
 #include "demo/support/demofixture.h"
-#include "emulform/emulform.h"
+#include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
 
 #include <QApplication>

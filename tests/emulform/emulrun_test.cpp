@@ -1,7 +1,7 @@
 // The component runs the emulated form end to end: hand-over, results, the
 // progress event and the calls a host makes from inside it.
+#include "core/taskdialog_p.h"
 #include "emulform/support/emulfixture.h"
-#include "taskdialog/taskdialog_p.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

@@ -3,7 +3,7 @@
 // translated, and the common buttons read as QMessageBox's do.
 #include "emulform/support/emulfixture.h"
 
-#include "emulform/setup.h"
+#include "VennabyTaskDialog/setup.h"
 
 #include <QFile>
 #include <QKeySequence>

@@ -1,9 +1,10 @@
 // The emulated dialog's window is a transient of its owner's window, the
 // window system's notion of whose dialog it is.
-#include "emulform/emulform.h"
-#include "emulform/setup.h"
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
-#include "taskdialog/taskdialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "emulform/richtext.h"
+#include "qt/emulform/richtext.h"
 #include "support/casename.h"
 
 #include <QAbstractTextDocumentLayout>

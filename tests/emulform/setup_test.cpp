@@ -1,8 +1,9 @@
 // The one set-up call of a Qt host: fonts, emulated form and platform.
-#include "emulform/emulform.h"
-#include "emulform/setup.h"
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
-#include "taskdialog/taskdialog.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // window back its exact size. The classic message box's icon is drawn at the
 // ratio too.
 #include "emulform/support/emulfixture.h"
-#include "platform/qt/qtplatform.h"
+#include "qt/adapter/qtplatform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

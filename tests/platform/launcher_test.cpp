@@ -2,7 +2,7 @@
 // argument, returns at once however long the launcher takes, and leaves no
 // zombie behind. A fake xdg-open in a temporary folder at the front of PATH
 // records its arguments and waits until the test lets it end.
-#include "platform/linux/standin.h"
+#include "system/linux/standin.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 // hand-over and answers as scripted.
 #pragma once
 
-#include "platform/linux/standin.h"
-#include "platform/safeopen.h"
-#include "taskdialog/emulatedlink.h"
+#include "decs/emulatedlink.h"
+#include "system/linux/standin.h"
+#include "system/safeopen.h"
 
 #include <cstring>
 #include <functional>

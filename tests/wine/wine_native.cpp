@@ -2,10 +2,10 @@
 // Windows or Wine. A plain program: one line per check ("PASS name" or
 // "FAIL name: detail"), a closing "done" line, and a non-zero exit status
 // when anything failed.
-#include "platform/win32/win32platform.h"
-#include "taskdialog/nativerecords.h"
-#include "taskdialog/taskdialog.h"
-#include "taskdialog/taskdialog_p.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "core/nativerecords.h"
+#include "core/taskdialog_p.h"
+#include "system/win32/win32platform.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

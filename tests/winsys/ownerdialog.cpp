@@ -7,9 +7,9 @@
 // and the places of both windows (centred on the main window, as asked);
 // on Wayland the window system places windows itself, and the script that
 // starts the program reads the protocol log for the set_parent request.
-#include "emulform/emulform.h"
-#include "emulform/setup.h"
-#include "taskdialog/taskdialog.h"
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/emulform/emulform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // go to a fake form that answers as told.
 #pragma once
 
-#include "demo/Unit1.h"
-#include "platform/qt/qtplatform.h"
+#include "apps/demo/Unit1.h"
+#include "qt/adapter/qtplatform.h"
 #include "support/fakeplatform.h"
 
 #include <QAbstractButton>

@@ -3,12 +3,12 @@
 // controls by object name, and modal runs that the test's driver ends.
 #pragma once
 
+#include "VennabyTaskDialog/taskdialog.h"
 #include "emulcore/emullayout.h"
-#include "emulform/emulform.h"
-#include "platform/qt/qtplatform.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
 #include "support/fakeplatform.h"
 #include "support/modaldriver.h"
-#include "taskdialog/taskdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,0 +1,620 @@
+#include "dialogrequest.h"
+
+#include "VennabyTaskDialog/taskdialog.h"
+#include "colorscheme.h"
+#include "environment.h"
+#include "inputchecks.h"
+#include "qtoptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace tdcli {
+
+namespace {
+
+    struct IconName {
+        const char *name;
+        std::int32_t number;
+    };
+    constexpr std::array<IconName, 6> IconNames = { {
+        { "none", IconNone },
+        { "error", IconError },
+        { "warning", IconWarning },
+        { "information", IconInformation },
+        { "question", IconQuestion },
+        { "shield", IconShield },
+    } };
+
+    struct ButtonName {
+        const char *name;
+        TMsgDlgBtn button;
+    };
+    // In the order the names are listed to the user; the answer names a
+    // number that two buttons share (Help and All Yes) by the one asked for.
+    constexpr std::array<ButtonName, MsgDlgBtnCount> ButtonNames = { {
+        { "ok", TMsgDlgBtn::mbOK },
+        { "yes", TMsgDlgBtn::mbYes },
+        { "no", TMsgDlgBtn::mbNo },
+        { "cancel", TMsgDlgBtn::mbCancel },
+        { "abort", TMsgDlgBtn::mbAbort },
+        { "retry", TMsgDlgBtn::mbRetry },
+        { "ignore", TMsgDlgBtn::mbIgnore },
+        { "all", TMsgDlgBtn::mbAll },
+        { "notoall", TMsgDlgBtn::mbNoToAll },
+        { "yestoall", TMsgDlgBtn::mbYesToAll },
+        { "help", TMsgDlgBtn::mbHelp },
+    } };
+
+    // The fields --print names, as the JSON line orders them.
+    constexpr std::array<const char *, 4> PrintFields = { "button", "button-name", "radio", "verified" };
+
+    std::int32_t commonButtonId(TMsgDlgBtn button)
+    {
+        return CommonButtonIds[static_cast<std::size_t>(button)];
+    }
+
+    // The scale of a screenshot: enough for any screen, small enough for memory.
+    constexpr double MinScale = 0.5;
+    constexpr double MaxScale = 8;
+
+    QString description()
+    {
+        return QCoreApplication::translate("taskdialog",
+            "Shows one task dialog described by the options (or by a JSON object\n"
+            "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
+            "and prints what the user chose as one line of JSON, always in this form\n"
+            "(these four fields in this order, a space after each colon and comma):\n"
+            "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
+            "buttonName is a common button's name or a custom button's caption without\n"
+            "its note; radio is 0 without radio buttons. With --print only the values\n"
+            "asked for are printed, one a line, e.g. --print button gives: 101\n"
+            "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
+            "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
+            "101, ... and radio buttons 200, 201, ... in the order given.\n"
+            "\n"
+            "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
+            "from standard input; the end of the input after 100 closes the dialog\n"
+            "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
+            "the producer.\n"
+            "\n"
+            "Exit status:\n"
+            "  0  a button was chosen\n"
+            "  1  the dialog was cancelled or closed (button 2)\n"
+            "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
+            "  3  no display is available (run it under xvfb-run -a)\n"
+            "  4  the dialog could not be shown");
+    }
+
+    struct Options {
+        QCommandLineOption title { QStringLiteral("title"),
+            QCoreApplication::translate("taskdialog", "The window title."), QStringLiteral("TEXT") };
+        QCommandLineOption instruction { QStringLiteral("instruction"),
+            QCoreApplication::translate("taskdialog", "The main instruction."), QStringLiteral("TEXT") };
+        QCommandLineOption content { QStringLiteral("content"),
+            QCoreApplication::translate("taskdialog", "The content; <a href=\"...\">links</a> are shown as links."),
+            QStringLiteral("TEXT") };
+        QCommandLineOption expanded { QStringLiteral("expanded"),
+            QCoreApplication::translate("taskdialog", "The text shown when the user expands the dialog."),
+            QStringLiteral("TEXT") };
+        QCommandLineOption footer { QStringLiteral("footer"), QCoreApplication::translate("taskdialog", "The footer."),
+            QStringLiteral("TEXT") };
+        QCommandLineOption icon { QStringLiteral("icon"),
+            QCoreApplication::translate(
+                "taskdialog", "The main icon: none, error, warning, information, question or shield."),
+            QStringLiteral("NAME") };
+        QCommandLineOption footerIcon { QStringLiteral("footer-icon"),
+            QCoreApplication::translate("taskdialog", "The footer icon, named as for --icon."),
+            QStringLiteral("NAME") };
+        QCommandLineOption button { QStringLiteral("button"),
+            QCoreApplication::translate("taskdialog",
+                "A common button (repeatable): ok, yes, no, cancel, abort, retry, ignore, all, notoall, "
+                "yestoall or help."),
+            QStringLiteral("NAME") };
+        QCommandLineOption custom { QStringLiteral("custom"),
+            QCoreApplication::translate(
+                "taskdialog", "A custom button, 100 and up (repeatable); \\n separates a command link's note."),
+            QStringLiteral("CAPTION") };
+        QCommandLineOption commandLinks { QStringLiteral("command-links"),
+            QCoreApplication::translate("taskdialog", "Shows the custom buttons as command links.") };
+        QCommandLineOption radio { QStringLiteral("radio"),
+            QCoreApplication::translate("taskdialog", "A radio button, 200 and up (repeatable)."),
+            QStringLiteral("CAPTION") };
+        QCommandLineOption defaultButton { QStringLiteral("default-button"),
+            QCoreApplication::translate("taskdialog", "The number (or common name) of the default button."),
+            QStringLiteral("N") };
+        QCommandLineOption defaultRadio { QStringLiteral("default-radio"),
+            QCoreApplication::translate("taskdialog", "The number of the radio button selected at first."),
+            QStringLiteral("N") };
+        QCommandLineOption verify { QStringLiteral("verify"),
+            QCoreApplication::translate("taskdialog", "The verification check box's text."), QStringLiteral("TEXT") };
+        QCommandLineOption allowEscape { QStringLiteral("allow-escape"),
+            QCoreApplication::translate("taskdialog", "Escape and the window's close button cancel the dialog.") };
+        QCommandLineOption expandedOpen { QStringLiteral("expanded-open"),
+            QCoreApplication::translate("taskdialog", "Shows the expanded text from the start.") };
+        QCommandLineOption oldStyle { QStringLiteral("old-style"),
+            QCoreApplication::translate(
+                "taskdialog", "Shows a classic message box instead (it has no progress bar: not with --progress).") };
+        QCommandLineOption progress { QStringLiteral("progress"),
+            QCoreApplication::translate("taskdialog", "Shows a progress bar fed from standard input.") };
+        QCommandLineOption json { QStringLiteral("json"),
+            QCoreApplication::translate(
+                "taskdialog", "Reads the description from a JSON file, or from standard input with -."),
+            QStringLiteral("FILE") };
+        QCommandLineOption screenshot { QStringLiteral("screenshot"),
+            QCoreApplication::translate(
+                "taskdialog", "Renders the dialog as it looks once shown to a PNG file, without a display, and exits."),
+            QStringLiteral("FILE.png") };
+        QCommandLineOption scale { QStringLiteral("scale"),
+            QCoreApplication::translate("taskdialog", "The screenshot's scale (default 1)."),
+            QStringLiteral("FACTOR") };
+        QCommandLineOption colorScheme { QStringLiteral("color-scheme"),
+            QCoreApplication::translate("taskdialog",
+                "Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
+                "(black on white) or high-contrast-inverse (white on black)."),
+            QStringLiteral("NAME") };
+        QCommandLineOption print { QStringLiteral("print"),
+            QCoreApplication::translate("taskdialog",
+                "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
+                "line, in the order given): button, button-name, radio or verified."),
+            QStringLiteral("FIELD") };
+    };
+
+    void describe(QCommandLineParser &parser, const Options &o)
+    {
+        parser.setApplicationDescription(description());
+        parser.addHelpOption();
+        parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
+            o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
+            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.print });
+    }
+
+    std::optional<std::int32_t> iconNamed(const QString &name)
+    {
+        for (const IconName &i : IconNames)
+            if (name == QLatin1String(i.name))
+                return i.number;
+        return std::nullopt;
+    }
+
+    std::optional<TMsgDlgBtn> buttonNamed(const QString &name)
+    {
+        for (const ButtonName &b : ButtonNames)
+            if (name == QLatin1String(b.name))
+                return b.button;
+        return std::nullopt;
+    }
+
+    // A default button given as a number or as a common button's name.
+    std::optional<std::int32_t> buttonNumber(const QString &text)
+    {
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (ok)
+            return number;
+        if (const auto button = buttonNamed(text))
+            return commonButtonId(*button);
+        return std::nullopt;
+    }
+
+    // Collects the failures of one description; the first one is reported.
+    class Reader {
+    public:
+        explicit Reader(DialogRequest &request)
+            : r(request)
+        {
+        }
+
+        bool failed() const { return !error.isEmpty(); }
+        QString error;
+
+        void fail(const QString &message)
+        {
+            if (error.isEmpty())
+                error = message;
+        }
+
+        void setIcon(std::int32_t &target, const QString &name, const QString &where)
+        {
+            if (const auto number = iconNamed(name))
+                target = *number;
+            else
+                fail(QCoreApplication::translate(
+                    "taskdialog", "%1: unknown icon '%2' (none, error, warning, information, question, shield)")
+                         .arg(where, name));
+        }
+
+        void addButton(const QString &name, const QString &where)
+        {
+            const auto button = buttonNamed(name);
+            if (!button) {
+                fail(QCoreApplication::translate("taskdialog",
+                    "%1: unknown button '%2' (ok, yes, no, cancel, abort, retry, ignore, all, "
+                    "notoall, yestoall, help)")
+                         .arg(where, name));
+                return;
+            }
+            if (std::find(r.buttons.begin(), r.buttons.end(), *button) == r.buttons.end())
+                r.buttons.push_back(*button);
+        }
+
+        void setDefaultButton(const QString &text, const QString &where)
+        {
+            if (const auto number = buttonNumber(text))
+                r.defaultButton = *number;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is neither a number nor a button name")
+                         .arg(where, text));
+        }
+
+        void setDefaultRadio(const QString &text, const QString &where)
+        {
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            if (ok)
+                r.defaultRadio = number;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a number").arg(where, text));
+        }
+
+        DialogRequest &r;
+    };
+
+    QString typeError(const QString &key, const char *wanted)
+    {
+        return QCoreApplication::translate("taskdialog", "--json: field \"%1\" must be %2")
+            .arg(key, QCoreApplication::translate("taskdialog", wanted));
+    }
+
+    // One JSON field onto the request.
+    void readField(Reader &reader, const QString &key, const QJsonValue &value)
+    {
+        DialogRequest &r = reader.r;
+        const QString where = QCoreApplication::translate("taskdialog", "--json: field \"%1\"").arg(key);
+        struct Text {
+            const char *key;
+            QString DialogRequest::*field;
+        };
+        static const Text texts[] = {
+            { "title", &DialogRequest::title },
+            { "instruction", &DialogRequest::instruction },
+            { "content", &DialogRequest::content },
+            { "expanded", &DialogRequest::expanded },
+            { "footer", &DialogRequest::footer },
+            { "verify", &DialogRequest::verify },
+        };
+        for (const Text &t : texts)
+            if (key == QLatin1String(t.key)) {
+                if (!value.isString())
+                    return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string")));
+                r.*t.field = value.toString();
+                return;
+            }
+        struct Flag {
+            const char *key;
+            bool DialogRequest::*field;
+        };
+        static const Flag flags[] = {
+            { "command-links", &DialogRequest::commandLinks },
+            { "allow-escape", &DialogRequest::allowEscape },
+            { "expanded-open", &DialogRequest::expandedOpen },
+            { "old-style", &DialogRequest::oldStyle },
+            { "progress", &DialogRequest::progress },
+        };
+        for (const Flag &f : flags)
+            if (key == QLatin1String(f.key)) {
+                if (!value.isBool())
+                    return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "true or false")));
+                r.*f.field = value.toBool();
+                return;
+            }
+        if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
+            if (!value.isString())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
+            reader.setIcon(key == QLatin1String("icon") ? r.icon : r.footerIcon, value.toString(), where);
+            return;
+        }
+        if (key == QLatin1String("default-button") || key == QLatin1String("default-radio")) {
+            QString text;
+            if (const auto number = value.isDouble() ? wholeNumber(value.toDouble()) : std::nullopt)
+                text = QString::number(*number);
+            else if (value.isString() && key == QLatin1String("default-button"))
+                text = value.toString();
+            else
+                return reader.fail(
+                    typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a whole number from -2147483648 to 2147483647")));
+            if (key == QLatin1String("default-button"))
+                reader.setDefaultButton(text, where);
+            else
+                reader.setDefaultRadio(text, where);
+            return;
+        }
+        if (key == QLatin1String("button") || key == QLatin1String("custom") || key == QLatin1String("radio")) {
+            // One string, or a list of them.
+            QStringList items;
+            if (value.isString()) {
+                items << value.toString();
+            } else if (value.isArray()) {
+                for (const QJsonValue &item : value.toArray()) {
+                    if (!item.isString())
+                        return reader.fail(
+                            typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string or a list of strings")));
+                    items << item.toString();
+                }
+            } else {
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string or a list of strings")));
+            }
+            if (key == QLatin1String("button"))
+                for (const QString &name : items)
+                    reader.addButton(name, where);
+            else if (key == QLatin1String("custom"))
+                r.customs << items;
+            else
+                r.radios << items;
+            return;
+        }
+        reader.fail(QCoreApplication::translate("taskdialog", "--json: unknown field \"%1\"").arg(key));
+    }
+
+    void readJson(Reader &reader, const QString &source)
+    {
+        QFile file;
+        bool opened = false;
+        if (source == QLatin1String("-")) {
+            if (const QString problem = standardInputProblem(); !problem.isEmpty())
+                return reader.fail(QCoreApplication::translate("taskdialog", "--json: %1").arg(problem));
+            opened = file.open(stdin, QIODevice::ReadOnly);
+        } else {
+            file.setFileName(source);
+            opened = file.open(QIODevice::ReadOnly);
+        }
+        if (!opened)
+            return reader.fail(QCoreApplication::translate("taskdialog", "--json: cannot read '%1': %2")
+                                   .arg(source, file.errorString()));
+        QString readError;
+        const std::optional<QByteArray> text = readAtMost(file, MaxJsonBytes, readError);
+        if (!text)
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: cannot read '%1': %2").arg(source, readError));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
+        if (error.error != QJsonParseError::NoError)
+            return reader.fail(QCoreApplication::translate("taskdialog", "--json: malformed JSON at offset %1: %2")
+                                   .arg(QString::number(error.offset), error.errorString()));
+        if (!document.isObject())
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: the description must be a JSON object"));
+        // Qt keeps the last of two fields of one name; the command refuses them.
+        if (const std::optional<QString> twice = duplicateKey(*text))
+            return reader.fail(
+                QCoreApplication::translate("taskdialog", "--json: field \"%1\" is given twice").arg(*twice));
+        const QJsonObject object = document.object();
+        for (auto it = object.begin(); it != object.end() && !reader.failed(); ++it)
+            readField(reader, it.key(), it.value());
+    }
+
+} // namespace
+
+ParseOutcome parseArguments(const QStringList &arguments)
+{
+    ParseOutcome outcome;
+    const Options o;
+    QCommandLineParser parser;
+    describe(parser, o);
+    addQtOptions(parser);
+    auto fail = [&outcome](const QString &message) {
+        outcome.action = ParseOutcome::Action::Fail;
+        outcome.message = message;
+        return outcome;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    outcome.qtArguments = qtArguments(parser);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        outcome.action = ParseOutcome::Action::Help;
+        outcome.helpAll = parser.isSet(QStringLiteral("help-all"));
+        return outcome;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QCoreApplication::translate("taskdialog", "unexpected argument '%1'")
+                        .arg(parser.positionalArguments().constFirst()));
+
+    DialogRequest &r = outcome.request;
+    Reader reader(r);
+    // The JSON description comes first; options given beside it add to it
+    // or replace its fields.
+    if (parser.isSet(o.json))
+        readJson(reader, parser.value(o.json));
+
+    auto text = [&parser](const QCommandLineOption &option, QString &target) {
+        if (parser.isSet(option))
+            target = parser.value(option);
+    };
+    text(o.title, r.title);
+    text(o.instruction, r.instruction);
+    text(o.content, r.content);
+    text(o.expanded, r.expanded);
+    text(o.footer, r.footer);
+    text(o.verify, r.verify);
+    if (parser.isSet(o.icon))
+        reader.setIcon(r.icon, parser.value(o.icon), QStringLiteral("--icon"));
+    if (parser.isSet(o.footerIcon))
+        reader.setIcon(r.footerIcon, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
+    for (const QString &name : parser.values(o.button))
+        reader.addButton(name, QStringLiteral("--button"));
+    r.customs << parser.values(o.custom);
+    r.radios << parser.values(o.radio);
+    if (parser.isSet(o.defaultButton))
+        reader.setDefaultButton(parser.value(o.defaultButton), QStringLiteral("--default-button"));
+    if (parser.isSet(o.defaultRadio))
+        reader.setDefaultRadio(parser.value(o.defaultRadio), QStringLiteral("--default-radio"));
+    r.commandLinks = r.commandLinks || parser.isSet(o.commandLinks);
+    r.allowEscape = r.allowEscape || parser.isSet(o.allowEscape);
+    r.expandedOpen = r.expandedOpen || parser.isSet(o.expandedOpen);
+    r.oldStyle = r.oldStyle || parser.isSet(o.oldStyle);
+    r.progress = r.progress || parser.isSet(o.progress);
+    text(o.screenshot, r.screenshot);
+    if (parser.isSet(o.scale)) {
+        bool ok = false;
+        r.scale = parser.value(o.scale).toDouble(&ok);
+        if (!ok || !(r.scale >= MinScale && r.scale <= MaxScale))
+            reader.fail(QCoreApplication::translate("taskdialog", "--scale: '%1' is not a factor from %2 to %3")
+                            .arg(parser.value(o.scale), QString::number(MinScale), QString::number(MaxScale)));
+        else if (r.screenshot.isEmpty())
+            reader.fail(QCoreApplication::translate("taskdialog", "--scale: only with --screenshot"));
+    }
+    if (parser.isSet(o.colorScheme)) {
+        r.colorScheme = parser.value(o.colorScheme);
+        if (!colorSchemeNames().contains(r.colorScheme))
+            reader.fail(QCoreApplication::translate("taskdialog", "--color-scheme: unknown scheme '%1' (%2)")
+                            .arg(r.colorScheme, colorSchemeNames().join(QStringLiteral(", "))));
+    }
+    if (parser.isSet(o.screenshot) && r.screenshot.isEmpty())
+        reader.fail(QCoreApplication::translate("taskdialog", "--screenshot: the file name is empty"));
+    if (r.progress && parser.value(o.json) == QLatin1String("-") && r.screenshot.isEmpty())
+        reader.fail(QCoreApplication::translate("taskdialog",
+            "--progress: standard input cannot carry both the JSON description and the "
+            "progress (give --json a file)"));
+    // The classic box has no bar and no way to end with OK once the work is done.
+    if (r.progress && r.oldStyle)
+        reader.fail(QCoreApplication::translate(
+            "taskdialog", "--progress: a classic message box (--old-style) shows no progress"));
+    for (const QString &field : parser.values(o.print)) {
+        if (std::none_of(PrintFields.begin(), PrintFields.end(),
+                [&field](const char *name) { return field == QLatin1String(name); }))
+            reader.fail(QCoreApplication::translate(
+                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified)")
+                            .arg(field));
+        r.print << field;
+    }
+    if (reader.failed())
+        return fail(reader.error);
+    return outcome;
+}
+
+QString helpText()
+{
+    const Options o;
+    QCommandLineParser parser;
+    describe(parser, o);
+    return parser.helpText();
+}
+
+void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
+{
+    dialog.Title = request.title.toStdString();
+    dialog.Instruction = request.instruction.toStdString();
+    dialog.Content = request.content.toStdString();
+    dialog.Expandedtext = request.expanded.toStdString();
+    dialog.Footer = request.footer.toStdString();
+    dialog.Verificationtext = request.verify.toStdString();
+    dialog.Icon = request.icon;
+    dialog.Footericon = request.footerIcon;
+    dialog.CommonButtons = {};
+    for (TMsgDlgBtn button : request.buttons)
+        dialog.CommonButtons += button;
+    // A progress dialog without buttons of its own can at least be cancelled.
+    if (request.progress && request.buttons.empty() && request.customs.isEmpty())
+        dialog.CommonButtons += TMsgDlgBtn::mbCancel;
+    for (const QString &caption : request.customs)
+        dialog.AddCustombutton(caption.toStdString());
+    for (const QString &caption : request.radios)
+        dialog.AddRadiobutton(caption.toStdString());
+    dialog.DefaultButton = request.defaultButton;
+    dialog.DefaultRadioButton = request.defaultRadio;
+    TOptions options { TOption::doHyperlinks };
+    if (request.commandLinks)
+        options += TOption::doCommandLinks;
+    if (request.allowEscape)
+        options += TOption::doAllowEscape;
+    if (request.expandedOpen)
+        options += TOption::doOpenExpanded;
+    if (request.progress)
+        options += TOption::doProgressBar;
+    dialog.Options = options;
+    dialog.UseOldDialogStyle = request.oldStyle;
+}
+
+QString buttonName(const DialogRequest &request, std::int32_t button)
+{
+    const qsizetype custom = button - FirstCustomButton;
+    if (custom >= 0 && custom < request.customs.size()) {
+        // The caption as the component converts and shows it, without the
+        // note that a line feed begins.
+        const QString caption
+            = QString::fromStdString(ConvertCaptionLineBreaks(request.customs.at(custom).toStdString()));
+        return caption.left(caption.indexOf(QLatin1Char('\n')));
+    }
+    for (const ButtonName &b : ButtonNames)
+        if (commonButtonId(b.button) == button
+            && std::find(request.buttons.begin(), request.buttons.end(), b.button) != request.buttons.end())
+            return QLatin1String(b.name);
+    // Buttons the dialog adds of itself (OK when none is asked for, Cancel
+    // of a progress dialog, the closed window's 2) by their first name.
+    for (const ButtonName &b : ButtonNames)
+        if (commonButtonId(b.button) == button)
+            return QLatin1String(b.name);
+    return {};
+}
+
+QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified)
+{
+    if (!request.print.isEmpty()) {
+        QByteArray values;
+        for (const QString &field : request.print) {
+            if (field == QLatin1String("button"))
+                values += QByteArray::number(button);
+            else if (field == QLatin1String("button-name"))
+                values += buttonName(request, button).toLocal8Bit();
+            else if (field == QLatin1String("radio"))
+                values += QByteArray::number(radio);
+            else
+                values += verified ? "true" : "false";
+            values += '\n';
+        }
+        return values;
+    }
+    const std::pair<QString, QJsonValue> fields[] = {
+        { QStringLiteral("button"), button },
+        { QStringLiteral("buttonName"), buttonName(request, button) },
+        { QStringLiteral("radio"), radio },
+        { QStringLiteral("verified"), verified },
+    };
+    // One line, spaced as people write it: {"button": 6, "buttonName": ...}.
+    // Qt writes each name and value, escapes included.
+    const auto written = [](const QJsonValue &value) {
+        const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2); // without the array's brackets
+    };
+    QByteArray line = "{";
+    for (const auto &[name, value] : fields) {
+        if (line.size() > 1)
+            line += ", ";
+        line += written(name) + ": " + written(value);
+    }
+    return line + "}\n";
+}
+
+int statusForResult(std::int32_t button)
+{
+    if (button == 2)
+        return Cancelled;
+    if (button <= 0)
+        return NotShown;
+    return ButtonChosen;
+}
+
+} // namespace tdcli

@@ -1,0 +1,381 @@
+// The taskdialog command: shows one task dialog described on the command
+// line or as JSON, and prints what the user chose as one JSON object.
+#include "colorscheme.h"
+#include "dialogrequest.h"
+#include "environment.h"
+#include "inputchecks.h"
+#include "qtoptions.h"
+
+#include "VennabyTaskDialog/setup.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "qt/adapter/qtplatform.h"
+#include "qt/emulform/emulform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace tdcli;
+
+namespace {
+
+// How often the command looks at the dialog, and how long a screenshot
+// waits for it to come up.
+constexpr int PollMs = 10;
+constexpr int ScreenshotDeadlineMs = 20000;
+constexpr int ProgressMax = 100;
+// The side of a screenshot's screen in pixels of the layout, at every scale
+// (the offscreen platform's own screen).
+constexpr int ScreenshotScreenSide = 800;
+
+// Test hook, compiled in always: the actions of this variable run once the
+// dialog is up, as if a user did them. Separated by spaces: "verify" clicks
+// the verification box, "radio=N" clicks radio button N (200 and up),
+// "close" closes the window, and a number clicks that button through the
+// component's ClickButton. With --progress, a first "after-input" holds the
+// actions back until standard input has ended.
+constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
+const QString AfterInput = QStringLiteral("after-input");
+
+const char *programName = "taskdialog";
+
+void complain(const QString &message)
+{
+    // Messages quote input, which must not reach the terminal as control characters.
+    const QString shown = escapedText(message.toUtf8(), -1, Backslashes::Kept);
+    std::fprintf(stderr, "%s: %s\n", programName, shown.toLocal8Bit().constData());
+}
+
+// Installs Qt's catalogue and the component's (which holds the command's
+// texts) for the user's language.
+void installCatalogues()
+{
+    tdplatform::installCatalogue(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    tdplatform::installTranslations();
+}
+
+// The command's messages before its dialog's application exists are in the
+// user's language too: an application object of its own carries the
+// catalogues until the dialog's takes over.
+class MessageLanguage {
+public:
+    MessageLanguage(int &argc, char **argv)
+        : app_(argc, argv)
+    {
+        installCatalogues();
+    }
+
+private:
+    QCoreApplication app_;
+};
+
+// The dialog window once it is on screen with its text and its first tick
+// has drawn the links; null before and after.
+QDialog *shownDialog()
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->result() != 0)
+        return nullptr;
+    const QWidget *text = dialog->findChild<QWidget *>(QStringLiteral("redit"));
+    const QTimer *tick = dialog->findChild<QTimer *>(QStringLiteral("Timer1"));
+    return (!text || text->isVisible()) && (!tick || !tick->isActive()) ? dialog : nullptr;
+}
+
+// The Qt platform of a screenshot: offscreen, with a screen that keeps its
+// size in pixels of the layout at every scale, as a screen of that scale
+// does. The platform's own screen has a fixed number of device pixels, half
+// as many pixels of the layout at scale 2, and would squeeze the window.
+// config holds the screen's description while the application starts.
+QByteArray screenshotPlatform(double scale, QTemporaryFile &config)
+{
+    const QByteArray plain = "offscreen";
+    config.setFileTemplate(QDir::tempPath() + QStringLiteral("/taskdialog-screen-XXXXXX.json"));
+    // Qt separates the platform's options by colons.
+    if (!config.open() || config.fileName().contains(QLatin1Char(':')))
+        return plain;
+    const int side = static_cast<int>(std::lround(ScreenshotScreenSide * scale));
+    config.write(QStringLiteral(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": %1, "height": %1}]})")
+                     .arg(side)
+                     .toUtf8());
+    if (!config.flush())
+        return plain;
+    return plain + ":configfile=" + QFile::encodeName(config.fileName());
+}
+
+// Ends the dialog with result: through its button where it has one,
+// otherwise (OK of a progress dialog that shows only Cancel) as the window's
+// own result.
+void endDialog(TTaskDialog &component, std::int32_t result)
+{
+    component.ClickButton(result);
+    if (QDialog *dialog = shownDialog())
+        dialog->done(result);
+}
+
+// Feeds the progress bar from standard input: one number from 0 to 100 a line.
+class ProgressFeed {
+public:
+    ProgressFeed()
+        : notifier_(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { readSome(); });
+    }
+
+    std::int32_t position() const { return input_.position(); }
+    // The input ended with 100: the work is done.
+    bool completed() const { return ended_ && error().isEmpty() && position() == ProgressMax; }
+    bool ended() const { return ended_; }
+    const QString &error() const { return input_.error(); }
+
+private:
+    void readSome()
+    {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (n <= 0) {
+            input_.finish();
+            end();
+            return;
+        }
+        input_.feed(QByteArrayView(buffer, n));
+        if (!error().isEmpty())
+            end();
+    }
+
+    void end()
+    {
+        notifier_.setEnabled(false);
+        ended_ = true;
+    }
+
+    QSocketNotifier notifier_;
+    ProgressInput input_;
+    bool ended_ = false;
+};
+
+// What the command does once the dialog is up: the screenshot, the test
+// hook's answer, the end of the progress input.
+struct Watcher {
+    Watcher(const DialogRequest &r, TTaskDialog &c)
+        : request(r)
+        , component(c)
+    {
+    }
+
+    const DialogRequest &request;
+    TTaskDialog &component;
+    ProgressFeed *feed = nullptr;
+    QStringList answer;
+    bool answered = false;
+    QElapsedTimer clock;
+    // Set when the command ends with a failure of its own.
+    std::optional<int> failure;
+
+    void poll()
+    {
+        QDialog *dialog = shownDialog();
+        if (!request.screenshot.isEmpty())
+            return takeScreenshot(dialog);
+        if (!dialog)
+            return;
+        if (feed && feed->ended()) {
+            if (!feed->error().isEmpty()) {
+                complain(feed->error());
+                failure = UsageError;
+                endDialog(component, 2);
+            } else if (feed->completed()) {
+                endDialog(component, 1);
+            }
+            feed = nullptr; // an input that ends below 100 leaves the dialog to the user
+            return;
+        }
+        if (!answer.isEmpty() && !answered && (feed == nullptr || answer.constFirst() != AfterInput)) {
+            answered = true;
+            runAnswer(*dialog);
+        }
+    }
+
+    void takeScreenshot(QDialog *dialog)
+    {
+        if (!dialog) {
+            if (clock.elapsed() > ScreenshotDeadlineMs && !failure) {
+                complain(QCoreApplication::translate("taskdialog", "--screenshot: the dialog did not come up"));
+                failure = NotShown;
+                if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    modal->done(2);
+            }
+            return;
+        }
+        if (QString error; !savePicture(dialog->grab().toImage(), request.screenshot, error)) {
+            complain(QCoreApplication::translate("taskdialog", "--screenshot: cannot write '%1': %2")
+                         .arg(request.screenshot, error));
+            failure = UsageError;
+        } else {
+            failure = ButtonChosen;
+        }
+        dialog->done(2);
+    }
+
+    void runAnswer(QDialog &dialog)
+    {
+        for (const QString &action : answer) {
+            if (action == QLatin1String("verify")) {
+                if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("verifybox")))
+                    box->click();
+            } else if (action.startsWith(QLatin1String("radio="))) {
+                const int number = action.mid(6).toInt();
+                const QString name = QStringLiteral("radio%1").arg(number - FirstRadioButton + 1);
+                if (auto *radio = dialog.findChild<QRadioButton *>(name))
+                    radio->click();
+            } else if (action == AfterInput) {
+                continue;
+            } else if (action == QLatin1String("close")) {
+                dialog.close();
+            } else {
+                const int number = action.toInt();
+                component.ClickButton(number);
+                if (dialog.isVisible() && dialog.result() == 0)
+                    pressCommandLink(dialog, number);
+            }
+        }
+    }
+
+    // The emulated form's command links are no push buttons, so ClickButton
+    // does not reach them; the hook presses them as assistive technology does.
+    static void pressCommandLink(QDialog &dialog, int number)
+    {
+        QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
+        QAccessibleInterface *access = panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
+        if (!access)
+            return;
+        int link = FirstCustomButton;
+        for (int i = 0; i < access->childCount(); ++i) {
+            QAccessibleInterface *child = access->child(i);
+            QAccessibleActionInterface *action = child ? child->actionInterface() : nullptr;
+            if (!action || child->role() != QAccessible::PushButton)
+                continue;
+            if (link++ == number) {
+                action->doAction(QAccessibleActionInterface::pressAction());
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    inspectStandardDescriptors();
+    if (argc > 0 && argv[0])
+        programName = argv[0];
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    std::optional<MessageLanguage> language(std::in_place, argc, argv);
+    const ParseOutcome outcome = parseArguments(arguments);
+    if (outcome.action == ParseOutcome::Action::Help) {
+        const QString help = helpText() + limitsHelp() + (outcome.helpAll ? qtOptionsHelp() : QString());
+        std::fputs(help.toLocal8Bit().constData(), stdout);
+        return ButtonChosen;
+    }
+    if (outcome.action == ParseOutcome::Action::Fail) {
+        complain(outcome.message);
+        const QString hint = QCoreApplication::translate("taskdialog", "Try '%1 --help' for the options.")
+                                 .arg(QString::fromLocal8Bit(programName));
+        std::fprintf(stderr, "%s\n", hint.toLocal8Bit().constData());
+        return UsageError;
+    }
+    const DialogRequest &request = outcome.request;
+    if (request.progress && request.screenshot.isEmpty() && !standardInputProblem().isEmpty()) {
+        complain(QCoreApplication::translate("taskdialog", "--progress: %1; feed it from a pipe or a file")
+                     .arg(standardInputProblem()));
+        return UsageError;
+    }
+
+    QTemporaryFile screenshotScreen;
+    if (!request.screenshot.isEmpty()) {
+        // A screenshot needs no display at all; its scale is the option's
+        // alone, whatever the environment asks of Qt.
+        qputenv("QT_QPA_PLATFORM", screenshotPlatform(request.scale, screenshotScreen));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    } else if (!tdplatform::displayAvailable() && !outcome.qtArguments.contains(QStringLiteral("-platform"))) {
+        complain(QCoreApplication::translate("taskdialog",
+            "no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under Xvfb: "
+            "xvfb-run -a %1")
+                     .arg(QString::fromLocal8Bit(programName)));
+        return NoDisplay;
+    }
+
+    // Qt is given its own options only: it would read the command's --icon
+    // and --title as its -icon and -title.
+    QtCommandLine qtCommandLine(argc > 0 && argv[0] ? argv[0] : programName, outcome.qtArguments);
+    guardPlatformStart(programName, outcome.qtArguments);
+    language.reset();
+    QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
+    endPlatformGuard();
+    installCatalogues();
+    if (!request.colorScheme.isEmpty())
+        QApplication::setPalette(colorSchemePalette(request.colorScheme));
+    tdplatform::installQtPlatform();
+
+    int status;
+    {
+        TTaskDialog component(nullptr);
+        applyRequest(request, component);
+
+        std::optional<ProgressFeed> feed;
+        if (request.progress && request.screenshot.isEmpty())
+            feed.emplace();
+        if (feed)
+            component.OnDialogProgress
+                = [&feed](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = feed->position(); };
+
+        Watcher watcher(request, component);
+        watcher.feed = feed ? &*feed : nullptr;
+        watcher.answer = qEnvironmentVariable(AnswerHook).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        watcher.clock.start();
+        QTimer poll;
+        poll.setInterval(PollMs);
+        QObject::connect(&poll, &QTimer::timeout, [&watcher] { watcher.poll(); });
+        poll.start();
+
+        const std::int32_t button = component.Execute();
+        poll.stop();
+        if (watcher.failure) {
+            status = *watcher.failure;
+        } else {
+            status = statusForResult(button);
+            if (status == NotShown)
+                complain(
+                    QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
+            else
+                std::fputs(
+                    resultLine(request, button, component.RadioButtonResult(), component.VerifyResult()).constData(),
+                    stdout);
+        }
+    }
+    tdplatform::uninstallQtPlatform();
+    return status;
+}

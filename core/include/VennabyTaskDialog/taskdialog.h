@@ -1,0 +1,202 @@
+// TTaskDialog: the description of one task dialog, its configuration
+// operations and Execute, which shows it natively, emulated or as a classic
+// message box. Standard library only; the outside is reached through
+// platform/platform.h.
+#pragma once
+
+#include "VennabyTaskDialog/taskdialogdecs.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The component base: an owner frees the components it owns.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent *AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent &) = delete;
+    TComponent &operator=(const TComponent &) = delete;
+
+    TComponent *Owner() const { return owner_; }
+
+private:
+    void insertComponent(TComponent *c);
+    void removeComponent(TComponent *c);
+    TComponent *owner_ = nullptr;
+    std::vector<TComponent *> components_;
+};
+
+class TTaskDialogPrivate;
+
+class TTaskDialog : public TComponent {
+public:
+    explicit TTaskDialog(TComponent *AOwner = nullptr);
+    ~TTaskDialog() override;
+
+    // Published settings.
+    bool EmulateVistaOnNonVista = true;
+    std::string Title;
+    std::string Instruction;
+    std::string Content;
+    std::string Expandedtext;
+    std::string Verificationtext;
+    std::string Footer;
+    std::string ExpandControlText;
+    std::string CollapseControlText;
+    TMsgDlgButtons CommonButtons;
+    std::int32_t DefaultButton = -1;
+    std::int32_t DefaultRadioButton = -1;
+    std::int32_t Icon = 0;
+    std::int32_t Footericon = 0;
+    std::int32_t Helpcontext = 0;
+    TOptions Options { TOption::doHyperlinks };
+    TUserCallback OnDialogProgress;
+    bool UseOldDialogStyle = false;
+
+    // Above 0 the dialog closes by itself after that many seconds, as if its
+    // default button were pressed; the button shows the seconds left. The
+    // countdown stops as soon as the user touches the dialog.
+    std::int32_t TimeoutSeconds = 0;
+    // Called with a link's target when the user clicks a link of the content,
+    // the extra text or the footer. Answering true means the host handled it;
+    // on false the target is opened by the safe opener, as without a handler.
+    std::function<bool(const std::string &Target)> OnHyperlinkClick;
+    // The host's own icons: a freedesktop icon name or an SVG or PNG file.
+    // Found, they replace Icon and Footericon in the emulated dialog; not
+    // found, the numbered icon shows.
+    std::string MainIconName;
+    std::string FooterIconName;
+    // When set, a dialog closed with its verification box ticked remembers
+    // its answer under this key in the application's settings, and a later
+    // Execute with the same key answers it at once without showing anything.
+    std::string DontAskAgainKey;
+
+    // Results of the last dialog.
+    std::int32_t RadioButtonResult() const;
+    bool VerifyResult() const;
+    // The last dialog was closed by its countdown.
+    bool TimedOut() const;
+
+    // Forget the answer remembered under Key, or every remembered answer.
+    static void ForgetAnswer(const std::string &Key);
+    static void ForgetAllAnswers();
+
+    // Writing it also decides IsVista for every component.
+    bool TestNonVista() const;
+    void setTestNonVista(bool value);
+
+    // The progress range is shared by all components.
+    std::int32_t MinProgressBar() const;
+    void setMinProgressBar(std::int32_t value);
+    std::int32_t MaxProgressBar() const;
+    void setMaxProgressBar(std::int32_t value);
+
+    // Owner window of the native dialog; 0 lets Execute fill in the application's window.
+    TWindowHandle ParentWindow = 0;
+
+    // Configuration. Custom buttons are numbered 100, 101, ... and radio
+    // buttons 200, 201, ... in the order they are added; in a custom caption
+    // a backslash and n separates a command link's title from its note.
+    void AddCustombutton(const std::string &Caption);
+    void AddRadiobutton(const std::string &Caption);
+    // Copies the list; the captions stay the caller's and must outlive Execute.
+    void AssignCustomButtons(const TTASKDIALOG_BUTTONS &Buttons);
+    void AssignRadioButtons(const TTASKDIALOG_BUTTONS &Buttons);
+    void ClearCommonButtons();
+    void ClearCustomButtons();
+    void ClearRadioButtons();
+    void ClearAll();
+
+    // Act on the dialog on screen; meant to be called from OnDialogProgress.
+    // Called from another thread, the call is queued to the GUI thread and
+    // made there once its event loop runs (this returns at once); a component
+    // destroyed by then ignores it.
+    void ClickButton(std::int32_t Number);
+    void EnableButton(std::int32_t Number, bool Enable);
+
+    // One-call dialogs. Each overwrites the description (ClearAll first) and
+    // shows it; an empty Title becomes the application's title. A host that
+    // also uses Execute on the same component sets its properties again
+    // afterwards. Results are button numbers, or -1 / 0 as for Execute.
+    // While this component's dialog is on screen each is refused as a second
+    // Execute is, and leaves every member as it was.
+    std::int32_t TaskDialog(std::int32_t AIcon, const std::string &ATitle, const std::string &AInstruction,
+        const std::string &AContent, const std::string &AExpandedtext, TMsgDlgButtons ACommonButtons,
+        const TTASKDIALOG_BUTTONS &ACustomButtons, std::int32_t AFootericon, const std::string &AFooter);
+    // An information message with OK (1).
+    std::int32_t ShowMessage(const std::string &AInstruction, const std::string &AContent,
+        const std::string &AExpandedtext, const std::string &AFooter);
+    // A question with Yes (6) and No (7); VerifyYesNoCancel adds Cancel (2).
+    std::int32_t VerifyYesNo(const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
+    std::int32_t VerifyYesNoCancel(
+        const std::string &ATitle, const std::string &AInstruction, const std::string &AContent);
+    // "Do you want to save your work?": 6 save, 7 do not save, 2 cancel, on every path.
+    std::int32_t VerifySave(const std::string &ATitle);
+    // Messages with OK (1) and an information, error, warning or question icon.
+    std::int32_t ShowInfoMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowErrorMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowWarningMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    std::int32_t ShowConfirmMessage(
+        const std::string &AInstruction, const std::string &AContent, const std::string &AExpandedtext);
+    // A progress bar and Cancel (2); OnProgress is raised at every tick and may
+    // end the dialog with ClickButton. -1 without showing anything where the
+    // dialog can be neither native nor emulated.
+    std::int32_t ProgressDialog(const std::string &ATitle, const std::string &AInstruction, TUserCallback OnProgress);
+
+    // Shows the dialog and returns the number of the button that closed it:
+    // -1 when the native service failed, 0 when the emulated dialog could not
+    // run. While this component's dialog is on screen a further Execute of the
+    // same component is refused with that failure result of its path.
+    // Destroying the component while its dialog is up (from its progress
+    // handler, a timer, or with its owner) ends the dialog as a cancel: the
+    // emulated form closes, the native dialog gets a click on Cancel (2), and
+    // Execute answers 2 without touching the destroyed component.
+    std::int32_t Execute();
+
+private:
+    friend class TTaskDialogPrivate;
+    std::unique_ptr<TTaskDialogPrivate> d;
+};
+
+// The one-call dialogs for a host that keeps no component: each creates a
+// component with its defaults (native where the system has the service,
+// emulated otherwise, no old style), shows the dialog and frees it. The
+// dialog uses the range 0 to 100; afterwards the state shared by all
+// components (the test flag behind IsVista, the progress range, the current
+// dialog) is as the function found it.
+namespace TaskDialogs {
+std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content = {},
+    const std::string &Expandedtext = {}, const std::string &Footer = {});
+std::int32_t VerifyYesNo(const std::string &Title, const std::string &Instruction, const std::string &Content = {});
+std::int32_t VerifyYesNoCancel(
+    const std::string &Title, const std::string &Instruction, const std::string &Content = {});
+std::int32_t VerifySave(const std::string &Title = {});
+std::int32_t ShowInfoMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowErrorMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowWarningMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+std::int32_t ShowConfirmMessage(
+    const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
+// The sender of OnProgress is the temporary component: ClickButton(2) on it ends the dialog.
+std::int32_t ProgressDialog(const std::string &Title, const std::string &Instruction, TUserCallback OnProgress);
+} // namespace TaskDialogs
+
+// True on Windows Vista or later, unless a component's TestNonVista says otherwise.
+bool IsVista();
+
+// Text escapes: a backslash and n (or N) become CR LF; a doubled backslash
+// before n leaves a literal backslash and n.
+void ConvertLineBreaks(std::string &Text);
+// Caption escapes: a backslash and lower-case n become one line feed.
+std::string ConvertCaptionLineBreaks(std::string Caption);
+TMsgDlgType IconToDlgType(std::int32_t Icon);
+// The message of the old-style box: instruction, an empty line, content.
+std::string OldStyleMessageText(const std::string &Instruction, const std::string &Content);

@@ -1,0 +1,558 @@
+#include "VennabyTaskDialog/taskdialog.h"
+
+#include "decs/platform.h"
+#include "nativerecords.h"
+#include "taskdialog_p.h"
+#include "textslots.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace taskdialogunit;
+
+namespace {
+
+constexpr std::uint32_t OsVersionInfoSize = sizeof(TOSVersionInfoA); // 148
+constexpr std::uint32_t FirstVistaMajorVersion = 6;
+
+// Appends a button whose caption goes into a new slot of store. Slots of a
+// deque stay where they are, so the earlier entries' pointers stay good; a
+// list that was emptied starts the store again from its first slot.
+void appendButton(TTASKDIALOG_BUTTONS &list, std::int32_t &count, std::deque<TCaptionSlot> &store,
+    std::int32_t firstNumber, const std::string &caption)
+{
+    const auto n = static_cast<std::size_t>(count) + 1;
+    list.resize(n);
+    store.resize(n);
+    TCaptionSlot &slot = store[n - 1];
+    CopyToSlot(tdplatform::current().toUtf16(caption), slot.data(), slot.size());
+    list[n - 1].nButtonID = firstNumber - 1 + static_cast<std::int32_t>(n);
+    list[n - 1].pszButtonText = slot.data();
+    count = static_cast<std::int32_t>(n);
+}
+
+// The emulated form's copy of a button list: numbers and 8-bit captions.
+TEmulDialog_Buttons toEmulButtons(const TTASKDIALOG_BUTTONS &list, std::int32_t count)
+{
+    auto &platform = tdplatform::current();
+    const auto n = static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(list.size())));
+    TEmulDialog_Buttons out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i].id = list[i].nButtonID;
+        const char16_t *wide = list[i].pszButtonText;
+        std::string text = wide ? platform.fromUtf16(std::u16string_view(wide)) : std::string();
+        text = FitCodePageText(platform, text, EmulCaptionBytes - 1);
+        std::memcpy(out[i].caption, text.data(), text.size());
+        out[i].caption[text.size()] = 0;
+    }
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TComponent
+
+TComponent::TComponent(TComponent *AOwner)
+    : owner_(AOwner)
+{
+    if (owner_)
+        owner_->insertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    while (!components_.empty()) {
+        TComponent *c = components_.back();
+        components_.pop_back();
+        c->owner_ = nullptr;
+        delete c;
+    }
+    if (owner_)
+        owner_->removeComponent(this);
+}
+
+void TComponent::insertComponent(TComponent *c)
+{
+    components_.push_back(c);
+}
+
+void TComponent::removeComponent(TComponent *c)
+{
+    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+}
+
+// ---------------------------------------------------------------------------
+// Escapes
+
+// Both conversions read the text once into a new one; the rules are those of
+// an in-place walk that looks back at the character it last kept.
+void ConvertLineBreaks(std::string &Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    std::size_t j = 0;
+    while (j < Text.size()) {
+        if (Text[j] == '\\' && j + 1 < Text.size() && (Text[j + 1] == 'n' || Text[j + 1] == 'N')) {
+            if (!out.empty() && out.back() == '\\') {
+                // A doubled backslash: the earlier one goes and this one
+                // stays, followed by the letter as plain text.
+                ++j;
+                continue;
+            }
+            out += "\r\n";
+            j += 2;
+        } else {
+            out += Text[j++];
+        }
+    }
+    Text = std::move(out);
+}
+
+std::string ConvertCaptionLineBreaks(std::string Caption)
+{
+    // A backslash at the very end stays.
+    std::string out;
+    out.reserve(Caption.size());
+    std::size_t j = 0;
+    while (j < Caption.size()) {
+        if (Caption[j] == '\\' && j + 1 < Caption.size() && Caption[j + 1] == 'n'
+            && (out.empty() || out.back() != '\\')) {
+            out += '\n';
+            j += 2;
+        } else {
+            out += Caption[j++];
+        }
+    }
+    return out;
+}
+
+TMsgDlgType IconToDlgType(std::int32_t Icon)
+{
+    switch (Icon) {
+    case IconError:
+        return TMsgDlgType::mtError;
+    case IconQuestion:
+        return TMsgDlgType::mtConfirmation;
+    case IconWarning:
+        return TMsgDlgType::mtWarning;
+    case IconInformation:
+        return TMsgDlgType::mtInformation;
+    default:
+        return TMsgDlgType::mtCustom;
+    }
+}
+
+std::string OldStyleMessageText(const std::string &Instruction, const std::string &Content)
+{
+    std::string text = Instruction;
+    if (!Content.empty()) {
+        if (!text.empty())
+            text += "\r\n\r\n";
+        text += Content;
+    }
+    return text;
+}
+
+bool IsVista()
+{
+    TOSVersionInfoA info;
+    info.dwOSVersionInfoSize = OsVersionInfoSize;
+    const bool ok = tdplatform::current().getVersionEx(info);
+    return ok && info.dwMajorVersion >= FirstVistaMajorVersion && !TestNonVistaFlag;
+}
+
+// ---------------------------------------------------------------------------
+// TTaskDialog
+
+TTaskDialog::TTaskDialog(TComponent *AOwner)
+    : TComponent(AOwner)
+    , d(std::make_unique<TTaskDialogPrivate>(*this))
+{
+    setTestNonVista(false);
+    CurrentDialog = this;
+    ProgressMin = 0;
+    ProgressMax = 100;
+}
+
+TTaskDialog::~TTaskDialog()
+{
+    *d->Alive = false;
+    // A dialog still on screen is ended as a cancel: the emulated form is
+    // told, the native one gets a click on Cancel.
+    if (d->RunningForm)
+        d->RunningForm->componentGone();
+    else if (d->Executing && d->DialogWindow != 0 && IsVista())
+        tdplatform::current().sendMessage(
+            d->DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(GoneResult), 0);
+    ClearCustomButtons();
+    ClearRadioButtons();
+    CommonButtons = {};
+    // The callback must never reach a component that is gone.
+    if (CurrentDialog == this)
+        CurrentDialog = nullptr;
+}
+
+std::int32_t TTaskDialog::RadioButtonResult() const
+{
+    return d->FRadioButtonResult;
+}
+bool TTaskDialog::VerifyResult() const
+{
+    return d->FVerifyResult;
+}
+bool TTaskDialog::TimedOut() const
+{
+    return d->FTimedOut;
+}
+
+void TTaskDialog::ForgetAnswer(const std::string &Key)
+{
+    // The empty key stands for every answer in the platform's call.
+    if (!Key.empty())
+        tdplatform::current().forgetAnswers(Key);
+}
+
+void TTaskDialog::ForgetAllAnswers()
+{
+    tdplatform::current().forgetAnswers({});
+}
+bool TTaskDialog::TestNonVista() const
+{
+    return d->FTestNonVista;
+}
+
+void TTaskDialog::setTestNonVista(bool value)
+{
+    d->FTestNonVista = value;
+    TestNonVistaFlag = value;
+}
+
+std::int32_t TTaskDialog::MinProgressBar() const
+{
+    return ProgressMin;
+}
+void TTaskDialog::setMinProgressBar(std::int32_t value)
+{
+    ProgressMin = value;
+}
+std::int32_t TTaskDialog::MaxProgressBar() const
+{
+    return ProgressMax;
+}
+void TTaskDialog::setMaxProgressBar(std::int32_t value)
+{
+    ProgressMax = value;
+}
+
+void TTaskDialog::AddCustombutton(const std::string &Caption)
+{
+    appendButton(d->CustomButtons, d->CustomButtonCount, d->CustomCaptions, FirstCustomButton,
+        ConvertCaptionLineBreaks(Caption));
+}
+
+void TTaskDialog::AddRadiobutton(const std::string &Caption)
+{
+    appendButton(d->RadioButtons, d->RadioButtonCount, d->RadioCaptions, FirstRadioButton, Caption);
+}
+
+void TTaskDialog::AssignCustomButtons(const TTASKDIALOG_BUTTONS &Buttons)
+{
+    d->CustomButtons = Buttons;
+    d->CustomButtonCount = static_cast<std::int32_t>(Buttons.size());
+}
+
+void TTaskDialog::AssignRadioButtons(const TTASKDIALOG_BUTTONS &Buttons)
+{
+    d->RadioButtons = Buttons;
+    d->RadioButtonCount = static_cast<std::int32_t>(Buttons.size());
+}
+
+void TTaskDialog::ClearCommonButtons()
+{
+    CommonButtons = {};
+}
+
+void TTaskDialog::ClearCustomButtons()
+{
+    d->CustomButtons.clear();
+    d->CustomButtonCount = 0;
+}
+
+void TTaskDialog::ClearRadioButtons()
+{
+    d->RadioButtons.clear();
+    d->RadioButtonCount = 0;
+}
+
+void TTaskDialog::ClearAll()
+{
+    ClearCommonButtons();
+    ClearCustomButtons();
+    ClearRadioButtons();
+    Title.clear();
+    Instruction.clear();
+    Content.clear();
+    Expandedtext.clear();
+    Verificationtext.clear();
+    Footer.clear();
+    ExpandControlText.clear();
+    CollapseControlText.clear();
+    Icon = 0;
+    Footericon = 0;
+    d->FVerifyResult = false;
+    Helpcontext = 0;
+    Options = TOptions { TOption::doHyperlinks };
+    OnDialogProgress = nullptr;
+    DefaultButton = -1;
+    DefaultRadioButton = -1;
+    TimeoutSeconds = 0;
+    OnHyperlinkClick = nullptr;
+    MainIconName.clear();
+    FooterIconName.clear();
+    DontAskAgainKey.clear();
+    d->FTimedOut = false;
+    d->ProgressState = TTaskDialogProgressState::psNormal;
+    ProgressMin = 0;
+    ProgressMax = 100;
+    d->FRadioButtonResult = -1;
+}
+
+// A host's worker thread may call these when its work is done. The dialog
+// and the component's record of it belong to the GUI thread, so the call is
+// made there; a component gone by the time it runs is left alone.
+void TTaskDialog::ClickButton(std::int32_t Number)
+{
+    tdplatform::current().runOnGuiThread([this, alive = d->Alive, Number] {
+        if (*alive)
+            d->clickButton(Number);
+    });
+}
+
+void TTaskDialog::EnableButton(std::int32_t Number, bool Enable)
+{
+    tdplatform::current().runOnGuiThread([this, alive = d->Alive, Number, Enable] {
+        if (*alive)
+            d->enableButton(Number, Enable);
+    });
+}
+
+std::int32_t TTaskDialog::Execute()
+{
+    // A dialog of this component is already on screen and this call comes
+    // from inside its run (a timer, a click on another window). Running a
+    // second one would take over the running dialog's form link and button
+    // lists, so it is refused before anything of the component is touched.
+    if (d->Executing)
+        return d->refusedResult();
+    d->FTimedOut = false;
+    if (const auto answer = d->rememberedAnswer()) {
+        // The user asked not to be asked again: the dialog answers as it did
+        // then, and leaves the component as a shown one would.
+        d->FVerifyResult = true;
+        d->FRadioButtonResult = answer->radioButton;
+        ClearRadioButtons();
+        ClearCommonButtons();
+        ClearCustomButtons();
+        return answer->button;
+    }
+    const std::shared_ptr<bool> alive = d->Alive;
+    d->Executing = true;
+    if (ParentWindow == 0)
+        ParentWindow = tdplatform::current().applicationWindow();
+    CurrentDialog = this;
+    ProgressPosition = 0;
+    ConvertLineBreaks(Instruction);
+    ConvertLineBreaks(Content);
+    ConvertLineBreaks(Expandedtext);
+    std::int32_t result;
+    d->ResultsRead = false;
+    try {
+        result = d->DoExecute();
+    } catch (...) {
+        // Every path catches its own failures; this only keeps the promise
+        // that Execute answers with a number.
+        result = -1;
+    }
+    if (!*alive)
+        return GoneResult;
+    d->rememberAnswer(result);
+    ClearRadioButtons();
+    ClearCommonButtons();
+    ClearCustomButtons();
+    d->Executing = false;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// TTaskDialogPrivate
+
+TTaskDialogPrivate::TChoice TTaskDialogPrivate::choosePath() const
+{
+    auto &platform = tdplatform::current();
+    if (q.UseOldDialogStyle)
+        return { TPath::OldStyle };
+    const bool vista = IsVista();
+    if (!vista && !q.EmulateVistaOnNonVista)
+        return { TPath::OldStyle };
+    const std::uintptr_t module = platform.loadLibrary("comctl32.dll");
+    if (module < tdplatform::FirstValidModule)
+        return { TPath::OldStyle };
+    void *service = platform.getProcAddress(module, "TaskDialogIndirect");
+    if (!service && vista && !q.EmulateVistaOnNonVista)
+        return { TPath::OldStyle };
+    if (!vista || !service)
+        return { TPath::Emulated };
+    return { TPath::Native, reinterpret_cast<TTaskDialogIndirectProc>(service) };
+}
+
+std::int32_t TTaskDialogPrivate::failureResult(TPath path)
+{
+    switch (path) {
+    case TPath::Native:
+        return -1;
+    case TPath::Emulated:
+        return 0;
+    case TPath::OldStyle:
+        break;
+    }
+    // The classic message box answers 0 when it cannot be shown.
+    return 0;
+}
+
+void TTaskDialogPrivate::clickButton(std::int32_t number)
+{
+    if (RunningForm)
+        RunningForm->emulclickbutton(number);
+    else if (IsVista() && DialogWindow != 0)
+        tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
+    DialogWindow = 0;
+}
+
+void TTaskDialogPrivate::enableButton(std::int32_t number, bool enable)
+{
+    if (RunningForm)
+        RunningForm->emulenablebutton(number, enable);
+    else if (IsVista() && DialogWindow != 0)
+        tdplatform::current().sendMessage(
+            DialogWindow, TDM_ENABLE_BUTTON, static_cast<std::uintptr_t>(number), enable ? 1 : 0);
+}
+
+std::optional<tdplatform::TRememberedAnswer> TTaskDialogPrivate::rememberedAnswer() const
+{
+    if (q.DontAskAgainKey.empty())
+        return std::nullopt;
+    try {
+        return tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+    } catch (...) {
+        // A store that cannot be read remembers nothing: the dialog is shown.
+        return std::nullopt;
+    }
+}
+
+void TTaskDialogPrivate::rememberAnswer(std::int32_t result) const
+{
+    // Only a choice the user made counts: a cancel, a dialog that could not
+    // be shown, a countdown that ran out and a box that only a previous
+    // dialog ticked are not answers to remember.
+    if (q.DontAskAgainKey.empty() || !ResultsRead || !FVerifyResult || FTimedOut || result <= 0
+        || result == ResultCancel)
+        return;
+    try {
+        tdplatform::current().rememberAnswer(q.DontAskAgainKey, { result, FRadioButtonResult });
+    } catch (...) {
+        // Not remembered: the user is asked again next time.
+    }
+}
+
+std::int32_t TTaskDialogPrivate::refusedResult() const
+{
+    try {
+        return failureResult(choosePath().path);
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::int32_t TTaskDialogPrivate::DoExecute()
+{
+    const TChoice choice = choosePath();
+    switch (choice.path) {
+    case TPath::OldStyle:
+        return RunOldStyle();
+    case TPath::Emulated:
+        return RunEmulated();
+    case TPath::Native:
+        break;
+    }
+    return DoExecuteNative(choice.service);
+}
+
+std::int32_t TTaskDialogPrivate::RunOldStyle()
+{
+    const TMsgDlgButtons buttons = q.CommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : q.CommonButtons;
+    return tdplatform::current().messageDialog(
+        OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon), buttons, q.Helpcontext);
+}
+
+std::int32_t TTaskDialogPrivate::RunEmulated()
+{
+    const std::shared_ptr<bool> alive = Alive;
+    std::unique_ptr<TEmulatedFormLink> form;
+    try {
+        form = tdplatform::current().createEmulatedForm(q);
+        DialogWindow = form->buttonPanelWindow();
+        RunningForm = form.get();
+
+        TEmulatedHandOver fields;
+        fields.dialog = &q;
+        fields.Title = q.Title;
+        fields.Instruction = q.Instruction;
+        fields.Content = q.Content;
+        fields.Expandedtext = q.Expandedtext;
+        fields.Icon = q.Icon;
+        fields.Footer = q.Footer;
+        fields.Footericon = q.Footericon;
+        fields.ExpandControlText = q.ExpandControlText;
+        fields.CollapseControlText = q.CollapseControlText;
+        fields.CommonButtons = q.CommonButtons;
+        fields.DefaultButton = q.DefaultButton;
+        fields.Verificationtext = q.Verificationtext;
+        fields.OnDialogProgress = q.OnDialogProgress;
+        fields.MinProgressBar = ProgressMin;
+        fields.MaxProgressBar = ProgressMax;
+        fields.radiobuttons = toEmulButtons(RadioButtons, RadioButtonCount);
+        fields.radiocount = static_cast<std::int32_t>(fields.radiobuttons.size());
+        fields.DefaultRadioButton = q.DefaultRadioButton;
+        fields.custombuttons = toEmulButtons(CustomButtons, CustomButtonCount);
+        fields.customcount = static_cast<std::int32_t>(fields.custombuttons.size());
+        fields.Options = q.Options;
+        fields.TimeoutSeconds = q.TimeoutSeconds;
+        fields.OnHyperlinkClick = q.OnHyperlinkClick;
+        fields.MainIconName = q.MainIconName;
+        fields.FooterIconName = q.FooterIconName;
+        form->handOver(fields);
+
+        const std::int32_t result = form->rundialog();
+        if (!*alive)
+            return GoneResult; // the form goes with this frame
+        FVerifyResult = form->verifyResult();
+        FRadioButtonResult = form->radioButtonResult();
+        FTimedOut = form->timedOut();
+        ResultsRead = true;
+        RunningForm = nullptr;
+        // No window stays known once the dialog is gone: a later ClickButton
+        // must not reach whatever window takes over the handle.
+        DialogWindow = 0;
+        form.reset();
+        return result;
+    } catch (...) {
+        if (!*alive)
+            return GoneResult;
+        RunningForm = nullptr;
+        DialogWindow = 0;
+        if (form)
+            FailedForms.push_back(std::move(form));
+        return 0;
+    }
+}

@@ -1,0 +1,523 @@
+// Temulatedform: the task dialog built from ordinary widgets, shown wherever
+// the operating system's own task dialog is not used. The component creates
+// one per dialog, hands its description over, runs it and reads two results
+// back.
+#pragma once
+
+#include "decs/emulatedlink.h"
+#include "emulcore/emullayout.h"
+#include "qt/emulform/colours.h"
+#include "qt/emulform/richtext.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QTextCharFormat>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextDocument;
+class QTextEdit;
+class QTimer;
+class TClickLabel;
+class TPanel;
+class TTaskDialog;
+
+// Creates an emulated form for dialog, as the component's platform runner needs it.
+std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog);
+
+class Temulatedform : public QDialog, public TEmulatedFormLink {
+    Q_OBJECT
+
+public:
+    // owner may be null: the program's designed instance is never configured or shown.
+    explicit Temulatedform(TTaskDialog *owner = nullptr);
+    ~Temulatedform() override;
+
+    // What the component drives.
+    TWindowHandle buttonPanelWindow() override;
+    void handOver(const TEmulatedHandOver &fields) override;
+    std::int32_t rundialog() override;
+    bool verifyResult() const override { return VerifyResult; }
+    std::int32_t radioButtonResult() const override { return RadioButtonResult; }
+    void emulclickbutton(std::int32_t number) override;
+    void emulenablebutton(std::int32_t number, bool enable) override;
+    void componentGone() override;
+    bool timedOut() const override { return timedout_; }
+
+    // The window's outer size and place under the nominal frame (see
+    // emullayout.h), as the layout set them, and its client size.
+    int Width() const;
+    int Height() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    int Left() const;
+    int Top() const;
+
+    // The modal result: 0 while the dialog runs; any other value ends the run.
+    int ModalResult() const { return result(); }
+    // Every way of ending goes through the modal result, and 0 ends nothing.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The tests' one way to the form's internals.
+    friend class TemulatedformTestAccess;
+    // The command links as screen readers and GUI automation see them.
+    friend class TCmdLinkAccessible;
+    friend class TCmdPanelAccessible;
+    // The footer and the icons as assistive technology sees them.
+    friend class TFormAccessibility;
+    // The expand control as one button for assistive technology, and its
+    // caption, which that button already reads out.
+    friend class TExpandAccessible;
+    friend class TExpandCaptionAccessible;
+    // Feeds the rich edit's mouse and focus events to its handlers.
+    class TReditEvents;
+
+    // --- Hand-over fields. ---
+    std::string Title;
+    std::string Instruction;
+    std::string Content;
+    std::string Expandedtext;
+    std::string Footer;
+    std::string Verificationtext;
+    std::string ExpandControlText;
+    std::string CollapseControlText;
+    std::int32_t Icon = -1;
+    std::int32_t Footericon = -1;
+    TMsgDlgButtons CommonButtons;
+    std::int32_t DefaultButton = -1;
+    TEmulDialog_Buttons custombuttons;
+    std::int32_t customcount = 0;
+    TEmulDialog_Buttons radiobuttons;
+    std::int32_t radiocount = 0;
+    std::int32_t DefaultRadioButton = -1;
+    TOptions Options { TOption::doHyperlinks };
+    TUserCallback OnDialogProgress;
+    std::int32_t MinProgressBar = 0;
+    std::int32_t MaxProgressBar = 100;
+    TTaskDialog *dialog = nullptr;
+    std::int32_t TimeoutSeconds = 0;
+    std::function<bool(const std::string &)> OnHyperlinkClick;
+    std::string MainIconName;
+    std::string FooterIconName;
+
+    // --- Results. ---
+    bool VerifyResult = false;
+    std::int32_t RadioButtonResult = 0;
+
+    // --- Own fields. ---
+    TEmulDialog_Buttons buttons;
+    std::int32_t buttoncount = 0;
+    bool collapsed = true;
+    std::int32_t linktop = emulcore::DesignedLinkTop;
+    std::int32_t linkleft = 0;
+    std::int32_t linkright = 0;
+    // The link with the keyboard focus (1-based); -1 until the first tick draws the links.
+    std::int32_t focusedlink = -1;
+    std::int32_t panel2height = emulcore::LowerAreaHeight;
+    QPushButton *defbutton = nullptr;
+    QCheckBox *verifybox = nullptr;
+    QProgressBar *progressbar = nullptr;
+    std::int32_t radiotop = 0;
+    std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
+    // The link column's scroll bar, made only when the column is cut to fit the screen.
+    QScrollBar *linkbar = nullptr;
+    std::int32_t expanddelta = emulcore::InitialExpandDelta;
+    std::int32_t extraheight = 0;
+    std::int32_t footericontop = emulcore::FooterIconTop;
+    // Link table of the rich edit: target and the position where its text begins.
+    struct TLink {
+        std::string target;
+        int position = 0;
+    };
+    std::vector<TLink> links;
+    QColor linkcolor;
+
+    // --- Designed controls; each widget's object name is its field's name. ---
+    TPanel *Panel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QTextEdit *redit = nullptr;
+    TPanel *Panel2 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *footerlabel = nullptr;
+    TClickLabel *URLlabel = nullptr;
+    TClickLabel *image2 = nullptr;
+    TClickLabel *lesslabel = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    // --- Window geometry. ---
+    void setWidth(int width);
+    void setHeight(int height);
+    void setClientSize(int width, int height);
+    // Places the top panel at the top and the lower panel at the bottom, full width.
+    void realign();
+    void setModalResult(int value);
+
+    // --- Routines. ---
+    void setupwin();
+    // Makes the expand control and the links keyboard stops and puts every
+    // control in the tab order.
+    void setupkeyboard();
+    // The push-button row, right-aligned in the lower panel; returns the row's left edge.
+    int layoutbuttonrow();
+    // The width at the left of the button row that the expand control or the check box keeps.
+    int rowreserve() const;
+    // The width the footer text has from left in the lower panel.
+    int footerwidth(int left) const;
+    void filltext();
+    // Appends text at the insertion point of the rich edit, plain or styled as a link.
+    void addtext(std::string_view text, richtext::TTextKind kind);
+    // Appends text whose anchors become links (with doHyperlinks; otherwise
+    // the text goes in as it stands).
+    void addmarkup(std::string_view text);
+    // The command-link layout, from the next free y of the white panel.
+    void layoutcmdlinks(int nextFreeY);
+    // Splits the footer into its plain part and its link.
+    void setupfooterlink();
+    // Opens a link's target through the platform's safe opener: web and mail
+    // addresses only, anything else is ignored.
+    void openlink(const std::string &target);
+
+    void ShowIcon(std::int32_t value);
+    void showlessicon();
+    void showfootericon(std::int32_t value);
+    void FormPaint();
+
+    // The expand control's click (the sender is never examined).
+    void image2Click();
+    void lesslabelClick();
+    // The caption the expand control shows for its present state.
+    QString expandcaption() const;
+    void resizeexpand(int steps, bool grow);
+    void pausems(std::uint32_t ms);
+    QPushButton *findbutton(std::int32_t number);
+    void progresstick();
+
+    void onbuttonClick(QPushButton *Sender);
+    void onradioClick(QRadioButton *Sender);
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The keys of the expand control, the links and Copy; true when the key was theirs.
+    bool focusKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The whole dialog as plain text, as Ctrl+C copies it.
+    QString copyalltext() const;
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // The rich edit's mouse, with points in its client coordinates.
+    void reditMouseMove(QPointF point);
+    void reditMouseDown(Qt::MouseButton Button, QPointF point);
+    void reditMouseUp(Qt::MouseButton Button, QPointF point);
+    void reditEnter();
+    // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
+    void reditFocusIn(Qt::FocusReason reason);
+    void reditFocusOut();
+    // The document positions where the shown links begin, in text order: the
+    // links of the extra text count only while it is expanded. Tab visits
+    // these, and assistive technology lists them.
+    std::vector<int> textlinkstops() const;
+    // Scrolls the text view the least that shows the link beginning at position.
+    void showtextlink(int position);
+    // Frames the link beginning at position as the focused one (-1: none).
+    void focustextlink(int position);
+    void URLlabelClick();
+    void URLlabelMouseMove();
+
+    // --- Command links: entry i of buttons is link i (1-based). ---
+    // Draws link index in state (0 normal, 1 hot, 2 focused, 3 pressed), or
+    // hides it with erase; the panel paints every shown link in its stored state.
+    void drawcmdlink(int index, int state, bool erase);
+    void paintCmdLinks(QPainter &painter, const QRect &dirty);
+    // The arrow of the link whose box is box, pointing into the reading direction.
+    void drawcmdarrow(QPainter &painter, const QRect &box);
+    // The link whose band holds y of Panel1, or -1.
+    int cmdlinkat(int y) const;
+    // The part of Panel1 where links show: the whole column, or its visible
+    // part when the column scrolls.
+    QRect cmdlinkView() const;
+    // The height of the column's bands, the scroll range's extent.
+    int cmdlinkColumnHeight() const;
+    // Cuts the column to height pixels, which then scroll with linkbar.
+    void cutcmdlinks(int height);
+    // Places linkbar beside the column.
+    void placelinkbar();
+    // Scrolls the column as little as needed to show link index whole.
+    void showcmdlink(int index);
+    // A link disabled by EnableButton is drawn greyed and ignores the mouse, the keys and ClickButton.
+    bool cmdlinkEnabled(int index) const;
+    void enablecmdlink(int index, bool enable);
+    // The link number (1-based) of a button number in command-link mode, or -1.
+    int findcmdlink(std::int32_t number) const;
+    // The next enabled link from index in direction step (1 or -1), wrapping around; index itself when none.
+    int nextenabledlink(int index, int step) const;
+    bool inLinkColumn(QPoint point) const;
+    void Panel1MouseMove(QPoint point);
+    void Panel1MouseDown(Qt::MouseButton Button, QPoint point);
+    void Panel1MouseUp(QPoint point);
+    void Panel1Click(QPoint point);
+    void Panel1Exit();
+    void Panel2MouseMove();
+    // The number of links (0 without command links), a link's box in Panel1,
+    // its text and note as one line each, and a press that ends the dialog as
+    // a click on it does.
+    int cmdlinkCount() const;
+    QRect cmdlinkRect(int index) const;
+    QString cmdlinkCaption(int index) const;
+    QString cmdlinkNote(int index) const;
+    void pressCmdLink(int index);
+    // The link drawn with the focus look: the focused link while the link
+    // column has the keyboard focus.
+    bool cmdlinkShowsFocus(int index) const;
+    // The link's caption part (before the separating line feed) and note, as stored.
+    std::string_view cmdlinkText(int index) const;
+    std::string_view cmdlinkNoteText(int index) const;
+    // The focused link moved or the column took or lost the keyboard focus.
+    void cmdlinkFocusMoved();
+    // Up, Down, Enter and Space on the links (and the paging keys while the
+    // column scrolls); true when the key was theirs.
+    bool cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The first tick's drawing (link 1 focused), and expanding's erase and redraw.
+    void showcmdlinks();
+    void erasecmdlinks();
+    void redrawcmdlinks();
+
+    // --- Helpers. ---
+    // The text view has no frame and wraps its text at its own width.
+    void setReditWrapWidth();
+    // The top of the line at a character position of the text view, in its client coordinates.
+    int reditInsertionY(int position) const;
+    // The document the text goes into: the one filltext is building, else the text view's.
+    QTextDocument *textDocument() const;
+    // The insertion point at the end of that document.
+    int buildingEnd() const;
+    // Gives the built document to the text view, which lays it out.
+    void attachtext();
+    // The index of the character under a client point of the rich edit, or -1
+    // when no character is there.
+    int reditCharAt(QPointF point) const;
+    void scrollReditHome();
+    QTextCharFormat reditFormat(emulcolours::TTextRole role, int pixelSize) const;
+    // Takes the colours of the form's palette and gives them to the panels,
+    // the labels, the text and the links; a palette change while the dialog
+    // is shown calls it again.
+    void applycolours();
+    // Gives the runs of the text a new colour by their role.
+    void recolourtext(QTextDocument *document);
+    // Draws a radio button's or the check box's edge in its panel's colours.
+    void colourindicator(QAbstractButton &box) const;
+    void paintFooterIcon(QPainter &painter);
+    void applyWindowFlags();
+    void placeWindow();
+    // Makes the window a transient of its owner's window, so that the window
+    // system keeps it above that window and knows whose dialog it is.
+    void attachToOwner();
+    // The available area of the screen the window is placed on; empty without a screen.
+    QRect screenroom() const;
+    // Caps the window at the screen's size: the text view and the link column
+    // take the difference and scroll.
+    void fitscreen();
+    // Cuts the text view by shrink pixels; it scrolls.
+    void cuttext(int shrink);
+    // Keeps the text view's scroll range within the shown part of the text.
+    void limitscroll();
+    // Moves the window up as far as needed to keep a window of height on the screen.
+    void keeponscreen(int height);
+    // Moves the lower panel from from to to pixels above its place, in a few frames.
+    void slidelowerarea(int from, int to);
+    // The countdown of TimeoutSeconds: it shows the seconds left on the
+    // default button, presses it when they run out, and stops for good when
+    // the user touches the dialog (a key, a click, the wheel).
+    void startcountdown();
+    void countdowntick();
+    void stopcountdown();
+    void countdowntouched(QObject *watched, const QEvent *event);
+    // The host's icons by MainIconName and FooterIconName, where found.
+    void loadhosticons();
+    // Shows the host's main icon in Image1; false when the host has none.
+    bool showhosticon();
+    void paintHostFooterIcon(QPainter &painter);
+
+    // Mirrors the finished left-to-right layout: every control moves to the
+    // mirror image of its place, and what the panels draw follows.
+    void mirrorlayout();
+    // A rectangle of a panel's left-to-right layout where it shows: mirrored
+    // once the layout is.
+    QRect visualRect(const QRect &logical, const QWidget &panel) const;
+    // Where the footer icon shows in the lower panel.
+    QRect footericonplace() const;
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    // Rows of push buttons the layout made.
+    int buttonrows_ = 1;
+    // Insertion format of the rich edit.
+    QTextCharFormat insertFormat_;
+    // Every colour the dialog paints or gives its controls, and whether the
+    // panels carry palettes of their own for them.
+    emulcolours::TColours colours_ = emulcolours::designedColours();
+    bool panelPalettes_ = false;
+    // The text being built, not yet shown by the text view.
+    QTextDocument *newtext_ = nullptr;
+    // Where the main texts end in the text view's document (the extra text
+    // follows), and the y where their shown part ends.
+    int textend_ = 0;
+    int textlimit_ = 0;
+    // The text view's own scroll range, and the limit being set on it.
+    int naturalscroll_ = 0;
+    bool limitingscroll_ = false;
+    // What expanding added to the window: expanddelta, or less where the screen ends.
+    int expandedby_ = 0;
+    // How far the lower panel stands above the window's bottom while it slides.
+    int lowerslide_ = 0;
+    // An expansion is under way; a click meanwhile toggles again once it ends.
+    bool expanding_ = false;
+    bool toggleagain_ = false;
+    // What the main icon and the footer icon show, so that repeated paints change nothing.
+    std::int32_t shownIcon_ = -1;
+    qreal shownIconRatio_ = 0;
+    QString footerIconName_;
+    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
+    int shownLessIcon_ = -1;
+    qreal shownLessIconRatio_ = 0;
+    // Frame buttons chosen by the layout.
+    bool systemMenu_ = true;
+    bool minimizeBox_ = false;
+    // Routines that pump messages while the modal result is set keep the window open until they end.
+    int pausing_ = 0;
+    // Key preview: the event already given to FormKeyDown while it travels to the parents.
+    const QEvent *previewedKey_ = nullptr;
+    QPointer<QWidget> previewedTarget_;
+    QObject *reditEvents_ = nullptr;
+    // The text link with the keyboard focus, by the position where it begins; -1 for none.
+    int focusedtextlink_ = -1;
+    // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
+    // Links that EnableButton disabled (entry i for link i).
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkDisabled_ {};
+    // The visible height of a link column cut to fit the screen (0: the whole
+    // column shows), and how far it is scrolled.
+    int linkview_ = 0;
+    int linkscroll_ = 0;
+    // The layout stands mirrored for a right-to-left application.
+    bool mirrored_ = false;
+    // The countdown's clock, the seconds left, the button that shows them
+    // with its own caption, the number it presses, and whether it ran out.
+    QTimer *countdown_ = nullptr;
+    int secondsleft_ = 0;
+    QPointer<QPushButton> countdownbutton_;
+    QString countdowncaption_;
+    std::int32_t countdownnumber_ = 0;
+    bool timedout_ = false;
+    // The host's icons; null when not asked for or not found.
+    QIcon hostmainicon_;
+    QIcon hostfootericon_;
+};
+
+// The state that every emulated form of the program shares. The design keeps
+// it unit-wide rather than per form: one emulated dialog is on screen at a
+// time, and the form that runs owns it while it runs. The screen cursor is
+// the application's override cursor, which no single window owns; it is taken
+// back when the form that set it goes.
+namespace emulform {
+// The dialog shows a main icon, so the text column is indented.
+extern bool hasicon;
+// One command link's place and the state it was last drawn in.
+struct tcmdbtn {
+    std::int32_t top = 0; // relative to linktop
+    std::int32_t height = 0;
+    std::int32_t captionlen = 0;
+    std::int32_t captionlines = 0;
+    std::int32_t notelines = 0;
+    std::uint8_t state = 0; // 0 normal, 1 hot, 2 focused, 3 pressed
+};
+// One record per command link; entry i belongs to link i (1-based, entry 0 unused).
+extern std::array<tcmdbtn, emulcore::MaxButtons + 1> cmdbtns;
+// The left mouse button is held on the white panel.
+extern bool mousedown;
+// The target of the footer link.
+extern std::string footerurl;
+
+// The screen cursor: while it is not crDefault it shows over every window of
+// the program, whatever the widget under the pointer asks for.
+enum class TCursor { crDefault, crArrow, crHandPoint };
+TCursor screencursor();
+void setscreencursor(TCursor cursor);
+} // namespace emulform
+
+// A panel whose surface the dialog draws on (command links, the footer icon),
+// reporting its mouse and focus events to the form's handlers.
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+    // The panel's colour; the window colour of the palette when invalid.
+    QColor surface;
+    std::function<void(QPainter &, const QRect &dirty)> onPaint;
+    std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
+    std::function<void(Qt::MouseButton, QPoint)> onMouseUp;
+    std::function<void(QPoint)> onMouseMove;
+    // The wheel over the panel; without it the wheel goes on to the parent.
+    std::function<void(QWheelEvent *)> onWheel;
+    // A press and release of the left button on the panel, at the release point.
+    std::function<void(QPoint)> onClick;
+    std::function<void()> onFocusIn;
+    std::function<void()> onFocusOut;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A label that reports a click (press and release on it with the left button)
+// and, with mouse tracking on, the pointer moving over it.
+class TClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+    std::function<void()> onMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};

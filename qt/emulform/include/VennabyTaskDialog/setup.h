@@ -1,0 +1,48 @@
+// The one call that connects the component to a Qt Widgets program: the
+// font substitutions, the emulated form and the platform, in one step.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace tdplatform {
+
+// Serves the component's platform from the Qt adapter, with the emulated
+// form for dialogs the system cannot show natively, and installs the
+// component's translations (installTranslations). Call once after the
+// QApplication exists and before the first dialog runs; mainWindow, when
+// given, stands for the application's window: Execute makes it the
+// ParentWindow of a dialog that has none. Dialogs are centred on it only
+// with doPositionRelativeToWindow, otherwise on the screen. Calling it
+// again sets the main window anew. The installed platform lives until the
+// program ends.
+void installQtPlatform(QWidget *mainWindow = nullptr);
+
+// Withdraws the platform installed by installQtPlatform; call before the
+// QApplication goes away.
+void uninstallQtPlatform();
+
+// Installs into the application the catalogue folder/name_LANGUAGE.qm of
+// the first of the user's languages (QLocale().uiLanguages()) that has one,
+// once per name. English, the language of the texts themselves, needs none:
+// a user who puts it before another language keeps it. Answers whether a
+// catalogue of that name is installed. Needs the application object.
+bool installCatalogue(const QString &name, const QString &folder);
+
+// Installs the component's own catalogue (its dialogs' texts and the
+// taskdialog command's), which the library carries. Qt's own catalogue
+// (qtbase), which translates the common buttons, is the host's to install,
+// as every Qt program does.
+bool installTranslations();
+
+// installQtPlatform for as long as it lives: made after the QApplication,
+// gone before it.
+class ScopedQtPlatform {
+public:
+    explicit ScopedQtPlatform(QWidget *mainWindow = nullptr) { installQtPlatform(mainWindow); }
+    ~ScopedQtPlatform() { uninstallQtPlatform(); }
+    ScopedQtPlatform(const ScopedQtPlatform &) = delete;
+    ScopedQtPlatform &operator=(const ScopedQtPlatform &) = delete;
+};
+
+} // namespace tdplatform

@@ -1,0 +1,141 @@
+// Painting of the emulated form: the main icon, the expand picture and the
+// footer icon.
+#include "emulform_p.h"
+#include "formaccess.h"
+
+#include "VennabyTaskDialog/iconresources.h"
+#include "VennabyTaskDialog/taskdialog.h"
+#include "decs/platform.h"
+#include "emulcore/emullayout.h"
+#include "qt/adapter/qtplatform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+using namespace emulcore;
+using namespace emulformdesign;
+
+// --- Painting. ---
+
+void Temulatedform::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    FormPaint();
+}
+
+void Temulatedform::FormPaint()
+{
+    ShowIcon(Icon);
+    showlessicon();
+}
+
+void Temulatedform::ShowIcon(std::int32_t value)
+{
+    if (showhosticon())
+        return;
+    const QString name = iconName(value, TIconPlace::main);
+    if (name.isEmpty() || !emulicons::hasIconResource(name))
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (value == shownIcon_ && ratio == shownIconRatio_)
+        return;
+    const QPixmap icon = emulicons::iconResource(name, QSize(MainIconDrawn, MainIconDrawn), ratio);
+    if (icon.isNull())
+        return;
+    QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(colours_.upperPanel);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, icon);
+    }
+    Image1->setPixmap(picture);
+    Image1->setAccessibleName(iconAccessibleName(value));
+    shownIcon_ = value;
+    shownIconRatio_ = ratio;
+}
+
+void Temulatedform::showlessicon()
+{
+    if (isblank(Expandedtext)) {
+        setCaption(lesslabel, QString());
+        return;
+    }
+    const int wanted = collapsed ? 0 : 1;
+    // The window may have moved to a screen of another pixel ratio since.
+    const qreal ratio = devicePixelRatioF();
+    if (wanted != shownLessIcon_ || ratio != shownLessIconRatio_) {
+        if (shownLessIcon_ != -1 && wanted != shownLessIcon_) {
+            // Assistive technology hears that the control expanded or collapsed.
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent event(image2, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
+        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), ratio);
+        if (!picture.isNull()) {
+            image2->setPixmap(picture);
+            shownLessIcon_ = wanted;
+            shownLessIconRatio_ = ratio;
+        }
+    }
+    if (isblank(ExpandControlText))
+        ExpandControlText = defaultExpandControlText();
+    if (isblank(CollapseControlText))
+        CollapseControlText = defaultCollapseControlText();
+    const QString caption = expandcaption();
+    setCaption(lesslabel, caption);
+    // Beside the check box the caption is hidden, and the chevron tells it instead.
+    image2->setToolTip(lesslabel->isHidden() ? caption : QString());
+    image2->setAccessibleName(caption);
+}
+
+void Temulatedform::showfootericon(std::int32_t value)
+{
+    const QString name = iconName(value, TIconPlace::footer);
+    if (name.isEmpty() || !emulicons::hasIconResource(name))
+        return;
+    footerIconName_ = name;
+    Panel2->update();
+}
+
+void Temulatedform::paintFooterIcon(QPainter &painter)
+{
+    if (!hostfootericon_.isNull()) {
+        paintHostFooterIcon(painter);
+        return;
+    }
+    if (footerIconName_.isEmpty())
+        return;
+    const QPixmap icon
+        = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
+    if (!icon.isNull())
+        painter.drawPixmap(footericonplace().topLeft(), icon);
+}
+
+QRect Temulatedform::footericonplace() const
+{
+    return visualRect(QRect(FooterIconLeft, footericontop, FooterIconSize, FooterIconSize), *Panel2);
+}

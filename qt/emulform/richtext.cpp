@@ -1,0 +1,319 @@
+#include "richtext.h"
+
+#include "decs/platform.h"
+#include "emulcore/markup.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace richtext {
+
+namespace {
+
+    // The character of the line (by its position in the block) whose glyphs
+    // cover x: guess, or a neighbour of it. Where left-to-right words stand in a
+    // right-to-left line, the toolkit's answer is one character short.
+    int charcovering(const QTextLine &line, qreal x, int guess)
+    {
+        for (const int candidate : { guess, guess - 1, guess + 1 }) {
+            if (candidate < line.textStart() || candidate >= line.textStart() + line.textLength())
+                continue;
+            int position = candidate;
+            const qreal leading = line.cursorToX(&position, QTextLine::Leading);
+            position = candidate;
+            const qreal trailing = line.cursorToX(&position, QTextLine::Trailing);
+            if (x >= std::min(leading, trailing) && x < std::max(leading, trailing))
+                return candidate;
+        }
+        return guess;
+    }
+
+    // The footer link label stands this far right of the plain footer text.
+    constexpr int FooterLinkGap = 2;
+
+    // The format of a paragraph's line break. Qt keeps it as the character format
+    // of the paragraph that follows.
+    QTextCharFormat breakformat(const QTextBlock &block)
+    {
+        const QTextBlock next = block.next();
+        return next.isValid() ? next.charFormat() : QTextCharFormat();
+    }
+
+    int breakindex(const QTextBlock &block)
+    {
+        return block.position() + block.length() - 1;
+    }
+
+    // The start of the link run that holds index within block, or -1 when that
+    // character is no link text. With index -1: the run that reaches the
+    // block's end.
+    int runstartin(const QTextBlock &block, int index)
+    {
+        int runStart = -1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!islinkformat(fragment.charFormat()))
+                runStart = -1;
+            else if (runStart < 0)
+                runStart = fragment.position();
+            if (index >= 0 && fragment.contains(index))
+                return runStart;
+        }
+        return index >= 0 ? -1 : runStart;
+    }
+
+    // Where the link text that ends with block's line break starts, within the block.
+    int trailingrunstart(const QTextBlock &block)
+    {
+        const int runStart = runstartin(block, -1);
+        return runStart >= 0 ? runStart : breakindex(block);
+    }
+
+    // The lines of text in width: broken at word boundaries where it can,
+    // anywhere where a word alone is wider, and at line feeds. After
+    // FooterMaxLines lines the last one ends elided.
+    QStringList breaklines(const QFont &font, const QString &text, int width)
+    {
+        QStringList lines;
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (const QString &paragraph : paragraphs) {
+            QTextLayout layout(paragraph, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (lines.size() == FooterMaxLines) {
+                    const QString rest = lines.takeLast() + paragraph.mid(line.textStart());
+                    lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+                    layout.endLayout();
+                    return lines;
+                }
+                lines.append(paragraph.mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+
+    // The same, never empty. The last line keeps its trailing spaces, so that
+    // a link after it starts where it would in one line; the others lose them.
+    QStringList wraplines(const QFont &font, const QString &text, int width)
+    {
+        QStringList lines = breaklines(font, text, width);
+        if (lines.isEmpty())
+            lines.append(QString());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            while (!lines[i].isEmpty() && lines[i].back().isSpace())
+                lines[i].chop(1);
+        }
+        return lines;
+    }
+
+} // namespace
+
+QString fromCodePage(std::string_view text)
+{
+    return QString::fromStdU16String(tdplatform::current().toUtf16(text));
+}
+
+QTextCharFormat linkformat(const QTextCharFormat &plain, const QColor &linkcolor)
+{
+    QTextCharFormat format = plain;
+    format.setForeground(linkcolor);
+    format.setFontUnderline(true);
+    return format;
+}
+
+void inserttext(
+    QTextCursor &cursor, std::string_view text, TTextKind kind, const QTextCharFormat &plain, const QColor &linkcolor)
+{
+    const QString qtext = fromCodePage(text);
+    cursor.insertText(qtext, kind == TTextKind::link ? linkformat(plain, linkcolor) : plain);
+}
+
+void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, const QTextCharFormat &plain,
+    const QColor &linkcolor, const TAddLink &addLink)
+{
+    if (mode == TMarkupMode::literal) {
+        inserttext(cursor, text, TTextKind::plain, plain, linkcolor);
+        return;
+    }
+    const QTextCharFormat link = linkformat(plain, linkcolor);
+    // One edit block: a document with a layout lays out the changed
+    // paragraph once at its end. Laid out after every run instead, a line
+    // of many links took time that grew with the square of their number.
+    cursor.beginEditBlock();
+    for (const emulcore::TMarkupRun &run : emulcore::scanmarkup(text)) {
+        if (run.kind == emulcore::TMarkupRun::Kind::plain) {
+            cursor.insertText(fromCodePage(run.text), plain);
+        } else {
+            if (addLink)
+                addLink(run.target, cursor.position());
+            cursor.insertText(fromCodePage(run.text), link);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+bool islinkformat(const QTextCharFormat &format)
+{
+    return format.fontUnderline() && format.fontWeight() <= QFont::Normal && !format.fontItalic()
+        && !format.fontStrikeOut() && !format.fontOverline();
+}
+
+QTextCharFormat formatofchar(const QTextDocument &document, int index)
+{
+    const QTextBlock block = document.findBlock(index);
+    if (!block.isValid())
+        return {};
+    if (index == breakindex(block))
+        return breakformat(block);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(index))
+            return fragment.charFormat();
+    }
+    return {};
+}
+
+int charfrompos(const QTextDocument &document, QPointF point)
+{
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    if (!layout)
+        return -1;
+    const int nearest = layout->hitTest(point, Qt::FuzzyHit);
+    const QTextBlock block = document.findBlock(std::max(nearest, 0));
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return -1;
+
+    // The line is the one at the point's height; the nearest cursor position
+    // alone cannot tell the end of a wrapped line from the start of the next.
+    const QTextLayout &textLayout = *block.layout();
+    const QPointF local = point - layout->blockBoundingRect(block).topLeft();
+    QTextLine line = textLayout.lineAt(textLayout.lineCount() - 1);
+    for (int i = 0; i < textLayout.lineCount(); ++i) {
+        const QTextLine candidate = textLayout.lineAt(i);
+        if (local.y() < candidate.y() + candidate.height()) {
+            line = candidate;
+            break;
+        }
+    }
+
+    const bool lastLine = line.lineNumber() == textLayout.lineCount() - 1;
+    // A right-to-left line ends at its left; a line may stand at the right
+    // whatever its direction.
+    const QRectF drawn = line.naturalTextRect();
+    const bool beyond
+        = block.textDirection() == Qt::RightToLeft ? local.x() < drawn.left() : local.x() >= drawn.right();
+    if (beyond || line.textLength() == 0)
+        return lastLine ? breakindex(block) : block.position() + line.textStart() + line.textLength() - 1;
+    return block.position() + charcovering(line, local.x(), line.xToCursor(local.x(), QTextLine::CursorOnCharacter));
+}
+
+int linkrunstart(const QTextDocument &document, int index)
+{
+    QTextBlock block = document.findBlock(index);
+    if (!block.isValid())
+        return -1;
+
+    int start = -1;
+    if (index == breakindex(block)) {
+        if (!islinkformat(breakformat(block)))
+            return -1;
+        start = trailingrunstart(block);
+    } else {
+        start = runstartin(block, index);
+        if (start < 0)
+            return -1;
+    }
+
+    // Link text may go on across line breaks: the run goes back as long as
+    // the break before it is link text too.
+    while (start == block.position() && block.previous().isValid() && islinkformat(block.charFormat())) {
+        block = block.previous();
+        start = trailingrunstart(block);
+    }
+    return start;
+}
+
+TFooterArrangement arrangefooter(
+    std::string_view footer, TMarkupMode mode, const QFont &plainFont, const QFont &linkFont, int width)
+{
+    TFooterArrangement a;
+    std::optional<emulcore::TFooterLink> split;
+    if (mode == TMarkupMode::anchors)
+        split = emulcore::splitfooterlink(footer);
+    const QString plain = fromCodePage(split ? split->plain : footer);
+    const QStringList lines = wraplines(plainFont, plain, width);
+    a.lines = static_cast<int>(lines.size());
+    a.plain = lines.size() == 1 ? lines.front() : lines.join(QLatin1Char('\n'));
+    if (split) {
+        a.hasLink = true;
+        a.url = std::string(split->url);
+        a.fullLink = fromCodePage(split->linkText);
+        const QFontMetrics linkMetrics(linkFont);
+        a.link = linkMetrics.elidedText(a.fullLink, Qt::ElideRight, width);
+        const int after = QFontMetrics(plainFont).horizontalAdvance(lines.back()) + FooterLinkGap;
+        if (after + linkMetrics.horizontalAdvance(a.link) <= width) {
+            a.linkAt = QPoint(after, (a.lines - 1) * QFontMetrics(plainFont).lineSpacing());
+        } else {
+            a.linkAt = QPoint(0, a.lines * QFontMetrics(plainFont).lineSpacing());
+            ++a.lines;
+        }
+    }
+    a.extraHeight = (a.lines - 1) * QFontMetrics(plainFont).lineSpacing();
+    return a;
+}
+
+void setfooterlines(QLabel &label, const QString &text)
+{
+    label.setTextFormat(Qt::PlainText);
+    label.setMinimumSize(0, 0);
+    label.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label.setWordWrap(false);
+    label.setText(text);
+    label.adjustSize();
+    if (text.contains(QLatin1Char('\n'))) {
+        // Showing the form may give the label its unbroken text again; the
+        // label then breaks it in the same width and never grows beyond it.
+        // The lines stand at the right in a right-to-left dialog, whatever
+        // their language; the label alone would align them by their own.
+        label.setAlignment((label.isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignTop);
+        label.setWordWrap(true);
+        label.setFixedSize(label.size());
+    }
+}
+
+bool setupfooterlabels(
+    std::string_view footer, QLabel &footerlabel, QLabel &URLlabel, std::string &footerurl, int width)
+{
+    const TFooterArrangement a
+        = arrangefooter(footer, TMarkupMode::anchors, footerlabel.font(), URLlabel.font(), std::max(width, 1));
+    if (!a.hasLink)
+        return false;
+
+    setfooterlines(footerlabel, a.plain);
+    footerurl = a.url;
+    URLlabel.setTextFormat(Qt::PlainText);
+    URLlabel.setText(a.link);
+    URLlabel.adjustSize();
+    const bool elided = a.link != a.fullLink;
+    URLlabel.setToolTip(elided ? a.fullLink : QString());
+    URLlabel.setAccessibleName(elided ? a.fullLink : QString());
+    URLlabel.move(footerlabel.x() + a.linkAt.x(), footerlabel.y() + a.linkAt.y());
+    return true;
+}
+
+} // namespace richtext

@@ -1,0 +1,35 @@
+#include "decs/platform.h"
+
+#include "system.h"
+
+namespace tdplatform {
+
+namespace {
+    Platform &builtIn()
+    {
+        static SystemPlatform platform;
+        return platform;
+    }
+    Platform *installed = nullptr;
+} // namespace
+
+std::optional<TRememberedAnswer> Platform::rememberedAnswer(const std::string &)
+{
+    return std::nullopt;
+}
+
+void Platform::rememberAnswer(const std::string &, const TRememberedAnswer &) { }
+
+void Platform::forgetAnswers(const std::string &) { }
+
+Platform &current()
+{
+    return installed ? *installed : builtIn();
+}
+
+void install(Platform *platform)
+{
+    installed = platform;
+}
+
+} // namespace tdplatform
