@@ -3,6 +3,7 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "expandslide.h"
 #include "formaccess.h"
 
 #include "emulcore/emullayout.h"
@@ -295,6 +296,14 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 
+    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
+    expandslide_->setObjectName(QStringLiteral("expandslide"));
+    connect(expandslide_, &TExpandSlide::offsetChanged, this, [this](int offset) {
+        lowerslide_ = offset;
+        realign();
+    });
+    connect(expandslide_, &TExpandSlide::ended, this, [this] { expansionended(); });
+
     FormCreate();
 }
 
@@ -304,6 +313,8 @@ Temulatedform::~Temulatedform()
     // this form is gone by then.
     delete reditEvents_;
     reditEvents_ = nullptr;
+    delete expandslide_;
+    expandslide_ = nullptr;
     qApp->removeEventFilter(this);
     FormDestroy();
 }

@@ -34,6 +34,7 @@ class QTextDocument;
 class QTextEdit;
 class QTimer;
 class TClickLabel;
+class TExpandSlide;
 class TPanel;
 class TTaskDialog;
 
@@ -209,7 +210,12 @@ private:
     void lesslabelClick();
     // The caption the expand control shows for its present state.
     QString expandcaption() const;
+    // Starts expanding (grow) or collapsing by at most steps pixels.
     void resizeexpand(int steps, bool grow);
+    // Moves the white panel's controls down by change and grows the window with them (up and shrinks when negative).
+    void placeexpanded(int change);
+    // The lower area has reached its place: what follows the size change.
+    void expansionended();
     void pausems(std::uint32_t ms);
     QPushButton *findbutton(std::int32_t number);
     void progresstick();
@@ -346,8 +352,6 @@ private:
     void limitscroll();
     // Moves the window up as far as needed to keep a window of height on the screen.
     void keeponscreen(int height);
-    // Moves the lower panel from from to to pixels above its place, in a few frames.
-    void slidelowerarea(int from, int to);
     // Mirrors the finished left-to-right layout: every control moves to the
     // mirror image of its place, and what the panels draw follows.
     void mirrorlayout();
@@ -380,8 +384,9 @@ private:
     int expandedby_ = 0;
     // How far the lower panel stands above the window's bottom while it slides.
     int lowerslide_ = 0;
-    // An expansion is under way; a click meanwhile toggles again once it ends.
-    bool expanding_ = false;
+    // The lower panel's slide while the dialog expands or collapses; a click
+    // meanwhile toggles again once it ends.
+    TExpandSlide *expandslide_ = nullptr;
     bool toggleagain_ = false;
     // What the main icon and the footer icon show, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;

@@ -133,6 +133,7 @@ TEST_F(EmulAccess, TextReadsTheExtraTextOnlyWhileItShows)
         for (bool collapse : { false, true }) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return Access::collapsed(f) == collapse; }, 2000));
+            ASSERT_TRUE(waitForExpansion(f));
             record();
         }
     });
@@ -269,6 +270,7 @@ TEST_P(TextLinks, AreLinkChildrenOfTheTextWhereTheyShow)
         if (c.expand) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&f] { return !Access::collapsed(f); }, 2000));
+            ASSERT_TRUE(waitForExpansion(f));
         }
         QAccessibleInterface *text = accessible(redit(f));
         ASSERT_NE(text, nullptr);
