@@ -237,6 +237,10 @@ private:
     // The rich edit's mouse, with points in its client coordinates.
     void reditMouseMove(QPointF point);
     void reditMouseDown(Qt::MouseButton Button, QPointF point);
+    // The start of the link run under a client point of the rich edit, or -1.
+    int textlinkat(QPointF point) const;
+    // Opens the text's link whose run begins at start, as a click or Enter on it does.
+    void opentextlink(int start);
     void reditMouseUp(Qt::MouseButton Button, QPointF point);
     void reditEnter();
     // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).

@@ -259,14 +259,7 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 
     if (isEnter(Key, mods) && focusedtextlink_ >= 0) {
         Key = 0;
-        const int start = focusedtextlink_;
-        const auto link
-            = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
-        if (link != links.end()) {
-            // A copy: opening may process messages that rebuild the text and its links.
-            const std::string target = link->target;
-            openlink(target);
-        }
+        opentextlink(focusedtextlink_);
         return true;
     }
     const bool backtab = Key == Qt::Key_Backtab || (Key == Qt::Key_Tab && mods == Qt::ShiftModifier);
@@ -315,13 +308,9 @@ std::vector<int> Temulatedform::textlinkstops() const
 void Temulatedform::showtextlink(int position)
 {
     const QTextDocument &document = *redit->document();
-    const int length = document.characterCount() - 1;
-    if (position < 0 || position >= length)
+    if (position < 0 || position >= document.characterCount() - 1)
         return;
-    int end = position;
-    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-        && richtext::linkrunstart(document, end) == position)
-        ++end;
+    const int end = richtext::linkrunend(document, position);
     // The least scroll that shows the whole link, or its start when it is
     // taller than the view; the scroll range keeps hidden extra text out of
     // reach. The places are in the viewport as it is scrolled now.
@@ -344,12 +333,7 @@ void Temulatedform::focustextlink(int position)
     focusedtextlink_ = position;
     QList<QTextEdit::ExtraSelection> frames;
     if (position >= 0) {
-        const QTextDocument &document = *redit->document();
-        const int length = document.characterCount() - 1;
-        int end = position;
-        while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-            && richtext::linkrunstart(document, end) == position)
-            ++end;
+        const int end = richtext::linkrunend(*redit->document(), position);
         QTextEdit::ExtraSelection frame;
         frame.cursor = QTextCursor(redit->document());
         frame.cursor.setPosition(position);

@@ -89,16 +89,7 @@ public:
         return form.redit->hasFocus() ? form.focusedtextlink_ : -1;
     }
     // Opens the link beginning at start as Enter on it does.
-    static void openTextLink(Temulatedform &form, int start)
-    {
-        const auto link = std::find_if(form.links.begin(), form.links.end(),
-            [start](const Temulatedform::TLink &l) { return l.position == start; });
-        if (link == form.links.end())
-            return;
-        // A copy: opening may process messages that rebuild the text and its links.
-        const std::string target = link->target;
-        form.openlink(target);
-    }
+    static void openTextLink(Temulatedform &form, int start) { form.opentextlink(start); }
     static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
     // How much of the text view's document shows: all of it, except the extra
     // text while the dialog is collapsed.
@@ -307,17 +298,6 @@ private:
 
 namespace {
 
-// The end of the link run that begins at start.
-int linkRunEnd(const QTextDocument &document, int start)
-{
-    const int length = document.characterCount() - 1;
-    int end = start;
-    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-        && richtext::linkrunstart(document, end) == start)
-        ++end;
-    return end;
-}
-
 // The box around the characters from start to end, in document coordinates;
 // a run that wraps gets the box around all its lines.
 QRectF textBox(const QTextDocument &document, int start, int end)
@@ -403,7 +383,7 @@ public:
         const QTextDocument &document = *Access::textView(*form_)->document();
         QTextCursor run(const_cast<QTextDocument *>(&document));
         run.setPosition(start_);
-        run.setPosition(linkRunEnd(document, start_), QTextCursor::KeepAnchor);
+        run.setPosition(richtext::linkrunend(document, start_), QTextCursor::KeepAnchor);
         // A link that wraps is read as one line.
         return run.selectedText().simplified();
     }
@@ -463,7 +443,7 @@ private:
     QRectF box() const
     {
         const QTextDocument &document = *Access::textView(*form_)->document();
-        return textBox(document, start_, linkRunEnd(document, start_));
+        return textBox(document, start_, richtext::linkrunend(document, start_));
     }
 
     QPointer<Temulatedform> form_;

@@ -59,21 +59,27 @@ void Temulatedform::reditMouseMove(QPointF point)
     emulform::setscreencursor(overLink ? emulform::TCursor::crHandPoint : emulform::TCursor::crArrow);
 }
 
-void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+int Temulatedform::textlinkat(QPointF point) const
 {
-    // Any button opens a link, the right one included.
     const int index = reditCharAt(point);
-    if (index < 0)
-        return;
-    const int start = richtext::linkrunstart(*redit->document(), index);
-    if (start < 0)
-        return;
+    return index < 0 ? -1 : richtext::linkrunstart(*redit->document(), index);
+}
+
+void Temulatedform::opentextlink(int start)
+{
     const auto link = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
     if (link == links.end())
         return;
     // A copy: opening may process messages that rebuild the text and its links.
     const std::string target = link->target;
     openlink(target);
+}
+
+void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+{
+    // Any button opens a link, the right one included.
+    if (const int start = textlinkat(point); start >= 0)
+        opentextlink(start);
 }
 
 void Temulatedform::reditMouseUp(Qt::MouseButton, QPointF)
