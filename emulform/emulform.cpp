@@ -179,9 +179,7 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
 {
     // Before any panel or label exists, so that assistive technology meets
     // them through the factories from the start.
-    installCmdLinkAccessibility();
     installFormAccessibility();
-    installExpandAccessibility();
     setObjectName(QStringLiteral("emulatedform"));
     QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);
@@ -217,6 +215,8 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(MainIconLeft, MainIconTop, MainIconBox, MainIconBox);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Shown with its picture: a dialog without a main icon shows no empty label.
+    Image1->hide();
 
     redit = new QTextEdit(Panel1);
     redit->setObjectName(QStringLiteral("redit"));

@@ -456,6 +456,8 @@ void setscreencursor(TCursor cursor);
 // A panel whose surface the dialog draws on (command links, the footer icon),
 // reporting its mouse and focus events to the form's handlers.
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget *parent = nullptr);
     // The panel's colour; the window colour of the palette when invalid.
@@ -487,6 +489,8 @@ private:
 // A label that reports a click (press and release on it with the left button)
 // and, with mouse tracking on, the pointer moving over it.
 class TClickLabel : public QLabel {
+    Q_OBJECT
+
 public:
     using QLabel::QLabel;
     std::function<void()> onClick;

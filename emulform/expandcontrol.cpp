@@ -171,21 +171,6 @@ private:
 
 namespace {
 
-QAccessibleInterface *expandControlFactory(const QString &key, QObject *object)
-{
-    // The clickable labels have no meta-object of their own.
-    if (key != QLatin1String("QLabel"))
-        return nullptr;
-    auto *label = static_cast<QWidget *>(object);
-    if (!formOf(label))
-        return nullptr;
-    if (object->objectName() == QLatin1String("image2"))
-        return new TExpandAccessible(label);
-    if (object->objectName() == QLatin1String("lesslabel"))
-        return new TExpandCaptionAccessible(label);
-    return nullptr;
-}
-
 bool isEnter(int key, Qt::KeyboardModifiers mods)
 {
     return mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
@@ -193,13 +178,14 @@ bool isEnter(int key, Qt::KeyboardModifiers mods)
 
 } // namespace
 
-void installExpandAccessibility()
+QAccessibleInterface *newExpandAccessible(QWidget *chevron)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(expandControlFactory);
+    return new TExpandAccessible(chevron);
+}
+
+QAccessibleInterface *newExpandCaptionAccessible(QWidget *caption)
+{
+    return new TExpandCaptionAccessible(caption);
 }
 
 QString Temulatedform::expandcaption() const

@@ -53,19 +53,6 @@ public:
         auto *form = panel ? qobject_cast<Temulatedform *>(panel->parent()) : nullptr;
         return form && static_cast<const QObject *>(form->Panel2) == panel ? form : nullptr;
     }
-    // The form whose footer link label is, or null for any other object.
-    static Temulatedform *formOfFooterLink(const QObject *label)
-    {
-        Temulatedform *form = label ? formOfLowerPanel(label->parent()) : nullptr;
-        return form && static_cast<const QObject *>(form->URLlabel) == label ? form : nullptr;
-    }
-    // The form whose main icon or footer label is, or null for any other object.
-    static Temulatedform *formOfPlainLabel(const QObject *label)
-    {
-        auto *widget = qobject_cast<const QWidget *>(label);
-        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
-        return form && (form->Image1 == label || form->footerlabel == label) ? form : nullptr;
-    }
     static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
     static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
     static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
@@ -105,33 +92,54 @@ public:
 
 using Access = TFormAccessibility;
 
+TPaintedAccessible::TPaintedAccessible(Temulatedform *form)
+    : form_(form)
+{
+}
+
+QWindow *TPaintedAccessible::window() const
+{
+    return form_ ? form_->windowHandle() : nullptr;
+}
+
+void *TPressableAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+}
+
+void TPressableAccessible::doAction(const QString &actionName)
+{
+    if (actionName != pressAction() || !isValid())
+        return;
+    // The element is found again by its id: it may be gone by then.
+    const QAccessible::Id id = QAccessible::uniqueId(this);
+    QMetaObject::invokeMethod(
+        form_,
+        [id] {
+            auto *element = dynamic_cast<TPressableAccessible *>(QAccessible::accessibleInterface(id));
+            if (element && element->isValid())
+                element->press();
+        },
+        Qt::QueuedConnection);
+}
+
 // The footer icon, painted on the lower panel: a graphic named after the icon.
 // Like a command link it has no object of its own, and the panel's interface
 // owns it through the accessibility cache.
-class TFooterIconAccessible : public QAccessibleInterface {
+class TFooterIconAccessible : public TPaintedAccessible {
 public:
-    explicit TFooterIconAccessible(Temulatedform *form)
-        : form_(form)
-    {
-    }
+    using TPaintedAccessible::TPaintedAccessible;
 
     bool isValid() const override { return form_ && Access::showsFooterIcon(*form_); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
     {
         return form_ ? QAccessible::queryAccessibleInterface(Access::lowerPanel(*form_)) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && isValid() ? iconAccessibleName(Access::footerIcon(*form_)) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -150,9 +158,6 @@ public:
             s.invisible = true;
         return s;
     }
-
-private:
-    QPointer<Temulatedform> form_;
 };
 
 // The lower panel: its widgets, then the footer icon while one is shown.
@@ -201,47 +206,6 @@ private:
     }
 
     mutable QAccessible::Id iconId_ = 0;
-};
-
-// The main icon and the footer's text, presented as Qt presents a label (a
-// graphic while it holds a picture, a text otherwise), except that a dialog
-// without a main icon or a footer keeps them empty: they show nothing then, and
-// assistive technology gets no blank element to read.
-class TPlainLabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
-public:
-    explicit TPlainLabelAccessible(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    QAccessible::Role role() const override { return hasPicture() ? QAccessible::Graphic : QAccessible::StaticText; }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !hasPicture())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (!hasPicture() && label()->text().isEmpty())
-            s.invisible = true;
-        return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ImageInterface && hasPicture())
-            return static_cast<QAccessibleImageInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString imageDescription() const override { return widget()->toolTip(); }
-    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-
-private:
-    const QLabel *label() const { return static_cast<const QLabel *>(widget()); }
-    bool hasPicture() const { return !label()->pixmap().isNull(); }
 };
 
 // The footer's link: a link named by its text, with a press action that
@@ -350,10 +314,10 @@ QRect screenBox(const QTextEdit &edit, const QRectF &box)
 // One link of the text view, standing for the link run that begins at a
 // document position. The link is text, not a widget: the text view's interface
 // owns it through the accessibility cache.
-class TTextLinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TTextLinkAccessible : public TPressableAccessible {
 public:
     TTextLinkAccessible(Temulatedform *form, int start)
-        : form_(form)
+        : TPressableAccessible(form)
         , start_(start)
     {
     }
@@ -365,16 +329,10 @@ public:
         const std::vector<int> shown = Access::shownTextLinks(*form_);
         return std::find(shown.begin(), shown.end(), start_) != shown.end();
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
     {
         return form_ ? QAccessible::queryAccessibleInterface(Access::textView(*form_)) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -387,7 +345,6 @@ public:
         // A link that wraps is read as one line.
         return run.selectedText().simplified();
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -418,26 +375,8 @@ public:
         return s;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return { pressAction() }; }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction() || !isValid())
-            return;
-        // From the event loop, so that the caller is answered before the
-        // link's handler (a browser, a host's dialog) runs.
-        QMetaObject::invokeMethod(
-            form_,
-            [form = form_, start = start_] {
-                if (form)
-                    Access::openTextLink(*form, start);
-            },
-            Qt::QueuedConnection);
-    }
+protected:
+    void press() override { Access::openTextLink(*form_, start_); }
 
 private:
     QRectF box() const
@@ -446,7 +385,6 @@ private:
         return textBox(document, start_, richtext::linkrunend(document, start_));
     }
 
-    QPointer<Temulatedform> form_;
     int start_;
 };
 
@@ -687,26 +625,31 @@ public:
 
 namespace {
 
+// The form's widgets by their class names, as Qt's own factory knows its
+// widgets; the form's panels and labels are told apart by their names.
 QAccessibleInterface *formFactory(const QString &key, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
+    if (!form)
+        return nullptr;
+    const QString name = object->objectName();
     if (key == QLatin1String("Temulatedform"))
-        return new TFormWindowAccessible(static_cast<QWidget *>(object));
-    // The panel and label classes have no meta-object of their own, so Qt asks with their bases' names.
-    if (key == QLatin1String("QFrame")) {
-        if (auto *panel = dynamic_cast<TPanel *>(object); panel && Access::formOfLowerPanel(panel))
-            return new TLowerPanelAccessible(panel);
-    } else if (key == QLatin1String("QLabel")) {
-        if (auto *label = dynamic_cast<TClickLabel *>(object)) {
-            if (Temulatedform *form = Access::formOfFooterLink(label))
-                return new TFooterLinkAccessible(label, form);
-        } else if (Access::formOfPlainLabel(object)) {
-            return new TPlainLabelAccessible(static_cast<QLabel *>(object));
-        }
-    } else if (key == QLatin1String("QTextEdit")) {
-        // The form may not have taken its text view yet when Qt first asks.
-        auto *edit = qobject_cast<QTextEdit *>(object);
-        if (edit && qobject_cast<Temulatedform *>(edit->window()))
-            return new TTextViewAccessible(edit);
+        return new TFormWindowAccessible(widget);
+    if (key == QLatin1String("TPanel")) {
+        if (name == QLatin1String("Panel1"))
+            return newCmdPanelAccessible(widget);
+        if (name == QLatin1String("Panel2"))
+            return new TLowerPanelAccessible(widget);
+    } else if (key == QLatin1String("TClickLabel")) {
+        if (name == QLatin1String("image2"))
+            return newExpandAccessible(widget);
+        if (name == QLatin1String("lesslabel"))
+            return newExpandCaptionAccessible(widget);
+        if (name == QLatin1String("URLlabel"))
+            return new TFooterLinkAccessible(widget, form);
+    } else if (key == QLatin1String("QTextEdit") && name == QLatin1String("redit")) {
+        return new TTextViewAccessible(static_cast<QTextEdit *>(widget));
     }
     return nullptr;
 }

@@ -194,6 +194,8 @@ void Temulatedform::FormShow()
         mirrorfooter();
     }
     setCaption(lesslabel, collapsed ? collapsedHint() : expandedHint());
+    // A dialog without a footer shows no empty label to assistive technology.
+    footerlabel->setVisible(!footerlabel->text().isEmpty());
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.
     Timer1->start(0);
