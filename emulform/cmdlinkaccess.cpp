@@ -11,16 +11,6 @@
 
 #include <vector>
 
-namespace {
-
-// The form whose white panel panel is, or null for any other widget.
-Temulatedform *formOfPanel(const QWidget *panel)
-{
-    return panel ? qobject_cast<Temulatedform *>(panel->parentWidget()) : nullptr;
-}
-
-} // namespace
-
 // One command link. The link is painted, not a widget, so the interface has
 // no object of its own: it stands for link index of its form, and the panel's
 // interface owns it through the accessibility cache.
@@ -63,13 +53,9 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Button; }
 
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
         // A disabled link cannot take the focus or be pressed.
         s.disabled = !form_->cmdlinkEnabled(index_);
         s.focusable = !s.disabled;
@@ -196,11 +182,7 @@ public:
 
 private:
     // The form, while this panel is its white panel.
-    Temulatedform *form() const
-    {
-        Temulatedform *f = formOfPanel(widget());
-        return f && f->Panel1 == widget() ? f : nullptr;
-    }
+    Temulatedform *form() const { return formOfControl(widget(), "Panel1"); }
     int linkCount() const
     {
         const Temulatedform *f = form();

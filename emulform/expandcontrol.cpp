@@ -31,12 +31,6 @@ using namespace emulformdesign;
 
 namespace {
 
-// The form a control of the lower panel belongs to, or null.
-Temulatedform *formOf(const QWidget *control)
-{
-    return control ? qobject_cast<Temulatedform *>(control->window()) : nullptr;
-}
-
 // Draws the style's focus frame around a label-like control while it has the
 // keyboard focus, over what the control paints itself.
 class TFocusFrame : public QObject {
@@ -122,11 +116,7 @@ public:
     }
 
 private:
-    Temulatedform *form() const
-    {
-        Temulatedform *f = formOf(widget());
-        return f && f->image2 == widget() ? f : nullptr;
-    }
+    Temulatedform *form() const { return formOfControl(widget(), "image2"); }
     bool expandable() const
     {
         const Temulatedform *f = form();
@@ -164,8 +154,8 @@ public:
 private:
     bool toldByTheButton() const
     {
-        const Temulatedform *f = formOf(widget());
-        return f && f->lesslabel == widget() && !isblank(f->Expandedtext);
+        const Temulatedform *f = formOfControl(widget(), "lesslabel");
+        return f && !isblank(f->Expandedtext);
     }
 };
 

@@ -48,11 +48,7 @@ QString iconAccessibleName(std::int32_t value)
 class TFormAccessibility {
 public:
     // The form whose lower panel panel is, or null for any other object.
-    static Temulatedform *formOfLowerPanel(const QObject *panel)
-    {
-        auto *form = panel ? qobject_cast<Temulatedform *>(panel->parent()) : nullptr;
-        return form && static_cast<const QObject *>(form->Panel2) == panel ? form : nullptr;
-    }
+    static Temulatedform *formOfLowerPanel(const QObject *panel) { return formOfControl(panel, "Panel2"); }
     static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
     static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
     static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
@@ -61,12 +57,7 @@ public:
     static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
 
     // The form whose text view edit is, or null for any other object.
-    static Temulatedform *formOfTextView(const QObject *edit)
-    {
-        auto *widget = qobject_cast<const QWidget *>(edit);
-        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
-        return form && static_cast<const QObject *>(form->redit) == edit ? form : nullptr;
-    }
+    static Temulatedform *formOfTextView(const QObject *edit) { return formOfControl(edit, "redit"); }
     // The document positions where the text's shown links begin, in text
     // order: the same links that Tab visits.
     static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
@@ -100,6 +91,23 @@ TPaintedAccessible::TPaintedAccessible(Temulatedform *form)
 QWindow *TPaintedAccessible::window() const
 {
     return form_ ? form_->windowHandle() : nullptr;
+}
+
+QAccessible::State TPaintedAccessible::state() const
+{
+    if (isValid())
+        return validState();
+    QAccessible::State s;
+    s.invalid = true;
+    return s;
+}
+
+Temulatedform *formOfControl(const QObject *object, const char *name)
+{
+    const auto *control = qobject_cast<const QWidget *>(object);
+    if (!control || control->objectName() != QLatin1String(name))
+        return nullptr;
+    return qobject_cast<Temulatedform *>(control->window());
 }
 
 void *TPressableAccessible::interface_cast(QAccessible::InterfaceType t)
@@ -149,13 +157,10 @@ public:
         return QRect(Access::lowerPanel(*form_)->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid())
-            s.invalid = true;
-        else if (!Access::lowerPanel(*form_)->isVisible())
-            s.invisible = true;
+        s.invisible = !Access::lowerPanel(*form_)->isVisible();
         return s;
     }
 };
@@ -354,13 +359,9 @@ public:
         return screenBox(edit, box());
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
         s.focusable = true;
         s.linked = true;
         s.focused = Access::focusedTextLink(*form_) == start_;

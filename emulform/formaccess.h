@@ -19,6 +19,9 @@ class Temulatedform;
 // call more than once.
 void installFormAccessibility();
 
+// The form whose control named name object is, or null for any other object.
+Temulatedform *formOfControl(const QObject *object, const char *name);
+
 // The interfaces that the factory makes for widgets of other files: the white
 // panel with its command links, and the expand control and its caption.
 QAccessibleInterface *newCmdPanelAccessible(QWidget *panel);
@@ -40,8 +43,12 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString &) override { }
+    QAccessible::State state() const final;
 
 protected:
+    // The state while the element is valid.
+    virtual QAccessible::State validState() const = 0;
+
     QPointer<Temulatedform> form_;
 };
 
