@@ -175,8 +175,8 @@ void TClickLabel::mouseMoveEvent(QMouseEvent *event)
 // --- Construction. ---
 
 Temulatedform::Temulatedform(TTaskDialog *owner)
-    : dialog(owner)
 {
+    dialog = owner;
     // Before any panel or label exists, so that assistive technology meets
     // them through the factories from the start.
     installFormAccessibility();
@@ -383,28 +383,7 @@ TWindowHandle Temulatedform::buttonPanelWindow()
 
 void Temulatedform::handOver(const TEmulatedHandOver &fields)
 {
-    dialog = fields.dialog;
-    Title = fields.Title;
-    Instruction = fields.Instruction;
-    Content = fields.Content;
-    Expandedtext = fields.Expandedtext;
-    Icon = fields.Icon;
-    Footer = fields.Footer;
-    Footericon = fields.Footericon;
-    ExpandControlText = fields.ExpandControlText;
-    CollapseControlText = fields.CollapseControlText;
-    CommonButtons = fields.CommonButtons;
-    DefaultButton = fields.DefaultButton;
-    Verificationtext = fields.Verificationtext;
-    OnDialogProgress = fields.OnDialogProgress;
-    MinProgressBar = fields.MinProgressBar;
-    MaxProgressBar = fields.MaxProgressBar;
-    radiobuttons = fields.radiobuttons;
-    radiocount = fields.radiocount;
-    DefaultRadioButton = fields.DefaultRadioButton;
-    custombuttons = fields.custombuttons;
-    customcount = fields.customcount;
-    Options = fields.Options;
+    handover_ = fields;
 }
 
 std::int32_t Temulatedform::rundialog()

@@ -98,29 +98,31 @@ private:
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
-    // --- Hand-over fields. ---
-    std::string Title;
-    std::string Instruction;
-    std::string Content;
-    std::string Expandedtext;
-    std::string Footer;
-    std::string Verificationtext;
-    std::string ExpandControlText;
-    std::string CollapseControlText;
-    std::int32_t Icon = -1;
-    std::int32_t Footericon = -1;
-    TMsgDlgButtons CommonButtons;
-    std::int32_t DefaultButton = -1;
-    TEmulDialog_Buttons custombuttons;
-    std::int32_t customcount = 0;
-    TEmulDialog_Buttons radiobuttons;
-    std::int32_t radiocount = 0;
-    std::int32_t DefaultRadioButton = -1;
-    TOptions Options { TOption::doHyperlinks };
-    TUserCallback OnDialogProgress;
-    std::int32_t MinProgressBar = 0;
-    std::int32_t MaxProgressBar = 100;
-    TTaskDialog *dialog = nullptr;
+    // --- Hand-over fields: the component's description, taken over in one
+    // assignment, and the design's names for its parts. ---
+    TEmulatedHandOver handover_;
+    std::string &Title = handover_.Title;
+    std::string &Instruction = handover_.Instruction;
+    std::string &Content = handover_.Content;
+    std::string &Expandedtext = handover_.Expandedtext;
+    std::string &Footer = handover_.Footer;
+    std::string &Verificationtext = handover_.Verificationtext;
+    std::string &ExpandControlText = handover_.ExpandControlText;
+    std::string &CollapseControlText = handover_.CollapseControlText;
+    std::int32_t &Icon = handover_.Icon;
+    std::int32_t &Footericon = handover_.Footericon;
+    TMsgDlgButtons &CommonButtons = handover_.CommonButtons;
+    std::int32_t &DefaultButton = handover_.DefaultButton;
+    TEmulDialog_Buttons &custombuttons = handover_.custombuttons;
+    std::int32_t &customcount = handover_.customcount;
+    TEmulDialog_Buttons &radiobuttons = handover_.radiobuttons;
+    std::int32_t &radiocount = handover_.radiocount;
+    std::int32_t &DefaultRadioButton = handover_.DefaultRadioButton;
+    TOptions &Options = handover_.Options;
+    TUserCallback &OnDialogProgress = handover_.OnDialogProgress;
+    std::int32_t &MinProgressBar = handover_.MinProgressBar;
+    std::int32_t &MaxProgressBar = handover_.MaxProgressBar;
+    TTaskDialog *&dialog = handover_.dialog;
 
     // --- Results. ---
     bool VerifyResult = false;
