@@ -504,34 +504,34 @@ std::int32_t TTaskDialogPrivate::RunEmulated()
         DialogWindow = form->buttonPanelWindow();
         RunningForm = form.get();
 
-        TEmulatedHandOver fields;
-        fields.dialog = &q;
-        fields.Title = q.Title;
-        fields.Instruction = q.Instruction;
-        fields.Content = q.Content;
-        fields.Expandedtext = q.Expandedtext;
-        fields.Icon = q.Icon;
-        fields.Footer = q.Footer;
-        fields.Footericon = q.Footericon;
-        fields.ExpandControlText = q.ExpandControlText;
-        fields.CollapseControlText = q.CollapseControlText;
-        fields.CommonButtons = q.CommonButtons;
-        fields.DefaultButton = q.DefaultButton;
-        fields.Verificationtext = q.Verificationtext;
-        fields.OnDialogProgress = q.OnDialogProgress;
-        fields.MinProgressBar = ProgressMin;
-        fields.MaxProgressBar = ProgressMax;
-        fields.radiobuttons = toEmulButtons(RadioButtons, RadioButtonCount);
-        fields.radiocount = static_cast<std::int32_t>(fields.radiobuttons.size());
-        fields.DefaultRadioButton = q.DefaultRadioButton;
-        fields.custombuttons = toEmulButtons(CustomButtons, CustomButtonCount);
-        fields.customcount = static_cast<std::int32_t>(fields.custombuttons.size());
-        fields.Options = q.Options;
-        fields.TimeoutSeconds = q.TimeoutSeconds;
-        fields.OnHyperlinkClick = q.OnHyperlinkClick;
-        fields.MainIconName = q.MainIconName;
-        fields.FooterIconName = q.FooterIconName;
-        form->handOver(fields);
+        const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
+        const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
+        form->handOver({ .dialog = &q,
+            .Title = q.Title,
+            .Instruction = q.Instruction,
+            .Content = q.Content,
+            .Expandedtext = q.Expandedtext,
+            .Icon = q.Icon,
+            .Footer = q.Footer,
+            .Footericon = q.Footericon,
+            .ExpandControlText = q.ExpandControlText,
+            .CollapseControlText = q.CollapseControlText,
+            .CommonButtons = q.CommonButtons,
+            .DefaultButton = q.DefaultButton,
+            .Verificationtext = q.Verificationtext,
+            .OnDialogProgress = q.OnDialogProgress,
+            .MinProgressBar = ProgressMin,
+            .MaxProgressBar = ProgressMax,
+            .radiobuttons = radios,
+            .radiocount = static_cast<std::int32_t>(radios.size()),
+            .DefaultRadioButton = q.DefaultRadioButton,
+            .custombuttons = customs,
+            .customcount = static_cast<std::int32_t>(customs.size()),
+            .Options = q.Options,
+            .TimeoutSeconds = q.TimeoutSeconds,
+            .OnHyperlinkClick = q.OnHyperlinkClick,
+            .MainIconName = q.MainIconName,
+            .FooterIconName = q.FooterIconName });
 
         const std::int32_t result = form->rundialog();
         if (!*alive)

@@ -11,39 +11,23 @@
 
 #include <vector>
 
-namespace {
-
-// The form whose white panel panel is, or null for any other widget.
-Temulatedform *formOfPanel(const QWidget *panel)
-{
-    return panel ? qobject_cast<Temulatedform *>(panel->parentWidget()) : nullptr;
-}
-
-} // namespace
-
 // One command link. The link is painted, not a widget, so the interface has
 // no object of its own: it stands for link index of its form, and the panel's
 // interface owns it through the accessibility cache.
-class TCmdLinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TCmdLinkAccessible : public TPressableAccessible {
 public:
     TCmdLinkAccessible(Temulatedform *form, int index)
-        : form_(form)
+        : TPressableAccessible(form)
         , index_(index)
     {
     }
 
     bool isValid() const override { return form_ && index_ <= form_->cmdlinkCount(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
 
     QAccessibleInterface *parent() const override
     {
         return form_ ? QAccessible::queryAccessibleInterface(form_->Panel1) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -58,7 +42,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -70,13 +53,9 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Button; }
 
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
         // A disabled link cannot take the focus or be pressed.
         s.disabled = !form_->cmdlinkEnabled(index_);
         s.focusable = !s.disabled;
@@ -91,31 +70,10 @@ public:
         return s;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return { pressAction() }; }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction() || !isValid())
-            return;
-        // Pressed from outside, like Qt's own buttons: the press runs from
-        // the event loop, so that the caller is answered before whatever the
-        // press starts (the dialog ending, a host handler's own dialog) runs.
-        QMetaObject::invokeMethod(
-            form_,
-            [form = form_, index = index_] {
-                if (form && index <= form->cmdlinkCount())
-                    form->pressCmdLink(index);
-            },
-            Qt::QueuedConnection);
-    }
+protected:
+    void press() override { form_->pressCmdLink(index_); }
 
 private:
-    QPointer<Temulatedform> form_;
     int index_;
 };
 
@@ -224,11 +182,7 @@ public:
 
 private:
     // The form, while this panel is its white panel.
-    Temulatedform *form() const
-    {
-        Temulatedform *f = formOfPanel(widget());
-        return f && f->Panel1 == widget() ? f : nullptr;
-    }
+    Temulatedform *form() const { return formOfControl(widget(), "Panel1"); }
     int linkCount() const
     {
         const Temulatedform *f = form();
@@ -239,28 +193,9 @@ private:
     mutable std::vector<QAccessible::Id> linkIds_;
 };
 
-namespace {
-
-QAccessibleInterface *cmdPanelFactory(const QString &key, QObject *object)
+QAccessibleInterface *newCmdPanelAccessible(QWidget *panel)
 {
-    // The panel class has no meta-object of its own, so Qt asks with its base's name.
-    if (key != QLatin1String("QFrame"))
-        return nullptr;
-    auto *panel = dynamic_cast<TPanel *>(object);
-    if (!formOfPanel(panel))
-        return nullptr;
     return new TCmdPanelAccessible(panel);
-}
-
-} // namespace
-
-void installCmdLinkAccessibility()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(cmdPanelFactory);
 }
 
 void cmdlinkEnabledChanged(Temulatedform &form, int index)

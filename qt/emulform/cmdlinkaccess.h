@@ -5,8 +5,6 @@
 
 class Temulatedform;
 
-// Installs the accessibility factory for the link panel. Safe to call more than once.
-void installCmdLinkAccessibility();
 // Tells assistive technology that link index (1-based) of form was enabled or disabled.
 void cmdlinkEnabledChanged(Temulatedform &form, int index);
 // Tells assistive technology that link index (1-based) of form has the keyboard focus.

@@ -11,6 +11,7 @@
 #include "VennabyTaskDialog/iconresources.h"
 #include "cmdlinkaccess.h"
 #include "emulcore/cmdlinklayout.h"
+#include "expandslide.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -466,11 +467,12 @@ int firstIn(int count, TLinkState a, TLinkState b)
 } // namespace
 
 // Until the first tick draws the links (focusedlink is -1 then) the mouse and
-// the keys leave them alone: there is nothing on screen to act on yet.
+// the keys leave them alone: there is nothing on screen to act on yet. Nor
+// while the dialog expands or collapses: the links wait for their new place.
 
 void Temulatedform::Panel1MouseMove(QPoint point)
 {
-    if (!Options.contains(TOption::doCommandLinks) || focusedlink < 1)
+    if (!Options.contains(TOption::doCommandLinks) || focusedlink < 1 || expandslide_->isSliding())
         return;
     const int lit = firstIn(buttoncount, Hot, Pressed);
     if (!inLinkColumn(point)) {
@@ -491,7 +493,7 @@ void Temulatedform::Panel1MouseDown(Qt::MouseButton Button, QPoint point)
     if (!Options.contains(TOption::doCommandLinks) || Button != Qt::LeftButton)
         return;
     emulform::mousedown = true;
-    if (focusedlink < 1 || !inLinkColumn(point))
+    if (focusedlink < 1 || expandslide_->isSliding() || !inLinkColumn(point))
         return;
     const int n = cmdlinkat(point.y());
     if (!cmdlinkEnabled(n))
@@ -520,7 +522,8 @@ void Temulatedform::Panel1MouseUp(QPoint point)
 
 void Temulatedform::Panel1Click(QPoint point)
 {
-    if (!Options.contains(TOption::doCommandLinks) || focusedlink < 1 || !inLinkColumn(point))
+    if (!Options.contains(TOption::doCommandLinks) || focusedlink < 1 || expandslide_->isSliding()
+        || !inLinkColumn(point))
         return;
     const int n = cmdlinkat(point.y());
     if (n != -1)
@@ -544,7 +547,8 @@ void Temulatedform::Panel2MouseMove()
 bool Temulatedform::cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-    if (!Options.contains(TOption::doCommandLinks) || !plain || buttoncount < 1 || focusedlink < 1)
+    if (!Options.contains(TOption::doCommandLinks) || !plain || buttoncount < 1 || focusedlink < 1
+        || expandslide_->isSliding())
         return false;
     const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
     // Space presses the link that shows the focus, as it presses a focused

@@ -3,6 +3,7 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "expandslide.h"
 #include "formaccess.h"
 
 #include "VennabyTaskDialog/iconresources.h"
@@ -174,13 +175,11 @@ void TClickLabel::mouseMoveEvent(QMouseEvent *event)
 // --- Construction. ---
 
 Temulatedform::Temulatedform(TTaskDialog *owner)
-    : dialog(owner)
 {
+    dialog = owner;
     // Before any panel or label exists, so that assistive technology meets
     // them through the factories from the start.
-    installCmdLinkAccessibility();
     installFormAccessibility();
-    installExpandAccessibility();
     setObjectName(QStringLiteral("emulatedform"));
     QFont formFont { QString::fromLatin1(FormFontName) };
     formFont.setPixelSize(FormFontPixels);
@@ -216,6 +215,8 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(MainIconLeft, MainIconTop, MainIconBox, MainIconBox);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Shown with its picture: a dialog without a main icon shows no empty label.
+    Image1->hide();
 
     redit = new QTextEdit(Panel1);
     redit->setObjectName(QStringLiteral("redit"));
@@ -295,6 +296,14 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 
+    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
+    expandslide_->setObjectName(QStringLiteral("expandslide"));
+    connect(expandslide_, &TExpandSlide::offsetChanged, this, [this](int offset) {
+        lowerslide_ = offset;
+        realign();
+    });
+    connect(expandslide_, &TExpandSlide::ended, this, [this] { expansionended(); });
+
     FormCreate();
 }
 
@@ -304,6 +313,8 @@ Temulatedform::~Temulatedform()
     // this form is gone by then.
     delete reditEvents_;
     reditEvents_ = nullptr;
+    delete expandslide_;
+    expandslide_ = nullptr;
     qApp->removeEventFilter(this);
     FormDestroy();
 }
@@ -372,32 +383,7 @@ TWindowHandle Temulatedform::buttonPanelWindow()
 
 void Temulatedform::handOver(const TEmulatedHandOver &fields)
 {
-    dialog = fields.dialog;
-    Title = fields.Title;
-    Instruction = fields.Instruction;
-    Content = fields.Content;
-    Expandedtext = fields.Expandedtext;
-    Icon = fields.Icon;
-    Footer = fields.Footer;
-    Footericon = fields.Footericon;
-    ExpandControlText = fields.ExpandControlText;
-    CollapseControlText = fields.CollapseControlText;
-    CommonButtons = fields.CommonButtons;
-    DefaultButton = fields.DefaultButton;
-    Verificationtext = fields.Verificationtext;
-    OnDialogProgress = fields.OnDialogProgress;
-    MinProgressBar = fields.MinProgressBar;
-    MaxProgressBar = fields.MaxProgressBar;
-    radiobuttons = fields.radiobuttons;
-    radiocount = fields.radiocount;
-    DefaultRadioButton = fields.DefaultRadioButton;
-    custombuttons = fields.custombuttons;
-    customcount = fields.customcount;
-    Options = fields.Options;
-    TimeoutSeconds = fields.TimeoutSeconds;
-    OnHyperlinkClick = fields.OnHyperlinkClick;
-    MainIconName = fields.MainIconName;
-    FooterIconName = fields.FooterIconName;
+    handover_ = fields;
 }
 
 std::int32_t Temulatedform::rundialog()

@@ -35,6 +35,7 @@ class QTextDocument;
 class QTextEdit;
 class QTimer;
 class TClickLabel;
+class TExpandSlide;
 class TPanel;
 class TTaskDialog;
 
@@ -99,33 +100,35 @@ private:
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
-    // --- Hand-over fields. ---
-    std::string Title;
-    std::string Instruction;
-    std::string Content;
-    std::string Expandedtext;
-    std::string Footer;
-    std::string Verificationtext;
-    std::string ExpandControlText;
-    std::string CollapseControlText;
-    std::int32_t Icon = -1;
-    std::int32_t Footericon = -1;
-    TMsgDlgButtons CommonButtons;
-    std::int32_t DefaultButton = -1;
-    TEmulDialog_Buttons custombuttons;
-    std::int32_t customcount = 0;
-    TEmulDialog_Buttons radiobuttons;
-    std::int32_t radiocount = 0;
-    std::int32_t DefaultRadioButton = -1;
-    TOptions Options { TOption::doHyperlinks };
-    TUserCallback OnDialogProgress;
-    std::int32_t MinProgressBar = 0;
-    std::int32_t MaxProgressBar = 100;
-    TTaskDialog *dialog = nullptr;
-    std::int32_t TimeoutSeconds = 0;
-    std::function<bool(const std::string &)> OnHyperlinkClick;
-    std::string MainIconName;
-    std::string FooterIconName;
+    // --- Hand-over fields: the component's description, taken over in one
+    // assignment, and the design's names for its parts. ---
+    TEmulatedHandOver handover_;
+    std::string &Title = handover_.Title;
+    std::string &Instruction = handover_.Instruction;
+    std::string &Content = handover_.Content;
+    std::string &Expandedtext = handover_.Expandedtext;
+    std::string &Footer = handover_.Footer;
+    std::string &Verificationtext = handover_.Verificationtext;
+    std::string &ExpandControlText = handover_.ExpandControlText;
+    std::string &CollapseControlText = handover_.CollapseControlText;
+    std::int32_t &Icon = handover_.Icon;
+    std::int32_t &Footericon = handover_.Footericon;
+    TMsgDlgButtons &CommonButtons = handover_.CommonButtons;
+    std::int32_t &DefaultButton = handover_.DefaultButton;
+    TEmulDialog_Buttons &custombuttons = handover_.custombuttons;
+    std::int32_t &customcount = handover_.customcount;
+    TEmulDialog_Buttons &radiobuttons = handover_.radiobuttons;
+    std::int32_t &radiocount = handover_.radiocount;
+    std::int32_t &DefaultRadioButton = handover_.DefaultRadioButton;
+    TOptions &Options = handover_.Options;
+    TUserCallback &OnDialogProgress = handover_.OnDialogProgress;
+    std::int32_t &MinProgressBar = handover_.MinProgressBar;
+    std::int32_t &MaxProgressBar = handover_.MaxProgressBar;
+    TTaskDialog *&dialog = handover_.dialog;
+    std::int32_t &TimeoutSeconds = handover_.TimeoutSeconds;
+    std::function<bool(const std::string &)> &OnHyperlinkClick = handover_.OnHyperlinkClick;
+    std::string &MainIconName = handover_.MainIconName;
+    std::string &FooterIconName = handover_.FooterIconName;
 
     // --- Results. ---
     bool VerifyResult = false;
@@ -215,7 +218,12 @@ private:
     void lesslabelClick();
     // The caption the expand control shows for its present state.
     QString expandcaption() const;
+    // Starts expanding (grow) or collapsing by at most steps pixels.
     void resizeexpand(int steps, bool grow);
+    // Moves the white panel's controls down by change and grows the window with them (up and shrinks when negative).
+    void placeexpanded(int change);
+    // The lower area has reached its place: what follows the size change.
+    void expansionended();
     void pausems(std::uint32_t ms);
     QPushButton *findbutton(std::int32_t number);
     void progresstick();
@@ -237,6 +245,10 @@ private:
     // The rich edit's mouse, with points in its client coordinates.
     void reditMouseMove(QPointF point);
     void reditMouseDown(Qt::MouseButton Button, QPointF point);
+    // The start of the link run under a client point of the rich edit, or -1.
+    int textlinkat(QPointF point) const;
+    // Opens the text's link whose run begins at start, as a click or Enter on it does.
+    void opentextlink(int start);
     void reditMouseUp(Qt::MouseButton Button, QPointF point);
     void reditEnter();
     // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
@@ -352,8 +364,6 @@ private:
     void limitscroll();
     // Moves the window up as far as needed to keep a window of height on the screen.
     void keeponscreen(int height);
-    // Moves the lower panel from from to to pixels above its place, in a few frames.
-    void slidelowerarea(int from, int to);
     // The countdown of TimeoutSeconds: it shows the seconds left on the
     // default button, presses it when they run out, and stops for good when
     // the user touches the dialog (a key, a click, the wheel).
@@ -399,8 +409,9 @@ private:
     int expandedby_ = 0;
     // How far the lower panel stands above the window's bottom while it slides.
     int lowerslide_ = 0;
-    // An expansion is under way; a click meanwhile toggles again once it ends.
-    bool expanding_ = false;
+    // The lower panel's slide while the dialog expands or collapses; a click
+    // meanwhile toggles again once it ends.
+    TExpandSlide *expandslide_ = nullptr;
     bool toggleagain_ = false;
     // What the main icon and the footer icon show, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;
@@ -477,6 +488,8 @@ void setscreencursor(TCursor cursor);
 // A panel whose surface the dialog draws on (command links, the footer icon),
 // reporting its mouse and focus events to the form's handlers.
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget *parent = nullptr);
     // The panel's colour; the window colour of the palette when invalid.
@@ -508,6 +521,8 @@ private:
 // A label that reports a click (press and release on it with the left button)
 // and, with mouse tracking on, the pointer moving over it.
 class TClickLabel : public QLabel {
+    Q_OBJECT
+
 public:
     using QLabel::QLabel;
     std::function<void()> onClick;

@@ -31,12 +31,6 @@ using namespace emulformdesign;
 
 namespace {
 
-// The form a control of the lower panel belongs to, or null.
-Temulatedform *formOf(const QWidget *control)
-{
-    return control ? qobject_cast<Temulatedform *>(control->window()) : nullptr;
-}
-
 // Draws the style's focus frame around a label-like control while it has the
 // keyboard focus, over what the control paints itself.
 class TFocusFrame : public QObject {
@@ -122,11 +116,7 @@ public:
     }
 
 private:
-    Temulatedform *form() const
-    {
-        Temulatedform *f = formOf(widget());
-        return f && f->image2 == widget() ? f : nullptr;
-    }
+    Temulatedform *form() const { return formOfControl(widget(), "image2"); }
     bool expandable() const
     {
         const Temulatedform *f = form();
@@ -164,27 +154,12 @@ public:
 private:
     bool toldByTheButton() const
     {
-        const Temulatedform *f = formOf(widget());
-        return f && f->lesslabel == widget() && !isblank(f->Expandedtext);
+        const Temulatedform *f = formOfControl(widget(), "lesslabel");
+        return f && !isblank(f->Expandedtext);
     }
 };
 
 namespace {
-
-QAccessibleInterface *expandControlFactory(const QString &key, QObject *object)
-{
-    // The clickable labels have no meta-object of their own.
-    if (key != QLatin1String("QLabel"))
-        return nullptr;
-    auto *label = static_cast<QWidget *>(object);
-    if (!formOf(label))
-        return nullptr;
-    if (object->objectName() == QLatin1String("image2"))
-        return new TExpandAccessible(label);
-    if (object->objectName() == QLatin1String("lesslabel"))
-        return new TExpandCaptionAccessible(label);
-    return nullptr;
-}
 
 bool isEnter(int key, Qt::KeyboardModifiers mods)
 {
@@ -193,13 +168,14 @@ bool isEnter(int key, Qt::KeyboardModifiers mods)
 
 } // namespace
 
-void installExpandAccessibility()
+QAccessibleInterface *newExpandAccessible(QWidget *chevron)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(expandControlFactory);
+    return new TExpandAccessible(chevron);
+}
+
+QAccessibleInterface *newExpandCaptionAccessible(QWidget *caption)
+{
+    return new TExpandCaptionAccessible(caption);
 }
 
 QString Temulatedform::expandcaption() const
@@ -259,14 +235,7 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 
     if (isEnter(Key, mods) && focusedtextlink_ >= 0) {
         Key = 0;
-        const int start = focusedtextlink_;
-        const auto link
-            = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
-        if (link != links.end()) {
-            // A copy: opening may process messages that rebuild the text and its links.
-            const std::string target = link->target;
-            openlink(target);
-        }
+        opentextlink(focusedtextlink_);
         return true;
     }
     const bool backtab = Key == Qt::Key_Backtab || (Key == Qt::Key_Tab && mods == Qt::ShiftModifier);
@@ -315,13 +284,9 @@ std::vector<int> Temulatedform::textlinkstops() const
 void Temulatedform::showtextlink(int position)
 {
     const QTextDocument &document = *redit->document();
-    const int length = document.characterCount() - 1;
-    if (position < 0 || position >= length)
+    if (position < 0 || position >= document.characterCount() - 1)
         return;
-    int end = position;
-    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-        && richtext::linkrunstart(document, end) == position)
-        ++end;
+    const int end = richtext::linkrunend(document, position);
     // The least scroll that shows the whole link, or its start when it is
     // taller than the view; the scroll range keeps hidden extra text out of
     // reach. The places are in the viewport as it is scrolled now.
@@ -344,12 +309,7 @@ void Temulatedform::focustextlink(int position)
     focusedtextlink_ = position;
     QList<QTextEdit::ExtraSelection> frames;
     if (position >= 0) {
-        const QTextDocument &document = *redit->document();
-        const int length = document.characterCount() - 1;
-        int end = position;
-        while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-            && richtext::linkrunstart(document, end) == position)
-            ++end;
+        const int end = richtext::linkrunend(*redit->document(), position);
         QTextEdit::ExtraSelection frame;
         frame.cursor = QTextCursor(redit->document());
         frame.cursor.setPosition(position);

@@ -48,24 +48,7 @@ QString iconAccessibleName(std::int32_t value)
 class TFormAccessibility {
 public:
     // The form whose lower panel panel is, or null for any other object.
-    static Temulatedform *formOfLowerPanel(const QObject *panel)
-    {
-        auto *form = panel ? qobject_cast<Temulatedform *>(panel->parent()) : nullptr;
-        return form && static_cast<const QObject *>(form->Panel2) == panel ? form : nullptr;
-    }
-    // The form whose footer link label is, or null for any other object.
-    static Temulatedform *formOfFooterLink(const QObject *label)
-    {
-        Temulatedform *form = label ? formOfLowerPanel(label->parent()) : nullptr;
-        return form && static_cast<const QObject *>(form->URLlabel) == label ? form : nullptr;
-    }
-    // The form whose main icon or footer label is, or null for any other object.
-    static Temulatedform *formOfPlainLabel(const QObject *label)
-    {
-        auto *widget = qobject_cast<const QWidget *>(label);
-        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
-        return form && (form->Image1 == label || form->footerlabel == label) ? form : nullptr;
-    }
+    static Temulatedform *formOfLowerPanel(const QObject *panel) { return formOfControl(panel, "Panel2"); }
     static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
     static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
     static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
@@ -74,12 +57,7 @@ public:
     static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
 
     // The form whose text view edit is, or null for any other object.
-    static Temulatedform *formOfTextView(const QObject *edit)
-    {
-        auto *widget = qobject_cast<const QWidget *>(edit);
-        auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
-        return form && static_cast<const QObject *>(form->redit) == edit ? form : nullptr;
-    }
+    static Temulatedform *formOfTextView(const QObject *edit) { return formOfControl(edit, "redit"); }
     // The document positions where the text's shown links begin, in text
     // order: the same links that Tab visits.
     static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
@@ -89,16 +67,7 @@ public:
         return form.redit->hasFocus() ? form.focusedtextlink_ : -1;
     }
     // Opens the link beginning at start as Enter on it does.
-    static void openTextLink(Temulatedform &form, int start)
-    {
-        const auto link = std::find_if(form.links.begin(), form.links.end(),
-            [start](const Temulatedform::TLink &l) { return l.position == start; });
-        if (link == form.links.end())
-            return;
-        // A copy: opening may process messages that rebuild the text and its links.
-        const std::string target = link->target;
-        form.openlink(target);
-    }
+    static void openTextLink(Temulatedform &form, int start) { form.opentextlink(start); }
     static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
     // How much of the text view's document shows: all of it, except the extra
     // text while the dialog is collapsed.
@@ -114,33 +83,71 @@ public:
 
 using Access = TFormAccessibility;
 
+TPaintedAccessible::TPaintedAccessible(Temulatedform *form)
+    : form_(form)
+{
+}
+
+QWindow *TPaintedAccessible::window() const
+{
+    return form_ ? form_->windowHandle() : nullptr;
+}
+
+QAccessible::State TPaintedAccessible::state() const
+{
+    if (isValid())
+        return validState();
+    QAccessible::State s;
+    s.invalid = true;
+    return s;
+}
+
+Temulatedform *formOfControl(const QObject *object, const char *name)
+{
+    const auto *control = qobject_cast<const QWidget *>(object);
+    if (!control || control->objectName() != QLatin1String(name))
+        return nullptr;
+    return qobject_cast<Temulatedform *>(control->window());
+}
+
+void *TPressableAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+}
+
+void TPressableAccessible::doAction(const QString &actionName)
+{
+    if (actionName != pressAction() || !isValid())
+        return;
+    // The element is found again by its id: it may be gone by then.
+    const QAccessible::Id id = QAccessible::uniqueId(this);
+    QMetaObject::invokeMethod(
+        form_,
+        [id] {
+            auto *element = dynamic_cast<TPressableAccessible *>(QAccessible::accessibleInterface(id));
+            if (element && element->isValid())
+                element->press();
+        },
+        Qt::QueuedConnection);
+}
+
 // The footer icon, painted on the lower panel: a graphic named after the icon.
 // Like a command link it has no object of its own, and the panel's interface
 // owns it through the accessibility cache.
-class TFooterIconAccessible : public QAccessibleInterface {
+class TFooterIconAccessible : public TPaintedAccessible {
 public:
-    explicit TFooterIconAccessible(Temulatedform *form)
-        : form_(form)
-    {
-    }
+    using TPaintedAccessible::TPaintedAccessible;
 
     bool isValid() const override { return form_ && Access::showsFooterIcon(*form_); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
     {
         return form_ ? QAccessible::queryAccessibleInterface(Access::lowerPanel(*form_)) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && isValid() ? iconAccessibleName(Access::footerIcon(*form_)) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -150,18 +157,12 @@ public:
         return QRect(Access::lowerPanel(*form_)->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid())
-            s.invalid = true;
-        else if (!Access::lowerPanel(*form_)->isVisible())
-            s.invisible = true;
+        s.invisible = !Access::lowerPanel(*form_)->isVisible();
         return s;
     }
-
-private:
-    QPointer<Temulatedform> form_;
 };
 
 // The lower panel: its widgets, then the footer icon while one is shown.
@@ -210,47 +211,6 @@ private:
     }
 
     mutable QAccessible::Id iconId_ = 0;
-};
-
-// The main icon and the footer's text, presented as Qt presents a label (a
-// graphic while it holds a picture, a text otherwise), except that a dialog
-// without a main icon or a footer keeps them empty: they show nothing then, and
-// assistive technology gets no blank element to read.
-class TPlainLabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
-public:
-    explicit TPlainLabelAccessible(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    QAccessible::Role role() const override { return hasPicture() ? QAccessible::Graphic : QAccessible::StaticText; }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !hasPicture())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (!hasPicture() && label()->text().isEmpty())
-            s.invisible = true;
-        return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ImageInterface && hasPicture())
-            return static_cast<QAccessibleImageInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString imageDescription() const override { return widget()->toolTip(); }
-    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-
-private:
-    const QLabel *label() const { return static_cast<const QLabel *>(widget()); }
-    bool hasPicture() const { return !label()->pixmap().isNull(); }
 };
 
 // The footer's link: a link named by its text, with a press action that
@@ -307,17 +267,6 @@ private:
 
 namespace {
 
-// The end of the link run that begins at start.
-int linkRunEnd(const QTextDocument &document, int start)
-{
-    const int length = document.characterCount() - 1;
-    int end = start;
-    while (end < length && richtext::islinkformat(richtext::formatofchar(document, end))
-        && richtext::linkrunstart(document, end) == start)
-        ++end;
-    return end;
-}
-
 // The box around the characters from start to end, in document coordinates;
 // a run that wraps gets the box around all its lines.
 QRectF textBox(const QTextDocument &document, int start, int end)
@@ -370,10 +319,10 @@ QRect screenBox(const QTextEdit &edit, const QRectF &box)
 // One link of the text view, standing for the link run that begins at a
 // document position. The link is text, not a widget: the text view's interface
 // owns it through the accessibility cache.
-class TTextLinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TTextLinkAccessible : public TPressableAccessible {
 public:
     TTextLinkAccessible(Temulatedform *form, int start)
-        : form_(form)
+        : TPressableAccessible(form)
         , start_(start)
     {
     }
@@ -385,16 +334,10 @@ public:
         const std::vector<int> shown = Access::shownTextLinks(*form_);
         return std::find(shown.begin(), shown.end(), start_) != shown.end();
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return form_ ? form_->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
     {
         return form_ ? QAccessible::queryAccessibleInterface(Access::textView(*form_)) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -403,11 +346,10 @@ public:
         const QTextDocument &document = *Access::textView(*form_)->document();
         QTextCursor run(const_cast<QTextDocument *>(&document));
         run.setPosition(start_);
-        run.setPosition(linkRunEnd(document, start_), QTextCursor::KeepAnchor);
+        run.setPosition(richtext::linkrunend(document, start_), QTextCursor::KeepAnchor);
         // A link that wraps is read as one line.
         return run.selectedText().simplified();
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -417,13 +359,9 @@ public:
         return screenBox(edit, box());
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
-    QAccessible::State state() const override
+    QAccessible::State validState() const override
     {
         QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
         s.focusable = true;
         s.linked = true;
         s.focused = Access::focusedTextLink(*form_) == start_;
@@ -438,35 +376,16 @@ public:
         return s;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return { pressAction() }; }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction() || !isValid())
-            return;
-        // From the event loop, so that the caller is answered before the
-        // link's handler (a browser, a host's dialog) runs.
-        QMetaObject::invokeMethod(
-            form_,
-            [form = form_, start = start_] {
-                if (form)
-                    Access::openTextLink(*form, start);
-            },
-            Qt::QueuedConnection);
-    }
+protected:
+    void press() override { Access::openTextLink(*form_, start_); }
 
 private:
     QRectF box() const
     {
         const QTextDocument &document = *Access::textView(*form_)->document();
-        return textBox(document, start_, linkRunEnd(document, start_));
+        return textBox(document, start_, richtext::linkrunend(document, start_));
     }
 
-    QPointer<Temulatedform> form_;
     int start_;
 };
 
@@ -707,26 +626,31 @@ public:
 
 namespace {
 
+// The form's widgets by their class names, as Qt's own factory knows its
+// widgets; the form's panels and labels are told apart by their names.
 QAccessibleInterface *formFactory(const QString &key, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *form = widget ? qobject_cast<Temulatedform *>(widget->window()) : nullptr;
+    if (!form)
+        return nullptr;
+    const QString name = object->objectName();
     if (key == QLatin1String("Temulatedform"))
-        return new TFormWindowAccessible(static_cast<QWidget *>(object));
-    // The panel and label classes have no meta-object of their own, so Qt asks with their bases' names.
-    if (key == QLatin1String("QFrame")) {
-        if (auto *panel = dynamic_cast<TPanel *>(object); panel && Access::formOfLowerPanel(panel))
-            return new TLowerPanelAccessible(panel);
-    } else if (key == QLatin1String("QLabel")) {
-        if (auto *label = dynamic_cast<TClickLabel *>(object)) {
-            if (Temulatedform *form = Access::formOfFooterLink(label))
-                return new TFooterLinkAccessible(label, form);
-        } else if (Access::formOfPlainLabel(object)) {
-            return new TPlainLabelAccessible(static_cast<QLabel *>(object));
-        }
-    } else if (key == QLatin1String("QTextEdit")) {
-        // The form may not have taken its text view yet when Qt first asks.
-        auto *edit = qobject_cast<QTextEdit *>(object);
-        if (edit && qobject_cast<Temulatedform *>(edit->window()))
-            return new TTextViewAccessible(edit);
+        return new TFormWindowAccessible(widget);
+    if (key == QLatin1String("TPanel")) {
+        if (name == QLatin1String("Panel1"))
+            return newCmdPanelAccessible(widget);
+        if (name == QLatin1String("Panel2"))
+            return new TLowerPanelAccessible(widget);
+    } else if (key == QLatin1String("TClickLabel")) {
+        if (name == QLatin1String("image2"))
+            return newExpandAccessible(widget);
+        if (name == QLatin1String("lesslabel"))
+            return newExpandCaptionAccessible(widget);
+        if (name == QLatin1String("URLlabel"))
+            return new TFooterLinkAccessible(widget, form);
+    } else if (key == QLatin1String("QTextEdit") && name == QLatin1String("redit")) {
+        return new TTextViewAccessible(static_cast<QTextEdit *>(widget));
     }
     return nullptr;
 }

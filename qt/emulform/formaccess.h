@@ -4,21 +4,71 @@
 // than a widget.
 #pragma once
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class Temulatedform;
 
-// Installs the accessibility factory for the lower panel, the footer link and
-// the text view.
-// Safe to call more than once.
+// Installs the accessibility factory of the emulated form's widgets. Safe to
+// call more than once.
 void installFormAccessibility();
 
-// Installs the accessibility factory for the expand control and its caption.
-// Safe to call more than once.
-void installExpandAccessibility();
+// The form whose control named name object is, or null for any other object.
+Temulatedform *formOfControl(const QObject *object, const char *name);
+
+// The interfaces that the factory makes for widgets of other files: the white
+// panel with its command links, and the expand control and its caption.
+QAccessibleInterface *newCmdPanelAccessible(QWidget *panel);
+QAccessibleInterface *newExpandAccessible(QWidget *chevron);
+QAccessibleInterface *newExpandCaptionAccessible(QWidget *caption);
+
+// Something the form paints rather than a widget (a command link, a text
+// link, the footer icon): it has no object of its own and no children, and
+// the interface of the widget that lists it owns it through the
+// accessibility cache.
+class TPaintedAccessible : public QAccessibleInterface {
+public:
+    explicit TPaintedAccessible(Temulatedform *form);
+
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override { }
+    QAccessible::State state() const final;
+
+protected:
+    // The state while the element is valid.
+    virtual QAccessible::State validState() const = 0;
+
+    QPointer<Temulatedform> form_;
+};
+
+// A painted element that can be pressed. Pressed from outside, like Qt's own
+// buttons: the press runs from the event loop, so that the caller is answered
+// before whatever the press starts (the dialog ending, a browser, a host
+// handler's own dialog) runs.
+class TPressableAccessible : public TPaintedAccessible, public QAccessibleActionInterface {
+public:
+    using TPaintedAccessible::TPaintedAccessible;
+
+    void *interface_cast(QAccessible::InterfaceType t) override;
+    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &actionName) override;
+
+protected:
+    // What a press does; runs only while the element is valid.
+    virtual void press() = 0;
+};
 
 // The name a screen reader gives an icon number ("Error", "Warning", ...);
 // empty for a number that shows no icon.

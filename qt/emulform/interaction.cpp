@@ -1,6 +1,7 @@
 // The emulated form on screen: the text view's mouse and the footer link,
 // finishing the display, expand and collapse, and the keyboard.
 #include "emulform_p.h"
+#include "expandslide.h"
 #include "formaccess.h"
 
 #include "VennabyTaskDialog/iconresources.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace emulcore;
 using namespace emulformdesign;
@@ -57,21 +59,27 @@ void Temulatedform::reditMouseMove(QPointF point)
     emulform::setscreencursor(overLink ? emulform::TCursor::crHandPoint : emulform::TCursor::crArrow);
 }
 
-void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+int Temulatedform::textlinkat(QPointF point) const
 {
-    // Any button opens a link, the right one included.
     const int index = reditCharAt(point);
-    if (index < 0)
-        return;
-    const int start = richtext::linkrunstart(*redit->document(), index);
-    if (start < 0)
-        return;
+    return index < 0 ? -1 : richtext::linkrunstart(*redit->document(), index);
+}
+
+void Temulatedform::opentextlink(int start)
+{
     const auto link = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
     if (link == links.end())
         return;
     // A copy: opening may process messages that rebuild the text and its links.
     const std::string target = link->target;
     openlink(target);
+}
+
+void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
+{
+    // Any button opens a link, the right one included.
+    if (const int start = textlinkat(point); start >= 0)
+        opentextlink(start);
 }
 
 void Temulatedform::reditMouseUp(Qt::MouseButton, QPointF)
@@ -143,8 +151,12 @@ void Temulatedform::attachToOwner()
 void Temulatedform::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        qApp->removeEventFilter(this);
+    if (event->spontaneous())
+        return;
+    qApp->removeEventFilter(this);
+    // A dialog that ends while it expands or collapses takes its final size at once.
+    toggleagain_ = false;
+    expandslide_->finish();
 }
 
 void Temulatedform::FormShow()
@@ -182,6 +194,8 @@ void Temulatedform::FormShow()
         mirrorfooter();
     }
     setCaption(lesslabel, collapsed ? collapsedHint() : expandedHint());
+    // A dialog without a footer shows no empty label to assistive technology.
+    footerlabel->setVisible(!footerlabel->text().isEmpty());
     // The text is already there; the links and the footer icon follow as
     // soon as the window is on screen, with the first pass of the event loop.
     Timer1->start(0);
@@ -211,103 +225,80 @@ void Temulatedform::image2Click()
 {
     if (isblank(Expandedtext))
         return;
-    if (expanding_) {
+    if (expandslide_->isSliding()) {
         // A click that arrives while the window still changes size: it
         // toggles once more as soon as this change has ended.
         toggleagain_ = !toggleagain_;
         return;
     }
-    expanding_ = true;
-    do {
-        toggleagain_ = false;
-        const bool grow = collapsed;
-        if (!grow)
-            extraTextLinksShown(*this, false);
-        collapsed = !collapsed;
-        resizeexpand(expanddelta, grow);
-        if (grow)
-            extraTextLinksShown(*this, true);
-        showlessicon();
-        scrollReditHome();
-    } while (toggleagain_ && isVisible());
     toggleagain_ = false;
-    expanding_ = false;
+    const bool grow = collapsed;
+    if (!grow)
+        extraTextLinksShown(*this, false);
+    collapsed = !collapsed;
+    resizeexpand(expanddelta, grow);
 }
 
 void Temulatedform::resizeexpand(int steps, bool grow)
 {
-    const int d = grow ? 1 : -1;
-    const bool commandLinks = Options.contains(TOption::doCommandLinks);
-    if (commandLinks)
+    if (Options.contains(TOption::doCommandLinks))
         erasecmdlinks();
-
     // Expanding takes no more than the screen has room for (the text view
     // scrolls for the rest), and collapsing gives back exactly what it took.
     if (grow) {
         const QRect room = screenroom();
         expandedby_ = room.isEmpty() ? steps : std::clamp(room.height() - Height(), 0, steps);
+        keeponscreen(Height() + expandedby_);
     }
-    const int change = d * expandedby_;
-    const int height = Height() + change;
-    if (grow)
-        keeponscreen(height);
     // The lower area slides into its new place in a few frames: down over
-    // the grown window, or up before the window shrinks.
-    const bool slide = isVisible() && change != 0;
-    if (slide && !grow)
-        slidelowerarea(0, -change);
-    lowerslide_ = slide && grow ? change : 0;
-    setHeight(height);
-    Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
-    processMessages();
+    // the grown window, or up before the window shrinks. The window changes
+    // its size once, and a frame moves only the lower panel, so that only
+    // what it uncovers is painted again.
+    const bool slide = isVisible() && expandedby_ != 0;
+    if (grow) {
+        lowerslide_ = slide ? expandedby_ : 0;
+        placeexpanded(expandedby_);
+    }
+    if (slide)
+        expandslide_->slide(grow ? expandedby_ : 0, grow ? 0 : expandedby_);
+    else
+        expansionended();
+}
 
+void Temulatedform::placeexpanded(int change)
+{
+    setHeight(Height() + change);
+    Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
     redit->resize(redit->width(), redit->height() + change);
     limitscroll();
-    processMessages();
-
-    if (Options.contains(TOption::doProgressBar) && progressbar) {
+    if (Options.contains(TOption::doProgressBar) && progressbar)
         progressbar->move(progressbar->x(), progressbar->y() + change);
-        processMessages();
-    }
-    if (radiocount > 0) {
-        for (int i = 1; i <= radiocount; ++i)
-            if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
-                radio->move(radio->x(), radio->y() + change);
-        processMessages();
-    }
-    if (commandLinks) {
+    for (int i = 1; i <= radiocount; ++i)
+        if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
+            radio->move(radio->x(), radio->y() + change);
+    if (Options.contains(TOption::doCommandLinks)) {
         linktop += change;
         placelinkbar();
         redrawcmdlinks();
     }
-    if (slide && grow)
-        slidelowerarea(change, 0);
-    if (Footericon != -1)
-        showfootericon(Footericon);
 }
 
-void Temulatedform::slidelowerarea(int from, int to)
+void Temulatedform::expansionended()
 {
-    // A fixed number of frames on a fixed clock: the time does not grow with
-    // the height. The window changes its size once, and a frame moves only
-    // the lower panel, so that only what it uncovers is painted again. Each
-    // frame shows; clicks wait until the move has ended. A dialog that ends
-    // meanwhile takes its final place at once.
-    QElapsedTimer clock;
-    clock.start();
-    for (int frame = 1; frame < ExpandFrames && isVisible(); ++frame) {
-        lowerslide_ = from + (to - from) * frame / ExpandFrames;
+    lowerslide_ = 0;
+    if (collapsed)
+        placeexpanded(-expandedby_);
+    else
         realign();
-        // Every frame gets its pass of the event loop, however late it is.
-        const qint64 due = static_cast<qint64>(frame) * ExpandFrameMs;
-        do {
-            QEventLoop loop;
-            QTimer::singleShot(static_cast<int>(std::max<qint64>(due - clock.elapsed(), 0)), &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        } while (clock.elapsed() < due && isVisible());
-    }
-    lowerslide_ = to;
-    realign();
+    if (Footericon != -1)
+        showfootericon(Footericon);
+    if (!collapsed)
+        extraTextLinksShown(*this, true);
+    showlessicon();
+    scrollReditHome();
+    // A dialog that ended meanwhile keeps the size it has now.
+    if (std::exchange(toggleagain_, false) && isVisible())
+        image2Click();
 }
 
 void Temulatedform::keeponscreen(int height)

@@ -71,6 +71,7 @@ void Temulatedform::ShowIcon(std::int32_t value)
     }
     Image1->setPixmap(picture);
     Image1->setAccessibleName(iconAccessibleName(value));
+    Image1->show();
     shownIcon_ = value;
     shownIconRatio_ = ratio;
 }

@@ -248,6 +248,15 @@ int linkrunstart(const QTextDocument &document, int index)
     return start;
 }
 
+int linkrunend(const QTextDocument &document, int start)
+{
+    const int length = document.characterCount() - 1;
+    int end = start;
+    while (end < length && islinkformat(formatofchar(document, end)) && linkrunstart(document, end) == start)
+        ++end;
+    return end;
+}
+
 TFooterArrangement arrangefooter(
     std::string_view footer, TMarkupMode mode, const QFont &plainFont, const QFont &linkFont, int width)
 {

@@ -61,6 +61,8 @@ int charfrompos(const QTextDocument &document, QPointF point);
 // The start of the run of link text that holds the character at index, or -1
 // when that character is not link text. Adjacent links form one run.
 int linkrunstart(const QTextDocument &document, int index);
+// The end (one past the last character) of the run of link text that begins at start.
+int linkrunend(const QTextDocument &document, int start);
 
 // The footer laid out in a width: its plain part broken into lines (at most
 // FooterMaxLines, the last one elided when more would follow), and with

@@ -574,6 +574,7 @@ TEST_F(CmdLinks, ATallTextAndATallColumnShareTheScreen)
         // Expanding at the screen's height adds nothing: the links and their bar stay together.
         const QRect before = bar->geometry();
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(bar->geometry(), before);
         EXPECT_EQ(Access::linkRect(f, 1).top(), before.top());
         EXPECT_LE(f.Height(), room.height());
@@ -600,8 +601,10 @@ TEST_F(CmdLinks, ExpandAndCollapseMoveTheLinksAndBringThemBack)
         const int delta = Access::expanddelta(f);
         ASSERT_GT(delta, 0);
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(Access::linkRect(f, 2), before.translated(0, delta));
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(Access::linkRect(f, 2), before);
         EXPECT_EQ(Access::linkState(1), 2);
     });

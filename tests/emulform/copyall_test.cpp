@@ -85,6 +85,7 @@ std::string copied(const CopyCase &c)
         if (c.expand) {
             image2(f)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(focused(f), Qt::Key_Space);
+            ASSERT_TRUE(waitForExpansion(f));
             EXPECT_FALSE(Access::collapsed(f));
         }
         QTest::keyClick(focused(f), Qt::Key_C, Qt::ControlModifier);

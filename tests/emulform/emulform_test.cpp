@@ -594,6 +594,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
         EXPECT_EQ(lesslabel(f)->text(), "See details");
 
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_FALSE(Access::collapsed(f));
         const Places open = places(f);
         EXPECT_EQ(open.height, before.height + delta);
@@ -605,6 +606,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
         EXPECT_EQ(lesslabel(f)->text(), "Hide details");
 
         QTest::mouseClick(lesslabel(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_TRUE(Access::collapsed(f));
         EXPECT_EQ(places(f), before);
         EXPECT_EQ(lesslabel(f)->text(), "See details");
@@ -639,6 +641,7 @@ TEST_F(EmulExpand, NoExtraTextNoExpandControl)
         EXPECT_TRUE(image2(f)->pixmap().isNull());
         const int height = f.Height();
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(f.Height(), height);
     });
 }

@@ -133,6 +133,7 @@ TEST_F(EmulAccess, TextReadsTheExtraTextOnlyWhileItShows)
         for (bool collapse : { false, true }) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return Access::collapsed(f) == collapse; }, 2000));
+            ASSERT_TRUE(waitForExpansion(f));
             record();
         }
     });
@@ -215,6 +216,40 @@ TEST_F(EmulAccess, WithoutAFooterLinkNoEmptyLinkShows)
     }
 }
 
+TEST_F(EmulAccess, AMissingIconOrFooterLeavesAHiddenLabelNotABlankOne)
+{
+    struct Case {
+        const char *name;
+        std::int32_t icon;
+        const char *footer;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "neither", 0, "", false },
+        { "both", IconWarning, "Backups are kept.", true },
+    };
+    for (const Case &c : cases) {
+        auto form = makeForm([&c](TEmulatedHandOver &h) {
+            h.Icon = c.icon;
+            h.Footer = c.footer;
+        });
+        runModal(*form, [&c](Temulatedform &f) {
+            for (QLabel *label : { Image1(f), footerlabel(f) }) {
+                const std::string what = std::string(c.name) + " " + label->objectName().toStdString();
+                EXPECT_EQ(label->isVisible(), c.shown) << what;
+                QAccessibleInterface *element = accessible(label);
+                ASSERT_NE(element, nullptr) << what;
+                EXPECT_EQ(element->state().invisible, !c.shown) << what;
+            }
+            if (c.shown) {
+                EXPECT_EQ(accessible(Image1(f))->role(), QAccessible::Graphic);
+                EXPECT_EQ(accessible(footerlabel(f))->role(), QAccessible::StaticText);
+                EXPECT_EQ(accessible(footerlabel(f))->text(QAccessible::Name), "Backups are kept.");
+            }
+        });
+    }
+}
+
 const char *const LinkedContent
     = "Read <a href=\"http://a.example/\">the first</a> or <a href=\"http://b.example/\">the "
       "second</a> page.";
@@ -269,6 +304,7 @@ TEST_P(TextLinks, AreLinkChildrenOfTheTextWhereTheyShow)
         if (c.expand) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&f] { return !Access::collapsed(f); }, 2000));
+            ASSERT_TRUE(waitForExpansion(f));
         }
         QAccessibleInterface *text = accessible(redit(f));
         ASSERT_NE(text, nullptr);

@@ -112,6 +112,7 @@ TEST_F(EmulKeyboard, AnExpandedDialogMakesTheExtraTextsLinkAStop)
     runModal(*form, [&](Temulatedform &f) {
         ASSERT_TRUE(tabTo(f, "image2"));
         press(f, Qt::Key_Space);
+        ASSERT_TRUE(waitForExpansion(f));
         ASSERT_FALSE(Access::collapsed(f));
         ASSERT_TRUE(tabTo(f, "link:the first"));
         for (int i = 0; i < 3; ++i) {
@@ -151,8 +152,10 @@ TEST_P(EmulExpandKeys, TogglesTheFocusedExpandControl)
         ASSERT_TRUE(tabTo(f, "image2"));
         before = Access::collapsed(f);
         press(f, c.key, c.mods);
+        ASSERT_TRUE(waitForExpansion(f));
         once = Access::collapsed(f);
         press(f, c.key, c.mods);
+        ASSERT_TRUE(waitForExpansion(f));
         twice = Access::collapsed(f);
         // The focus stays on the control, and Enter there pressed no button.
         EXPECT_EQ(focusName(f), "image2");
@@ -293,6 +296,7 @@ TEST_F(EmulKeyboard, EnterOnTheExpandControlTogglesRatherThanPressingACommandLin
     const int result = runModal(*form, [&](Temulatedform &f) {
         ASSERT_TRUE(tabTo(f, "image2"));
         press(f, Qt::Key_Return);
+        ASSERT_TRUE(waitForExpansion(f));
         collapsed = Access::collapsed(f);
     });
     EXPECT_EQ(result, LeftOpen);
@@ -352,6 +356,7 @@ TEST_P(EmulExpandAccess, IsOneButtonWithItsCaptionStateAndPressAction)
         ASSERT_TRUE(actions);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_FALSE(Access::collapsed(f));
         EXPECT_EQ(button->text(QAccessible::Name), c.expandedName);
         EXPECT_TRUE(button->state().expanded);
@@ -360,6 +365,7 @@ TEST_P(EmulExpandAccess, IsOneButtonWithItsCaptionStateAndPressAction)
         EXPECT_EQ(chevron->toolTip(), c.verification ? c.expandedName : QString());
 
         actions->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(waitForExpansion(f));
         EXPECT_TRUE(Access::collapsed(f));
         EXPECT_TRUE(button->state().collapsed);
     });

@@ -194,6 +194,7 @@ protected:
         runModal(*form, [&](Temulatedform &f) {
             if (c.expand) {
                 QTest::mouseClick(image2(f), Qt::LeftButton);
+                ASSERT_TRUE(waitForExpansion(f));
                 EXPECT_FALSE(Access::collapsed(f));
             }
             p = placement(f);

@@ -143,6 +143,12 @@ TEST_P(LinkRuns, EachCharacterKnowsWhereItsRunStarts)
     EXPECT_EQ(r.linkMap(), c.links);
     EXPECT_EQ(r.runStarts(), c.starts);
     EXPECT_EQ(r.links, c.recorded);
+    // A run ends after the last character that names its start.
+    for (std::size_t i = 0; i < c.starts.size(); ++i) {
+        if (c.starts[i] >= 0 && (i + 1 == c.starts.size() || c.starts[i + 1] != c.starts[i])) {
+            EXPECT_EQ(linkrunend(r.document, c.starts[i]), static_cast<int>(i) + 1) << "the run from " << c.starts[i];
+        }
+    }
 }
 
 const RunCase runCases[] = {

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,32 @@ protected:
         if (event->type() == QEvent::Paint
             && QRegion(watched_.rect()).subtracted(static_cast<QPaintEvent *>(event)->region()).isEmpty())
             ++count;
+        return false;
+    }
+
+private:
+    QWidget &watched_;
+};
+
+// Records the tops a widget moves to, and how many moves came after a mark.
+class MoveRecorder : public QObject {
+public:
+    explicit MoveRecorder(QWidget &watched)
+        : watched_(watched)
+    {
+        watched.installEventFilter(this);
+    }
+    std::vector<int> tops;
+    bool marked = false;
+    int afterMark = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move) {
+            tops.push_back(watched_.y());
+            afterMark += marked ? 1 : 0;
+        }
         return false;
     }
 
@@ -199,6 +226,7 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
             EventCounter resizes(&f, QEvent::Resize);
             FullPaintCounter panelPaints(*Panel1(f));
             QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(waitForExpansion(f));
             EXPECT_FALSE(Access::collapsed(f)) << count;
             EXPECT_EQ(f.Height(), grown) << count;
             EXPECT_LE(resizes.count, 8) << count;
@@ -210,6 +238,7 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
             EXPECT_LE(f.Top() + f.Height(), room.top() + room.height()) << count;
 
             QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(waitForExpansion(f));
             EXPECT_TRUE(Access::collapsed(f)) << count;
             EXPECT_EQ(f.Height(), height) << count;
             EXPECT_EQ(redit(f)->geometry(), reditBefore) << count;
@@ -217,6 +246,33 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
             EXPECT_EQ(progressbar(f)->geometry(), barBefore) << count;
         });
     }
+}
+
+TEST_F(EmulExpansion, TheLowerAreaSlidesInSixFramesFromTheEventLoop)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Expandedtext = lines("extra", 8); });
+    runModal(*form, [](Temulatedform &f) {
+        for (const bool grow : { true, false }) {
+            const int height = f.Height();
+            const int top = Panel2(f)->y();
+            MoveRecorder lower(*Panel2(f));
+            QTest::mouseClick(image2(f), Qt::LeftButton);
+            // The click has returned; the frames come from the event loop.
+            lower.marked = true;
+            ASSERT_TRUE(waitForExpansion(f));
+            const int delta = grow ? f.Height() - height : height - f.Height();
+            ASSERT_GE(delta, 12) << "too little to see six frames";
+            // Five frames a sixth of the way apart, then the final place.
+            std::vector<int> expected;
+            const int step = grow ? 1 : -1;
+            for (int k = 1; k <= 5; ++k)
+                expected.push_back(top + step * (delta * k / 6));
+            expected.push_back(top + step * delta);
+            EXPECT_EQ(lower.tops, expected) << (grow ? "expanding" : "collapsing");
+            EXPECT_EQ(lower.afterMark, 5) << (grow ? "expanding" : "collapsing");
+            EXPECT_EQ(Panel2(f)->geometry().bottom(), f.ClientHeight() - 1);
+        }
+    });
 }
 
 TEST_F(EmulExpansion, WhatHappensDuringTheExpansionDoesNotBreakIt)
@@ -245,6 +301,7 @@ TEST_F(EmulExpansion, WhatHappensDuringTheExpansionDoesNotBreakIt)
                 c.meanwhile(f);
             });
             QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(waitForExpansion(f));
             expandedHeight = collapsedHeight + Access::extraheight(f);
         });
         EXPECT_TRUE(acted) << c.name << ": the timer did not fire during the expansion";
@@ -376,11 +433,13 @@ TEST_F(EmulScrolling, ExpandedTallTextScrollsToTheExtraText)
     runModal(*form, [](Temulatedform &f) {
         QTextEdit &edit = *redit(f);
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         ASSERT_FALSE(Access::collapsed(f));
         wheel(*edit.viewport(), 200);
         EXPECT_TRUE(inView(edit, "extra line 10"));
         // Collapsing takes the view back to the top, and the extra text out of reach.
         QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
         wheel(*edit.viewport(), 200);
         EXPECT_FALSE(inView(edit, "extra line 1\n"));
         EXPECT_TRUE(inView(edit, "content line 100"));

@@ -416,9 +416,11 @@ TEST_P(EmulScaled, ExpandingThenCollapsingRestoresTheExactSize)
         const QRect panel2 = Panel2(f)->geometry();
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(waitForExpansion(f));
             ASSERT_FALSE(Access::collapsed(f));
             EXPECT_GT(f.height(), before.height());
             QTest::mouseClick(image2(f), Qt::LeftButton);
+            ASSERT_TRUE(waitForExpansion(f));
             ASSERT_TRUE(Access::collapsed(f));
             EXPECT_EQ(f.size(), before);
             EXPECT_EQ(Panel2(f)->geometry(), panel2);

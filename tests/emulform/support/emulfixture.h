@@ -10,6 +10,7 @@
 #include "support/fakeplatform.h"
 #include "support/modaldriver.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -220,6 +222,14 @@ inline int runModal(Temulatedform &form, const std::function<void(Temulatedform 
     const int result = form.rundialog();
     EXPECT_TRUE(driver.done()) << "the form never came up";
     return result;
+}
+
+// Waits until the form has finished expanding or collapsing: the lower
+// panel slides into its place while the event loop runs.
+inline bool waitForExpansion(Temulatedform &form)
+{
+    const auto *slide = form.findChild<QAbstractAnimation *>(QStringLiteral("expandslide"));
+    return QTest::qWaitFor([slide] { return !slide || slide->state() == QAbstractAnimation::Stopped; }, 2000);
 }
 
 // The widget that has the keyboard focus in the form, or the form.
