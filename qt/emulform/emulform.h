@@ -209,6 +209,8 @@ private:
     void openlink(const std::string &target);
 
     void ShowIcon(std::int32_t value);
+    // Shows icon in Image1, on the upper panel's colour.
+    void setmainpicture(const QPixmap &icon, qreal ratio);
     void showlessicon();
     void showfootericon(std::int32_t value);
     void FormPaint();

@@ -110,14 +110,7 @@ bool Temulatedform::showhosticon()
     const QPixmap icon = hostpicture(hostmainicon_, MainIconDrawn, ratio);
     if (icon.isNull())
         return true;
-    QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(colours_.upperPanel);
-    {
-        QPainter painter(&picture);
-        painter.drawPixmap(0, 0, icon);
-    }
-    Image1->setPixmap(picture);
+    setmainpicture(icon, ratio);
     shownIcon_ = HostIconShown;
     shownIconRatio_ = ratio;
     return true;

@@ -49,6 +49,19 @@ void Temulatedform::FormPaint()
     showlessicon();
 }
 
+void Temulatedform::setmainpicture(const QPixmap &icon, qreal ratio)
+{
+    // The picture has the upper panel's colour behind the icon.
+    QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(colours_.upperPanel);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, icon);
+    }
+    Image1->setPixmap(picture);
+}
+
 void Temulatedform::ShowIcon(std::int32_t value)
 {
     if (showhosticon())
@@ -62,14 +75,7 @@ void Temulatedform::ShowIcon(std::int32_t value)
     const QPixmap icon = emulicons::iconResource(name, QSize(MainIconDrawn, MainIconDrawn), ratio);
     if (icon.isNull())
         return;
-    QPixmap picture(QSize(MainIconBox, MainIconBox) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(colours_.upperPanel);
-    {
-        QPainter painter(&picture);
-        painter.drawPixmap(0, 0, icon);
-    }
-    Image1->setPixmap(picture);
+    setmainpicture(icon, ratio);
     Image1->setAccessibleName(iconAccessibleName(value));
     Image1->show();
     shownIcon_ = value;
