@@ -74,29 +74,34 @@ namespace {
     QString description()
     {
         return QCoreApplication::translate("taskdialog",
-            "Shows one task dialog described by the options (or by a JSON object\n"
-            "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
-            "and prints what the user chose as one line of JSON, always in this form\n"
-            "(these four fields in this order, a space after each colon and comma):\n"
-            "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
-            "buttonName is a common button's name or a custom button's caption without\n"
-            "its note; radio is 0 without radio buttons. With --print only the values\n"
-            "asked for are printed, one a line, e.g. --print button gives: 101\n"
-            "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
-            "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
-            "101, ... and radio buttons 200, 201, ... in the order given.\n"
-            "\n"
-            "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
-            "from standard input; the end of the input after 100 closes the dialog\n"
-            "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
-            "the producer.\n"
-            "\n"
-            "Exit status:\n"
-            "  0  a button was chosen\n"
-            "  1  the dialog was cancelled or closed (button 2)\n"
-            "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
-            "  3  no display is available (run it under xvfb-run -a)\n"
-            "  4  the dialog could not be shown");
+                   "Shows one task dialog described by the options (or by a JSON object\n"
+                   "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
+                   "and prints what the user chose as one line of JSON, always in this form\n"
+                   "(these four fields in this order, a space after each colon and comma):\n"
+                   "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
+                   "buttonName is a common button's name or a custom button's caption without\n"
+                   "its note; radio is 0 without radio buttons. With --print only the values\n"
+                   "asked for are printed, one a line, e.g. --print button gives: 101\n"
+                   "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
+                   "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
+                   "101, ... and radio buttons 200, 201, ... in the order given.\n"
+                   "\n"
+                   "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
+                   "from standard input; the end of the input after 100 closes the dialog\n"
+                   "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
+                   "the producer.\n"
+                   "\n"
+                   "Exit status:\n"
+                   "  0  a button was chosen\n"
+                   "  1  the dialog was cancelled or closed (button 2)\n"
+                   "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
+                   "  3  no display is available (run it under xvfb-run -a)\n"
+                   "  4  the dialog could not be shown")
+            + QCoreApplication::translate("taskdialog",
+                "\n"
+                "With --yes-no, no exits with 1 as a cancel does. With --exit-status button\n"
+                "the status is the chosen button's number instead (6 yes, 7 no, 100 the\n"
+                "first custom button).");
     }
 
     struct Options {
@@ -166,6 +171,14 @@ namespace {
                 "Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
                 "(black on white) or high-contrast-inverse (white on black)."),
             QStringLiteral("NAME") };
+        QCommandLineOption yesNo { QStringLiteral("yes-no"),
+            QCoreApplication::translate(
+                "taskdialog", "Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.") };
+        QCommandLineOption exitStatus { QStringLiteral("exit-status"),
+            QCoreApplication::translate("taskdialog",
+                "What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the "
+                "chosen button's number, custom buttons up to 250)."),
+            QStringLiteral("MODE") };
         QCommandLineOption print { QStringLiteral("print"),
             QCoreApplication::translate("taskdialog",
                 "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
@@ -179,7 +192,7 @@ namespace {
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.print });
+            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -260,6 +273,23 @@ namespace {
                          .arg(where, text));
         }
 
+        void setStatusMode(const QString &name, const QString &where)
+        {
+            if (name == QLatin1String("button"))
+                r.statusMode = StatusMode::Button;
+            else if (name != QLatin1String("chosen"))
+                fail(QCoreApplication::translate("taskdialog", "%1: unknown mode '%2' (chosen, button)")
+                         .arg(where, name));
+        }
+
+        void askYesNo()
+        {
+            addButton(QStringLiteral("yes"), {});
+            addButton(QStringLiteral("no"), {});
+            if (r.statusMode == StatusMode::Chosen)
+                r.statusMode = StatusMode::YesNo;
+        }
+
         void setDefaultRadio(const QString &text, const QString &where)
         {
             bool ok = false;
@@ -321,6 +351,19 @@ namespace {
                 r.*f.field = value.toBool();
                 return;
             }
+        if (key == QLatin1String("yes-no")) {
+            if (!value.isBool())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "true or false")));
+            if (value.toBool())
+                reader.askYesNo();
+            return;
+        }
+        if (key == QLatin1String("exit-status")) {
+            if (!value.isString())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string")));
+            reader.setStatusMode(value.toString(), where);
+            return;
+        }
         if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
@@ -457,6 +500,14 @@ ParseOutcome parseArguments(const QStringList &arguments)
         reader.addButton(name, QStringLiteral("--button"));
     r.customs << parser.values(o.custom);
     r.radios << parser.values(o.radio);
+    if (parser.isSet(o.exitStatus))
+        reader.setStatusMode(parser.value(o.exitStatus), QStringLiteral("--exit-status"));
+    if (parser.isSet(o.yesNo))
+        reader.askYesNo();
+    if (r.statusMode == StatusMode::Button && FirstCustomButton + r.customs.size() - 1 > MaxButtonStatus)
+        reader.fail(QCoreApplication::translate(
+            "taskdialog", "--exit-status button: an exit status carries at most %1 custom buttons")
+                        .arg(MaxButtonStatus - FirstCustomButton + 1));
     if (parser.isSet(o.defaultButton))
         reader.setDefaultButton(parser.value(o.defaultButton), QStringLiteral("--default-button"));
     if (parser.isSet(o.defaultRadio))
@@ -608,12 +659,14 @@ QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::in
     return line + "}\n";
 }
 
-int statusForResult(std::int32_t button)
+int statusForResult(const DialogRequest &request, std::int32_t button)
 {
-    if (button == 2)
-        return Cancelled;
     if (button <= 0)
         return NotShown;
+    if (request.statusMode == StatusMode::Button)
+        return button;
+    if (button == ResultCancel || (request.statusMode == StatusMode::YesNo && button == ResultNo))
+        return Cancelled;
     return ButtonChosen;
 }
 

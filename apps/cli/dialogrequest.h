@@ -25,6 +25,14 @@ enum ExitStatus : int {
     NotShown = 4, // the component could not show the dialog (result 0 or -1)
 };
 
+// What the exit status tells of an answered dialog: chosen or cancelled
+// (the default), the chosen button's number, or Yes (0) from No (1).
+enum class StatusMode { Chosen, Button, YesNo };
+
+// The highest button number an exit status can carry; custom buttons above
+// it are refused with --exit-status button.
+constexpr std::int32_t MaxButtonStatus = 250;
+
 struct DialogRequest {
     QString title;
     QString instruction;
@@ -45,6 +53,7 @@ struct DialogRequest {
     bool expandedOpen = false;
     bool oldStyle = false;
     bool progress = false;
+    StatusMode statusMode = StatusMode::Chosen;
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;
@@ -82,7 +91,7 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog);
 QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified);
 
 // The exit status for a result of Execute.
-int statusForResult(std::int32_t button);
+int statusForResult(const DialogRequest &request, std::int32_t button);
 
 // The name of a button number as the answer reports it: a common button's
 // name, a custom button's caption as the component shows it (escapes

@@ -366,7 +366,7 @@ int main(int argc, char **argv)
         if (watcher.failure) {
             status = *watcher.failure;
         } else {
-            status = statusForResult(button);
+            status = statusForResult(request, button);
             if (status == NotShown)
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));

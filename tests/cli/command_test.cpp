@@ -157,6 +157,68 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
     }
 }
 
+// Scripts branch on the status: the chosen button's number, or Yes from No.
+TEST_F(CommandTest, ExitStatusTellsTheButton)
+{
+    const QStringList yesNo { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" };
+    const QStringList byButton = QStringList(yesNo) << "--exit-status"
+                                                    << "button";
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        const char *printed;
+    } cases[] = {
+        { "yes by its number", byButton, {}, "6", 6, R"({"button": 6, "buttonName": "yes")" },
+        { "no by its number", byButton, {}, "7", 7, R"({"button": 7, "buttonName": "no")" },
+        { "the default mode named",
+            QStringList(yesNo) << "--exit-status"
+                               << "chosen",
+            {}, "7", 0, R"({"button": 7)" },
+        { "a custom button by its number",
+            { "--instruction", "Keep?", "--custom", "Keep", "--custom", "Discard", "--exit-status", "button" }, {},
+            "101", 101, R"({"button": 101, "buttonName": "Discard")" },
+        { "cancel by its number", { "--button", "ok", "--button", "cancel", "--exit-status", "button" }, {}, "2", 2,
+            R"({"button": 2)" },
+        { "--yes-no: yes is 0", { "--instruction", "Go?", "--yes-no" }, {}, "6", 0,
+            R"({"button": 6, "buttonName": "yes")" },
+        { "--yes-no: no is 1", { "--instruction", "Go?", "--yes-no" }, {}, "7", 1,
+            R"({"button": 7, "buttonName": "no")" },
+        { "--yes-no with --exit-status button", { "--yes-no", "--exit-status", "button" }, {}, "7", 7,
+            R"({"button": 7)" },
+        { "both from JSON", { "--json", "-" }, R"({"yes-no": true, "exit-status": "button"})", "6", 6,
+            R"({"button": 6)" },
+        { "--yes-no from JSON", { "--json", "-" }, R"({"yes-no": true})", "7", 1, R"({"button": 7)" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.printed)) << run.out.toStdString();
+    }
+
+    // 151 custom buttons end at 250, the last status a button may have; one
+    // more has none. Without a display the command gets as far as looking
+    // for one (3) when the arguments are good.
+    QStringList most { "--exit-status", "button" };
+    for (int i = 0; i < 151; ++i)
+        most << "--custom" << QStringLiteral("b%1").arg(i);
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome last = runCommand(most, setup);
+    ASSERT_TRUE(last.finished) << last.err.toStdString();
+    EXPECT_EQ(last.status, 3) << last.err.toStdString();
+    const Outcome tooMany = runCommand(QStringList(most) << "--custom"
+                                                         << "b151",
+        setup);
+    ASSERT_TRUE(tooMany.finished);
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_TRUE(tooMany.err.contains(QLatin1String("--exit-status"))) << tooMany.err.toStdString();
+}
+
 TEST_F(CommandTest, PrintGivesTheValuesAskedForOneALine)
 {
     const QStringList pick { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Keep both",
@@ -272,6 +334,8 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a scale without a screenshot", { "--scale", "2" }, {}, "--scale" },
         { "an unknown colour scheme", { "--color-scheme", "sepia" }, {}, "sepia" },
         { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
+        { "an unknown exit status mode", { "--yes-no", "--exit-status", "number" }, {}, "number" },
+        { "an exit status mode in JSON that is no string", { "--json", "-" }, R"({"exit-status": 1})", "exit-status" },
         { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
         { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
             "--old-style" },
