@@ -60,7 +60,7 @@ namespace {
     } };
 
     // The fields --print names, as the JSON line orders them.
-    constexpr std::array<const char *, 4> PrintFields = { "button", "button-name", "radio", "verified" };
+    constexpr std::array<const char *, 5> PrintFields = { "button", "button-name", "radio", "verified", "timeout" };
 
     std::int32_t commonButtonId(TMsgDlgBtn button)
     {
@@ -97,6 +97,8 @@ namespace {
                    "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
                    "  3  no display is available (run it under xvfb-run -a)\n"
                    "  4  the dialog could not be shown")
+            + QCoreApplication::translate(
+                "taskdialog", "\n  5  --timeout closed the dialog; the answer then ends with \"timeout\": true")
             + QCoreApplication::translate("taskdialog",
                 "\n"
                 "With --yes-no, no exits with 1 as a cancel does. With --exit-status button\n"
@@ -179,10 +181,15 @@ namespace {
                 "What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the "
                 "chosen button's number, custom buttons up to 250)."),
             QStringLiteral("MODE") };
+        QCommandLineOption timeout { QStringLiteral("timeout"),
+            QCoreApplication::translate("taskdialog",
+                "Closes the dialog after this many seconds as if its default button were pressed; the exit "
+                "status is then 5 and the answer ends with \"timeout\": true."),
+            QStringLiteral("SECONDS") };
         QCommandLineOption print { QStringLiteral("print"),
             QCoreApplication::translate("taskdialog",
                 "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
-                "line, in the order given): button, button-name, radio or verified."),
+                "line, in the order given): button, button-name, radio, verified or timeout."),
             QStringLiteral("FIELD") };
     };
 
@@ -192,7 +199,8 @@ namespace {
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.print });
+            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout,
+            o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -290,6 +298,17 @@ namespace {
                 r.statusMode = StatusMode::YesNo;
         }
 
+        void setTimeout(const QString &text, const QString &where)
+        {
+            bool ok = false;
+            const int seconds = text.toInt(&ok);
+            if (ok && seconds > 0)
+                r.timeout = seconds;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of seconds above 0")
+                         .arg(where, text));
+        }
+
         void setDefaultRadio(const QString &text, const QString &where)
         {
             bool ok = false;
@@ -368,6 +387,14 @@ namespace {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
             reader.setIcon(key == QLatin1String("icon") ? r.icon : r.footerIcon, value.toString(), where);
+            return;
+        }
+        if (key == QLatin1String("timeout")) {
+            const auto number = value.isDouble() ? wholeNumber(value.toDouble()) : std::nullopt;
+            if (!number)
+                return reader.fail(
+                    typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a whole number from -2147483648 to 2147483647")));
+            reader.setTimeout(QString::number(*number), where);
             return;
         }
         if (key == QLatin1String("default-button") || key == QLatin1String("default-radio")) {
@@ -512,6 +539,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         reader.setDefaultButton(parser.value(o.defaultButton), QStringLiteral("--default-button"));
     if (parser.isSet(o.defaultRadio))
         reader.setDefaultRadio(parser.value(o.defaultRadio), QStringLiteral("--default-radio"));
+    if (parser.isSet(o.timeout))
+        reader.setTimeout(parser.value(o.timeout), QStringLiteral("--timeout"));
     r.commandLinks = r.commandLinks || parser.isSet(o.commandLinks);
     r.allowEscape = r.allowEscape || parser.isSet(o.allowEscape);
     r.expandedOpen = r.expandedOpen || parser.isSet(o.expandedOpen);
@@ -547,7 +576,7 @@ ParseOutcome parseArguments(const QStringList &arguments)
         if (std::none_of(PrintFields.begin(), PrintFields.end(),
                 [&field](const char *name) { return field == QLatin1String(name); }))
             reader.fail(QCoreApplication::translate(
-                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified)")
+                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified, timeout)")
                             .arg(field));
         r.print << field;
     }
@@ -586,6 +615,7 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
         dialog.AddRadiobutton(caption.toStdString());
     dialog.DefaultButton = request.defaultButton;
     dialog.DefaultRadioButton = request.defaultRadio;
+    dialog.TimeoutSeconds = request.timeout;
     TOptions options { TOption::doHyperlinks };
     if (request.commandLinks)
         options += TOption::doCommandLinks;
@@ -621,7 +651,8 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
     return {};
 }
 
-QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified)
+QByteArray resultLine(
+    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut)
 {
     if (!request.print.isEmpty()) {
         QByteArray values;
@@ -632,8 +663,10 @@ QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::in
                 values += buttonName(request, button).toLocal8Bit();
             else if (field == QLatin1String("radio"))
                 values += QByteArray::number(radio);
-            else
+            else if (field == QLatin1String("verified"))
                 values += verified ? "true" : "false";
+            else
+                values += timedOut ? "true" : "false";
             values += '\n';
         }
         return values;
@@ -656,13 +689,17 @@ QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::in
             line += ", ";
         line += written(name) + ": " + written(value);
     }
+    if (timedOut)
+        line += R"(, "timeout": true)";
     return line + "}\n";
 }
 
-int statusForResult(const DialogRequest &request, std::int32_t button)
+int statusForResult(const DialogRequest &request, std::int32_t button, bool timedOut)
 {
     if (button <= 0)
         return NotShown;
+    if (timedOut)
+        return TimedOut;
     if (request.statusMode == StatusMode::Button)
         return button;
     if (button == ResultCancel || (request.statusMode == StatusMode::YesNo && button == ResultNo))

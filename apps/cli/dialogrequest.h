@@ -23,6 +23,7 @@ enum ExitStatus : int {
     UsageError = 2,
     NoDisplay = 3,
     NotShown = 4, // the component could not show the dialog (result 0 or -1)
+    TimedOut = 5, // --timeout closed it
 };
 
 // What the exit status tells of an answered dialog: chosen or cancelled
@@ -54,6 +55,8 @@ struct DialogRequest {
     bool oldStyle = false;
     bool progress = false;
     StatusMode statusMode = StatusMode::Chosen;
+    // Seconds until the dialog closes by itself; 0: never.
+    std::int32_t timeout = 0;
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;
@@ -86,12 +89,14 @@ QString helpText();
 // Fills a component from the request.
 void applyRequest(const DialogRequest &request, TTaskDialog &dialog);
 
-// What the command prints for an answered dialog: the JSON line, or the
+// What the command prints for an answered dialog: the JSON line (with
+// "timeout": true after the four fields when the timeout closed it), or the
 // values --print asks for, one a line.
-QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified);
+QByteArray resultLine(
+    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut = false);
 
 // The exit status for a result of Execute.
-int statusForResult(const DialogRequest &request, std::int32_t button);
+int statusForResult(const DialogRequest &request, std::int32_t button, bool timedOut = false);
 
 // The name of a button number as the answer reports it: a common button's
 // name, a custom button's caption as the component shows it (escapes

@@ -366,13 +366,14 @@ int main(int argc, char **argv)
         if (watcher.failure) {
             status = *watcher.failure;
         } else {
-            status = statusForResult(request, button);
+            status = statusForResult(request, button, component.TimedOut());
             if (status == NotShown)
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
             else
-                std::fputs(
-                    resultLine(request, button, component.RadioButtonResult(), component.VerifyResult()).constData(),
+                std::fputs(resultLine(request, button, component.RadioButtonResult(), component.VerifyResult(),
+                               component.TimedOut())
+                               .constData(),
                     stdout);
         }
     }

@@ -219,6 +219,62 @@ TEST_F(CommandTest, ExitStatusTellsTheButton)
     EXPECT_TRUE(tooMany.err.contains(QLatin1String("--exit-status"))) << tooMany.err.toStdString();
 }
 
+TEST_F(CommandTest, TimeoutPressesTheDefaultButtonAndExitsWith5)
+{
+    const QStringList question { "--instruction", "Replace the file?", "--button", "yes", "--button", "no",
+        "--default-button", "no" };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        const char *printed;
+    } cases[] = {
+        { "the default button, marked as a timeout",
+            QStringList(question) << "--timeout"
+                                  << "1",
+            {}, {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "whatever the exit status mode",
+            QStringList(question) << "--timeout"
+                                  << "1"
+                                  << "--exit-status"
+                                  << "button",
+            {}, {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "printed alone",
+            QStringList(question) << "--timeout"
+                                  << "1"
+                                  << "--print"
+                                  << "timeout"
+                                  << "--print"
+                                  << "button",
+            {}, {}, 5, "true\n7\n" },
+        { "from JSON",
+            QStringList(question) << "--json"
+                                  << "-",
+            R"({"timeout": 1})", {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "an answer in time is no timeout",
+            QStringList(question) << "--timeout"
+                                  << "60"
+                                  << "--print"
+                                  << "timeout",
+            {}, "6", 0, "false\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), c.printed);
+    }
+}
+
 TEST_F(CommandTest, PrintGivesTheValuesAskedForOneALine)
 {
     const QStringList pick { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Keep both",
@@ -336,6 +392,9 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
         { "an unknown exit status mode", { "--yes-no", "--exit-status", "number" }, {}, "number" },
         { "an exit status mode in JSON that is no string", { "--json", "-" }, R"({"exit-status": 1})", "exit-status" },
+        { "a timeout of no seconds", { "--instruction", "x", "--timeout", "0" }, {}, "--timeout" },
+        { "a timeout that is no number", { "--instruction", "x", "--timeout", "soon" }, {}, "soon" },
+        { "a timeout in JSON that is a string", { "--json", "-" }, R"({"timeout": "5"})", "timeout" },
         { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
         { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
             "--old-style" },
@@ -385,7 +444,7 @@ TEST_F(CommandTest, HelpListsTheExitStatuses)
     EXPECT_EQ(run.status, 0);
     const QString help = QString::fromLocal8Bit(run.out);
     for (const char *line : { "0  a button was chosen", "1  the dialog was cancelled or closed", "2  usage error",
-             "3  no display", "--progress", "--screenshot" })
+             "3  no display", "5  --timeout", "--progress", "--screenshot" })
         EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
 }
 
