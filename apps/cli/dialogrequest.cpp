@@ -157,6 +157,18 @@ namespace {
                 "taskdialog", "Shows a classic message box instead (it has no progress bar: not with --progress).") };
         QCommandLineOption progress { QStringLiteral("progress"),
             QCoreApplication::translate("taskdialog", "Shows a progress bar fed from standard input.") };
+        QCommandLineOption pulsate { QStringLiteral("pulsate"),
+            QCoreApplication::translate("taskdialog",
+                "With --progress: starts with a busy bar; an input line pulsate switches to it and a number "
+                "back to the bar, a line starting with # replaces the content.") };
+        QCommandLineOption autoClose { QStringLiteral("auto-close"),
+            QCoreApplication::translate(
+                "taskdialog", "With --progress: closes the dialog with OK when the input reaches 100 or ends.") };
+        QCommandLineOption noCancel { QStringLiteral("no-cancel"),
+            QCoreApplication::translate("taskdialog", "With --progress: shows no Cancel button.") };
+        QCommandLineOption strictInput { QStringLiteral("strict-input"),
+            QCoreApplication::translate("taskdialog",
+                "With --progress: a bad input line is a usage error (2) instead of a warning and skipped.") };
         QCommandLineOption json { QStringLiteral("json"),
             QCoreApplication::translate(
                 "taskdialog", "Reads the description from a JSON file, or from standard input with -."),
@@ -199,8 +211,8 @@ namespace {
         parser.addHelpOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout,
-            o.print });
+            o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json, o.screenshot, o.scale,
+            o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -362,6 +374,10 @@ namespace {
             { "expanded-open", &DialogRequest::expandedOpen },
             { "old-style", &DialogRequest::oldStyle },
             { "progress", &DialogRequest::progress },
+            { "pulsate", &DialogRequest::pulsate },
+            { "auto-close", &DialogRequest::autoClose },
+            { "no-cancel", &DialogRequest::noCancel },
+            { "strict-input", &DialogRequest::strictInput },
         };
         for (const Flag &f : flags)
             if (key == QLatin1String(f.key)) {
@@ -546,6 +562,19 @@ ParseOutcome parseArguments(const QStringList &arguments)
     r.expandedOpen = r.expandedOpen || parser.isSet(o.expandedOpen);
     r.oldStyle = r.oldStyle || parser.isSet(o.oldStyle);
     r.progress = r.progress || parser.isSet(o.progress);
+    r.pulsate = r.pulsate || parser.isSet(o.pulsate);
+    r.autoClose = r.autoClose || parser.isSet(o.autoClose);
+    r.noCancel = r.noCancel || parser.isSet(o.noCancel);
+    r.strictInput = r.strictInput || parser.isSet(o.strictInput);
+    const std::pair<bool, const char *> progressOnly[] = {
+        { r.pulsate, "--pulsate" },
+        { r.autoClose, "--auto-close" },
+        { r.noCancel, "--no-cancel" },
+        { r.strictInput, "--strict-input" },
+    };
+    for (const auto &[given, name] : progressOnly)
+        if (given && !r.progress)
+            reader.fail(QCoreApplication::translate("taskdialog", "%1: only with --progress").arg(QLatin1String(name)));
     text(o.screenshot, r.screenshot);
     if (parser.isSet(o.scale)) {
         bool ok = false;
@@ -607,8 +636,11 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
     for (TMsgDlgBtn button : request.buttons)
         dialog.CommonButtons += button;
     // A progress dialog without buttons of its own can at least be cancelled.
-    if (request.progress && request.buttons.empty() && request.customs.isEmpty())
+    if (request.progress && !request.noCancel && request.buttons.empty() && request.customs.isEmpty())
         dialog.CommonButtons += TMsgDlgBtn::mbCancel;
+    // The text that the input's "#" lines replace has its line from the start.
+    if (request.progress && request.content.isEmpty())
+        dialog.Content = ProgressContentPlaceholder;
     for (const QString &caption : request.customs)
         dialog.AddCustombutton(caption.toStdString());
     for (const QString &caption : request.radios)

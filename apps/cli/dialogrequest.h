@@ -34,6 +34,10 @@ enum class StatusMode { Chosen, Button, YesNo };
 // it are refused with --exit-status button.
 constexpr std::int32_t MaxButtonStatus = 250;
 
+// The content of a progress dialog asked for without one, and of one whose
+// input emptied it: a word joiner, which shows nothing but keeps the line.
+inline constexpr const char *ProgressContentPlaceholder = "\u2060";
+
 struct DialogRequest {
     QString title;
     QString instruction;
@@ -54,6 +58,14 @@ struct DialogRequest {
     bool expandedOpen = false;
     bool oldStyle = false;
     bool progress = false;
+    // The progress bar starts busy; the input's "pulsate" and numbers switch it.
+    bool pulsate = false;
+    // The end of the input, or 100, closes the dialog with OK.
+    bool autoClose = false;
+    // A progress dialog without buttons of its own shows no Cancel.
+    bool noCancel = false;
+    // A bad line of progress input ends the command instead of being skipped.
+    bool strictInput = false;
     StatusMode statusMode = StatusMode::Chosen;
     // Seconds until the dialog closes by itself; 0: never.
     std::int32_t timeout = 0;

@@ -376,6 +376,69 @@ struct BadInput {
     const char *named;
 };
 
+// What a script writes to the progress input shows in the dialog: "#" lines
+// replace the content, "pulsate" makes the bar busy and a number ends that;
+// a bad line is named on standard error and skipped.
+TEST_F(CommandTest, ProgressInputDrivesTheTextAndTheBar)
+{
+    const QStringList copying { "--progress", "--instruction", "Copying", "--content", "Starting" };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        std::vector<const char *> said;
+        std::vector<const char *> unsaid;
+    } cases[] = {
+        { "a text line replaces the content", copying, "10\n# Copying b.txt\n40\n", "after-input show 2", 1,
+            { "Copying b.txt", "bar: 0 100 40" }, { "Starting" } },
+        { "the last text line stays", copying, "# a.txt\n# b.txt\n", "after-input show 2", 1, { "b.txt" },
+            { "a.txt", "Starting" } },
+        { "a text line without a content of its own", { "--progress", "--instruction", "Copying" },
+            "# Copying c.txt\n30\n", "after-input show 2", 1, { "Copying c.txt", "bar: 0 100 30" }, {} },
+        { "pulsate makes the bar busy", copying, "20\npulsate\n", "after-input show 2", 1, { "bar: 0 0" }, {} },
+        { "--pulsate from the start", QStringList(copying) << "--pulsate", "# waiting\n", "after-input show 2", 1,
+            { "bar: 0 0", "waiting" }, {} },
+        { "a number ends the busy bar", QStringList(copying) << "--pulsate", "pulsate\n50\n", "after-input show 2", 1,
+            { "bar: 0 100 50" }, {} },
+        { "a bad line is named and skipped", copying, "10\n20%\n60\n", "after-input show 2", 1,
+            { "'20%' on standard input is not a number (line 2); the line is skipped", "bar: 0 100 60" }, {} },
+        { "--auto-close closes with OK at an end below 100", QStringList(copying) << "--auto-close", "40\n", {}, 0, {},
+            {} },
+        { "--no-cancel: no Cancel to press, OK once the input ended", QStringList(copying) << "--no-cancel", "40\n",
+            "after-input 2 1", 0, {}, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        for (const char *text : c.said)
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(text))) << text << " not in " << run.err.toStdString();
+        for (const char *text : c.unsaid)
+            EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
+        if (c.status == 0) {
+            EXPECT_TRUE(run.out.startsWith(R"({"button": 1, "buttonName": "ok")")) << run.out.toStdString();
+        }
+    }
+
+    // --auto-close does not wait for a producer that is still running once it reached 100.
+    const Outcome reached
+        = runCommand(QStringList(copying) << "--auto-close", { "50\n# almost\n100\n", QString(), false });
+    ASSERT_TRUE(reached.finished) << reached.err.toStdString();
+    EXPECT_EQ(reached.status, 0) << reached.err.toStdString();
+
+    QFile json(path("progress.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"progress": true, "pulsate": true, "auto-close": true, "no-cancel": true, "strict-input": true})");
+    json.close();
+    const Outcome fromJson = runCommand({ "--json", json.fileName() }, { "40\nbad\n", QString() });
+    ASSERT_TRUE(fromJson.finished) << fromJson.err.toStdString();
+    EXPECT_EQ(fromJson.status, 2) << fromJson.err.toStdString();
+    EXPECT_TRUE(fromJson.err.contains(QLatin1String("'bad'"))) << fromJson.err.toStdString();
+}
+
 TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
 {
     const BadInput cases[] = {
@@ -410,8 +473,12 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an unknown icon in JSON", { "--json", "-" }, R"({"icon": 32513})", "icon" },
         { "a JSON file that does not exist", { "--json", "/nonexistent/dialog.json" }, {}, "/nonexistent/dialog.json" },
         { "JSON and progress both on standard input", { "--json", "-", "--progress" }, "{}", "--progress" },
-        { "a progress value that is no number", { "--progress", "--instruction", "Copying" }, "10\n20%\n", "20%" },
-        { "a progress value that is not finite", { "--progress", "--instruction", "Copying" }, "nan\n", "nan" },
+        { "a progress value that is no number, read strictly",
+            { "--progress", "--strict-input", "--instruction", "Copying" }, "10\n20%\n", "20%" },
+        { "a progress value that is not finite, read strictly",
+            { "--progress", "--strict-input", "--instruction", "Copying" }, "nan\n", "nan" },
+        { "a progress option without a progress bar", { "--instruction", "x", "--auto-close" }, {}, "--auto-close" },
+        { "a progress flag in JSON without a progress bar", { "--json", "-" }, R"({"pulsate": true})", "--pulsate" },
     };
     for (const BadInput &c : cases) {
         SCOPED_TRACE(c.name);
@@ -893,13 +960,19 @@ TEST_F(CommandTest, BadProgressLinesAreQuotedEscapedOrRefusedWhenLong)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
-        ASSERT_TRUE(run.finished) << run.err.toStdString();
-        EXPECT_EQ(run.status, 2) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.quoted))) << run.err.toStdString();
-        const QByteArray err = run.err.toUtf8();
-        EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
-            << run.err.toStdString();
+        // Refused with --strict-input; otherwise a warning, and the dialog goes on.
+        for (const bool strict : { true, false }) {
+            const Outcome run = runCommand({ "--progress", "--auto-close", "--instruction", "Copying",
+                                               strict ? "--strict-input" : "--auto-close" },
+                { c.input, QString() });
+            ASSERT_TRUE(run.finished) << run.err.toStdString();
+            EXPECT_EQ(run.status, strict ? 2 : 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.quoted))) << run.err.toStdString();
+            EXPECT_EQ(run.err.contains(QLatin1String("; the line is skipped")), !strict) << run.err.toStdString();
+            const QByteArray err = run.err.toUtf8();
+            EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
+                << run.err.toStdString();
+        }
     }
 }
 
