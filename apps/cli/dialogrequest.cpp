@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,8 +121,13 @@ namespace {
         QCommandLineOption footer { QStringLiteral("footer"), QCoreApplication::translate("taskdialog", "The footer."),
             QStringLiteral("TEXT") };
         QCommandLineOption icon { QStringLiteral("icon"),
+            QCoreApplication::translate("taskdialog",
+                "The main icon: none, error, warning, information, question, shield, a name of the "
+                "desktop's icon theme (e.g. drive-harddisk) or a PNG or SVG file."),
+            QStringLiteral("NAME") };
+        QCommandLineOption windowIcon { QStringLiteral("window-icon"),
             QCoreApplication::translate(
-                "taskdialog", "The main icon: none, error, warning, information, question or shield."),
+                "taskdialog", "The window's icon, named as for --icon (but for the six names)."),
             QStringLiteral("NAME") };
         QCommandLineOption footerIcon { QStringLiteral("footer-icon"),
             QCoreApplication::translate("taskdialog", "The footer icon, named as for --icon."),
@@ -209,10 +215,10 @@ namespace {
     {
         parser.setApplicationDescription(description());
         parser.addHelpOption();
-        parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
-            o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json, o.screenshot, o.scale,
-            o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.print });
+        parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.windowIcon,
+            o.button, o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape,
+            o.expandedOpen, o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json,
+            o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -260,14 +266,27 @@ namespace {
                 error = message;
         }
 
-        void setIcon(std::int32_t &target, const QString &name, const QString &where)
+        void setIcon(std::int32_t &target, QString &hostName, const QString &name, const QString &where)
         {
-            if (const auto number = iconNamed(name))
+            if (const auto number = iconNamed(name)) {
                 target = *number;
-            else
+                hostName.clear();
+            } else {
+                setHostIcon(hostName, name, where);
+            }
+        }
+
+        // An icon of the theme is looked for once the application runs; a
+        // file must be there already.
+        void setHostIcon(QString &target, const QString &name, const QString &where)
+        {
+            target = name;
+            if (!isHostIconName(name))
                 fail(QCoreApplication::translate(
                     "taskdialog", "%1: unknown icon '%2' (none, error, warning, information, question, shield)")
                          .arg(where, name));
+            else if (isIconFile(name) && !QFileInfo(name).isFile())
+                fail(QCoreApplication::translate("taskdialog", "%1: no image file '%2'").arg(where, name));
         }
 
         void addButton(const QString &name, const QString &where)
@@ -402,7 +421,16 @@ namespace {
         if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
-            reader.setIcon(key == QLatin1String("icon") ? r.icon : r.footerIcon, value.toString(), where);
+            if (key == QLatin1String("icon"))
+                reader.setIcon(r.icon, r.iconName, value.toString(), where);
+            else
+                reader.setIcon(r.footerIcon, r.footerIconName, value.toString(), where);
+            return;
+        }
+        if (key == QLatin1String("window-icon")) {
+            if (!value.isString())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
+            reader.setHostIcon(r.windowIcon, value.toString(), where);
             return;
         }
         if (key == QLatin1String("timeout")) {
@@ -536,9 +564,11 @@ ParseOutcome parseArguments(const QStringList &arguments)
     text(o.footer, r.footer);
     text(o.verify, r.verify);
     if (parser.isSet(o.icon))
-        reader.setIcon(r.icon, parser.value(o.icon), QStringLiteral("--icon"));
+        reader.setIcon(r.icon, r.iconName, parser.value(o.icon), QStringLiteral("--icon"));
     if (parser.isSet(o.footerIcon))
-        reader.setIcon(r.footerIcon, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
+        reader.setIcon(r.footerIcon, r.footerIconName, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
+    if (parser.isSet(o.windowIcon))
+        reader.setHostIcon(r.windowIcon, parser.value(o.windowIcon), QStringLiteral("--window-icon"));
     for (const QString &name : parser.values(o.button))
         reader.addButton(name, QStringLiteral("--button"));
     r.customs << parser.values(o.custom);
@@ -614,6 +644,19 @@ ParseOutcome parseArguments(const QStringList &arguments)
     return outcome;
 }
 
+bool isIconFile(const QString &name)
+{
+    return name.contains(QLatin1Char('/')) || name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+bool isHostIconName(const QString &name)
+{
+    return !name.isEmpty() && (isIconFile(name) || std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    }));
+}
+
 QString helpText()
 {
     const Options o;
@@ -632,6 +675,8 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
     dialog.Verificationtext = request.verify.toStdString();
     dialog.Icon = request.icon;
     dialog.Footericon = request.footerIcon;
+    dialog.MainIconName = request.iconName.toStdString();
+    dialog.FooterIconName = request.footerIconName.toStdString();
     dialog.CommonButtons = {};
     for (TMsgDlgBtn button : request.buttons)
         dialog.CommonButtons += button;

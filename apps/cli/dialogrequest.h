@@ -46,6 +46,11 @@ struct DialogRequest {
     QString footer;
     std::int32_t icon = IconNone;
     std::int32_t footerIcon = IconNone;
+    // Icons of the desktop's theme by name, or image files, that replace the
+    // numbered ones; and the window's icon.
+    QString iconName;
+    QString footerIconName;
+    QString windowIcon;
     // Common buttons in the order given.
     std::vector<TMsgDlgBtn> buttons;
     QStringList customs;
@@ -94,6 +99,11 @@ struct ParseOutcome {
 // Reads the arguments (program name first). "--json -" reads the
 // description from standard input.
 ParseOutcome parseArguments(const QStringList &arguments);
+
+// Whether an icon's name names an image file rather than an icon of the theme.
+bool isIconFile(const QString &name);
+// Whether name may name an icon of the theme or a file at all.
+bool isHostIconName(const QString &name);
 
 // The text of --help (a QCoreApplication must exist).
 QString helpText();

@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QProgressBar>
@@ -61,6 +64,19 @@ constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
+
+void complain(const QString &message);
+
+// An icon of the theme by name, or an image file; null when there is none.
+QIcon hostIcon(const QString &name)
+{
+    if (isIconFile(name)) {
+        const QImage image(name);
+        return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    }
+    const QIcon themed = QIcon::fromTheme(name);
+    return themed.isNull() || themed.availableSizes().isEmpty() ? QIcon() : themed;
+}
 
 void complain(const QString &message)
 {
@@ -357,6 +373,11 @@ struct Watcher {
             std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
         if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
             std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
+        if (auto *icon = dialog.findChild<QLabel *>(QStringLiteral("Image1")))
+            std::fprintf(stderr, "main icon: %d\n", icon->isVisible() ? 1 : 0);
+        const QList<QSize> sizes = dialog.windowIcon().availableSizes();
+        if (!sizes.isEmpty())
+            std::fprintf(stderr, "window icon: %dx%d\n", sizes.constFirst().width(), sizes.constFirst().height());
     }
 
     // The emulated form's command links are no push buttons, so ClickButton
@@ -437,6 +458,21 @@ int main(int argc, char **argv)
     installCatalogues();
     if (!request.colorScheme.isEmpty())
         QApplication::setPalette(colorSchemePalette(request.colorScheme));
+    // The theme's icons are known once the application runs.
+    const std::pair<QString, const char *> hostIcons[] = {
+        { request.iconName, "--icon" },
+        { request.footerIconName, "--footer-icon" },
+        { request.windowIcon, "--window-icon" },
+    };
+    for (const auto &[name, option] : hostIcons)
+        if (!name.isEmpty() && hostIcon(name).isNull()) {
+            complain(QCoreApplication::translate(
+                "taskdialog", "%1: '%2' is neither an icon of the icon theme nor a PNG or SVG file that can be read")
+                         .arg(QLatin1String(option), name));
+            return UsageError;
+        }
+    if (!request.windowIcon.isEmpty())
+        QApplication::setWindowIcon(hostIcon(request.windowIcon));
     tdplatform::installQtPlatform();
 
     int status;

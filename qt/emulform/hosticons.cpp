@@ -118,6 +118,9 @@ bool Temulatedform::showhosticon()
         painter.drawPixmap(0, 0, icon);
     }
     Image1->setPixmap(picture);
+    // The label starts hidden and a numbered icon shows it; the host's icon
+    // may be the only one.
+    Image1->show();
     shownIcon_ = HostIconShown;
     shownIconRatio_ = ratio;
     return true;

@@ -439,6 +439,49 @@ TEST_F(CommandTest, ProgressInputDrivesTheTextAndTheBar)
     EXPECT_TRUE(fromJson.err.contains(QLatin1String("'bad'"))) << fromJson.err.toStdString();
 }
 
+// Icons besides the six names: an image file or a name of the icon theme, for
+// the dialog and for its window.
+TEST_F(CommandTest, IconsFromImageFiles)
+{
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString png = path("mark.png");
+    ASSERT_TRUE(picture.save(png));
+    QFile json(path("icons.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(
+        QStringLiteral(R"({"icon": "%1", "window-icon": "%1", "footer-icon": "%1", "footer": "f"})").arg(png).toUtf8());
+    json.close();
+    const struct {
+        const char *name;
+        QStringList arguments;
+        int status;
+        std::vector<const char *> said;
+        std::vector<const char *> unsaid;
+    } cases[] = {
+        { "a file as the main icon and the window's", { "--instruction", "x", "--icon", png, "--window-icon", png }, 0,
+            { "main icon: 1", "window icon: 48x48" }, {} },
+        { "no icon asked for", { "--instruction", "x" }, 0, { "main icon: 0" }, { "window icon: 48x48" } },
+        { "from JSON", { "--json", json.fileName() }, 0, { "main icon: 1", "window icon: 48x48" }, {} },
+        { "a file that is not there", { "--instruction", "x", "--icon", path("missing.png") }, 2, { "missing.png" },
+            {} },
+        { "a file that is no picture", { "--instruction", "x", "--footer-icon", json.fileName() }, 2,
+            { "--footer-icon", "icons.json" }, {} },
+        { "a name that the theme does not know", { "--instruction", "x", "--window-icon", "no-such-icon-xq7" }, 2,
+            { "--window-icon", "no-such-icon-xq7" }, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { {}, "show 1" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        for (const char *text : c.said)
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(text))) << text << " not in " << run.err.toStdString();
+        for (const char *text : c.unsaid)
+            EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
+    }
+}
+
 TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
 {
     const BadInput cases[] = {
@@ -446,6 +489,7 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an option without its value", { "--instruction" }, {}, "--instruction" },
         { "a stray argument", { "--instruction", "x", "extra" }, {}, "extra" },
         { "an unknown icon", { "--icon", "skull" }, {}, "--icon" },
+        { "an icon name with a space", { "--icon", "dialog warning" }, {}, "--icon" },
         { "an unknown footer icon", { "--footer-icon", "Error" }, {}, "--footer-icon" },
         { "an unknown button", { "--button", "maybe" }, {}, "maybe" },
         { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
