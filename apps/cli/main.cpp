@@ -65,8 +65,6 @@ const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
 
-void complain(const QString &message);
-
 // An icon of the theme by name, or an image file; null when there is none.
 QIcon hostIcon(const QString &name)
 {

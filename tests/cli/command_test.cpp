@@ -573,13 +573,14 @@ TEST_F(CommandTest, MessagesAndHelpInTheUsersLanguage)
     const Case cases[] = {
         { "an unknown option in German", "de", { "--bogus" }, 2,
             { "Unbekannte Option 'bogus'.", "taskdialog --help' zeigt die Optionen." } },
-        { "a bad icon in German", "de", { "--icon", "nope" }, 2, { "--icon: unbekanntes Symbol 'nope' (none, error" } },
+        { "a bad icon in German", "de", { "--icon", "no pe" }, 2,
+            { "--icon: unbekanntes Symbol 'no pe' (none, error" } },
         { "a JSON type error in German", "de", { "--json", "-" }, 2,
             { "--json: Feld \"title\" muss eine Zeichenkette sein" } },
         { "help in German", "de", { "--help" }, 0,
             { "Zeigt einen Aufgabendialog", "Der Fenstertitel.", "Grenzen der Eingabe", "Exit-Status:" } },
-        { "English before German", "en:de", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
-        { "a language without a catalogue", "nl", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
+        { "English before German", "en:de", { "--icon", "no pe" }, 2, { "--icon: unknown icon 'no pe'" } },
+        { "a language without a catalogue", "nl", { "--icon", "no pe" }, 2, { "--icon: unknown icon 'no pe'" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
