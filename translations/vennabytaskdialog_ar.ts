@@ -167,10 +167,6 @@ yes 6، no 7، all 8، notoall 9، yestoall 10، help 10؛ والأزرار ال
         <translation>التذييل.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>الأيقونة الرئيسية: none أو error أو warning أو information أو question أو shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>أيقونة التذييل، بالأسماء نفسها كما في --icon.</translation>
     </message>
@@ -229,10 +225,6 @@ yes 6، no 7، all 8، notoall 9، yestoall 10، help 10؛ والأزرار ال
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>مقياس لقطة الشاشة (الافتراضي 1).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>يطبع هذا الحقل من الإجابة وحده بدلًا من سطر JSON (قابل للتكرار، قيمة في كل سطر، بالترتيب المعطى): button أو button-name أو radio أو verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -305,10 +297,6 @@ yes 6، no 7، all 8، notoall 9، yestoall 10، help 10؛ والأزرار ال
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: مربع الرسالة التقليدي (--old-style) لا يعرض التقدم</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: حقل غير معروف &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -495,6 +483,94 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: مخطط ألوان غير معروف &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  أغلق --timeout مربع الحوار؛ وتنتهي الإجابة حينئذ بـ &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+مع --yes-no يكون رمز الخروج لـ no هو 1 كما في الإلغاء. ومع --exit-status button
+يكون رمز الخروج رقم الزر المختار بدلًا من ذلك (6 لـ yes و7 لـ no و100 لأول
+زر مخصص).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>الأيقونة الرئيسية: none أو error أو warning أو information أو question أو shield، أو اسم من سمة أيقونات سطح المكتب (مثل drive-harddisk)، أو ملف PNG أو SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>أيقونة النافذة، تُسمّى كما في --icon (عدا الأسماء الستة).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>مع --progress: يبدأ بشريط انشغال؛ سطر الإدخال pulsate يحوّل إليه والرقم يعيد الشريط، والسطر الذي يبدأ بـ # يستبدل المحتوى.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>مع --progress: يغلق مربع الحوار بـ OK عندما يبلغ الإدخال 100 أو ينتهي.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>مع --progress: لا يعرض زر الإلغاء.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>مع --progress: سطر الإدخال غير الصالح خطأ استخدام (2) بدلًا من تحذير وتخطيه.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>يضيف الزرين yes وno؛ ورمز الخروج 0 لـ yes و1 لـ no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>ما يدل عليه رمز الخروج: chosen (0 اختيار، 1 إلغاء؛ الافتراضي) أو button (رقم الزر المختار، والأزرار المخصصة حتى 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>يغلق مربع الحوار بعد هذا العدد من الثواني كأن زره الافتراضي ضُغط؛ ويكون رمز الخروج حينئذ 5 وتنتهي الإجابة بـ &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>يطبع هذا الحقل من الإجابة وحده بدلًا من سطر JSON (قابل للتكرار، قيمة في كل سطر، بالترتيب المعطى): button أو button-name أو radio أو verified أو timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: لا يوجد ملف صورة &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: وضع غير معروف &apos;%2&apos; (chosen، button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; ليس عددًا صحيحًا من الثواني أكبر من 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: لا يحمل رمز الخروج أكثر من %1 زرًا مخصصًا</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: مع --progress فقط</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: حقل غير معروف &apos;%1&apos; (button، button-name، radio، verified، timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (السطر %2)؛ تم تخطي السطر</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; ليس أيقونة من سمة الأيقونات ولا ملف PNG أو SVG قابلًا للقراءة</translation>
     </message>
 </context>
 </TS>

@@ -171,10 +171,6 @@ Exit-Status:
         <translation>Die Fußzeile.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>Das Hauptsymbol: none, error, warning, information, question oder shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>Das Symbol der Fußzeile, benannt wie bei --icon.</translation>
     </message>
@@ -233,10 +229,6 @@ Exit-Status:
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>Der Maßstab des Bildschirmfotos (Vorgabe 1).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>Gibt statt der JSON-Zeile nur dieses Feld der Antwort aus (wiederholbar, ein Wert je Zeile, in der angegebenen Reihenfolge): button, button-name, radio oder verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -309,10 +301,6 @@ Exit-Status:
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: ein klassisches Meldungsfenster (--old-style) zeigt keinen Fortschritt</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: unbekanntes Feld &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -499,6 +487,94 @@ Optionen von Qt, an Qt weitergereicht (mit einem Bindestrich oder zwei):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: unbekanntes Farbschema &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout hat den Dialog geschlossen; die Antwort endet dann mit &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+Mit --yes-no endet no mit 1 wie ein Abbruch. Mit --exit-status button ist
+der Status stattdessen die Nummer der gewählten Schaltfläche (6 yes, 7 no,
+100 die erste eigene Schaltfläche).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>Das Hauptsymbol: none, error, warning, information, question, shield, ein Name aus dem Symbolthema der Arbeitsumgebung (z. B. drive-harddisk) oder eine PNG- oder SVG-Datei.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>Das Fenstersymbol, benannt wie bei --icon (außer den sechs Namen).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>Mit --progress: beginnt mit einem Beschäftigt-Balken; eine Eingabezeile pulsate schaltet zu ihm und eine Zahl zurück zum Balken, eine Zeile mit # am Anfang ersetzt den Inhalt.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>Mit --progress: schließt den Dialog mit OK, wenn die Eingabe 100 erreicht oder endet.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>Mit --progress: zeigt keine Abbrechen-Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>Mit --progress: eine ungültige Eingabezeile ist ein Aufruffehler (2), statt mit einer Warnung übersprungen zu werden.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>Fügt die Schaltflächen yes und no hinzu; der Exit-Status ist 0 für yes und 1 für no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>Was der Exit-Status angibt: chosen (0 gewählt, 1 abgebrochen; die Vorgabe) oder button (die Nummer der gewählten Schaltfläche, eigene Schaltflächen bis 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>Schließt den Dialog nach so vielen Sekunden, als wäre seine Standardschaltfläche gedrückt worden; der Exit-Status ist dann 5 und die Antwort endet mit &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>Gibt statt der JSON-Zeile nur dieses Feld der Antwort aus (wiederholbar, ein Wert je Zeile, in der angegebenen Reihenfolge): button, button-name, radio, verified oder timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: keine Bilddatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: unbekannter Modus &apos;%2&apos; (chosen, button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; ist keine ganze Zahl von Sekunden über 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: ein Exit-Status fasst höchstens %1 eigene Schaltflächen</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: nur mit --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: unbekanntes Feld &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (Zeile %2); die Zeile wird übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; ist weder ein Symbol des Symbolthemas noch eine lesbare PNG- oder SVG-Datei</translation>
     </message>
 </context>
 </TS>

@@ -169,10 +169,6 @@ Estado de salida:
         <translation>El pie de página.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>El icono principal: none, error, warning, information, question o shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>El icono del pie de página, con los mismos nombres que en --icon.</translation>
     </message>
@@ -231,10 +227,6 @@ Estado de salida:
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>La escala de la captura de pantalla (1 por defecto).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>Escribe solo este campo de la respuesta en lugar de la línea JSON (repetible, un valor por línea, en el orden dado): button, button-name, radio o verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -307,10 +299,6 @@ Estado de salida:
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: un cuadro de mensaje clásico (--old-style) no muestra progreso</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: campo desconocido &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -497,6 +485,94 @@ Opciones de Qt, que se pasan a Qt (con uno o dos guiones):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: esquema de colores desconocido &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout cerró el diálogo; la respuesta termina entonces con &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+Con --yes-no, no sale con 1 como una cancelación. Con --exit-status button
+el estado es en cambio el número del botón elegido (6 yes, 7 no, 100 el
+primer botón personalizado).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>El icono principal: none, error, warning, information, question, shield, un nombre del tema de iconos del escritorio (p. ej. drive-harddisk) o un archivo PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>El icono de la ventana, nombrado como en --icon (salvo los seis nombres).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>Con --progress: empieza con una barra de actividad; una línea pulsate de la entrada cambia a ella y un número vuelve a la barra, una línea que empieza por # sustituye el contenido.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>Con --progress: cierra el diálogo con OK cuando la entrada llega a 100 o termina.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>Con --progress: no muestra el botón Cancelar.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>Con --progress: una línea de entrada incorrecta es un error de uso (2) en vez de un aviso y omitirla.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>Añade los botones yes y no; el estado de salida es 0 para yes y 1 para no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>Lo que indica el estado de salida: chosen (0 elegido, 1 cancelado; por omisión) o button (el número del botón elegido, botones personalizados hasta 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>Cierra el diálogo tras estos segundos como si se pulsara su botón por omisión; el estado de salida es entonces 5 y la respuesta termina con &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>Imprime solo este campo de la respuesta en vez de la línea JSON (repetible, un valor por línea, en el orden dado): button, button-name, radio, verified o timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: no hay ningún archivo de imagen &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: modo desconocido &apos;%2&apos; (chosen, button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; no es un número entero de segundos mayor que 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: un estado de salida admite como mucho %1 botones personalizados</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: solo con --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: campo desconocido &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (línea %2); se omite la línea</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; no es un icono del tema de iconos ni un archivo PNG o SVG legible</translation>
     </message>
 </context>
 </TS>

@@ -168,10 +168,6 @@ Code de retour :
         <translation>Le pied de page.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>L&apos;icône principale : none, error, warning, information, question ou shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>L&apos;icône du pied de page, nommée comme pour --icon.</translation>
     </message>
@@ -230,10 +226,6 @@ Code de retour :
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>L&apos;échelle de la capture d&apos;écran (1 par défaut).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>Écrit seulement ce champ de la réponse au lieu de la ligne JSON (répétable, une valeur par ligne, dans l&apos;ordre indiqué) : button, button-name, radio ou verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -306,10 +298,6 @@ Code de retour :
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: une boîte de message classique (--old-style) n&apos;affiche pas de progression</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: champ inconnu &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -496,6 +484,94 @@ Options de Qt, transmises à Qt (avec un ou deux tirets) :
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: jeu de couleurs inconnu &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout a fermé la boîte de dialogue ; la réponse se termine alors par &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+Avec --yes-no, no sort avec 1 comme une annulation. Avec --exit-status button,
+le statut est plutôt le numéro du bouton choisi (6 yes, 7 no, 100 le premier
+bouton personnalisé).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>L&apos;icône principale : none, error, warning, information, question, shield, un nom du thème d&apos;icônes du bureau (p. ex. drive-harddisk) ou un fichier PNG ou SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>L&apos;icône de la fenêtre, nommée comme pour --icon (sauf les six noms).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>Avec --progress : commence par une barre d&apos;activité ; une ligne pulsate de l&apos;entrée y bascule et un nombre revient à la barre, une ligne commençant par # remplace le contenu.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>Avec --progress : ferme la boîte de dialogue avec OK quand l&apos;entrée atteint 100 ou se termine.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>Avec --progress : n&apos;affiche pas de bouton Annuler.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>Avec --progress : une ligne d&apos;entrée invalide est une erreur d&apos;utilisation (2) au lieu d&apos;un avertissement suivi de son omission.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>Ajoute les boutons yes et no ; le statut de sortie est 0 pour yes et 1 pour no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>Ce qu&apos;indique le statut de sortie : chosen (0 choisi, 1 annulé ; par défaut) ou button (le numéro du bouton choisi, boutons personnalisés jusqu&apos;à 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>Ferme la boîte de dialogue après ce nombre de secondes comme si son bouton par défaut était pressé ; le statut de sortie est alors 5 et la réponse se termine par &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>Affiche seulement ce champ de la réponse au lieu de la ligne JSON (répétable, une valeur par ligne, dans l&apos;ordre donné) : button, button-name, radio, verified ou timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1 : pas de fichier image &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1 : mode inconnu &apos;%2&apos; (chosen, button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas un nombre entier de secondes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button : un statut de sortie admet au plus %1 boutons personnalisés</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1 : seulement avec --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print : champ inconnu &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (ligne %2) ; la ligne est ignorée</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est ni une icône du thème d&apos;icônes ni un fichier PNG ou SVG lisible</translation>
     </message>
 </context>
 </TS>

@@ -166,10 +166,6 @@ yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; לחצנים מותאמים
         <translation>הכותרת התחתונה.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>הסמל הראשי: none, error, warning, information, question או shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>הסמל של הכותרת התחתונה, בשמות כמו עבור --icon.</translation>
     </message>
@@ -228,10 +224,6 @@ yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; לחצנים מותאמים
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>קנה המידה של צילום המסך (ברירת מחדל 1).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>מדפיס רק את השדה הזה מהתשובה במקום שורת ה-JSON (ניתן לחזור עליו, ערך אחד בכל שורה, לפי הסדר שבו ניתנו): button, button-name, radio או verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -304,10 +296,6 @@ yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; לחצנים מותאמים
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: תיבת הודעה קלאסית (--old-style) אינה מציגה התקדמות</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: שדה לא ידוע &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -494,6 +482,94 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: ערכת צבעים לא ידועה &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  ‏--timeout סגר את תיבת הדו-שיח; התשובה מסתיימת אז ב-&quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+עם --yes-no, ‏no יוצא עם 1 כמו ביטול. עם --exit-status button
+המצב הוא במקום זאת מספר הכפתור שנבחר (6 ‏yes, ‏7 ‏no, ‏100 הכפתור
+המותאם הראשון).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>הסמל הראשי: none,‏ error,‏ warning,‏ information,‏ question,‏ shield, שם מערכת הסמלים של שולחן העבודה (למשל drive-harddisk) או קובץ PNG או SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>סמל החלון, בשם כמו ב-‎--icon (פרט לששת השמות).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>עם --progress: מתחיל בפס עסוק; שורת קלט pulsate עוברת אליו ומספר חוזר לפס, שורה שמתחילה ב-# מחליפה את התוכן.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>עם --progress: סוגר את תיבת הדו-שיח עם OK כשהקלט מגיע ל-100 או מסתיים.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>עם --progress: לא מציג כפתור ביטול.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>עם --progress: שורת קלט שגויה היא שגיאת שימוש (2) במקום אזהרה ודילוג.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>מוסיף את הכפתורים yes ו-no; מצב היציאה הוא 0 עבור yes ו-1 עבור no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>מה מצב היציאה מציין: chosen (0 נבחר, 1 בוטל; ברירת המחדל) או button (מספר הכפתור שנבחר, כפתורים מותאמים עד 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>סוגר את תיבת הדו-שיח לאחר מספר שניות זה כאילו נלחץ כפתור ברירת המחדל; מצב היציאה הוא אז 5 והתשובה מסתיימת ב-&quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>מדפיס רק שדה זה של התשובה במקום שורת ה-JSON (ניתן לחזור, ערך בכל שורה, בסדר שניתן): button,‏ button-name,‏ radio,‏ verified או timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: אין קובץ תמונה &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: מצב לא ידוע &apos;%2&apos; (chosen,‏ button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; אינו מספר שלם של שניות גדול מ-0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: מצב יציאה נושא לכל היותר %1 כפתורים מותאמים</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: רק עם --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: שדה לא ידוע &apos;%1&apos; (button,‏ button-name,‏ radio,‏ verified,‏ timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (שורה %2); מדלגים על השורה</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; אינו סמל ממערכת הסמלים ואינו קובץ PNG או SVG קריא</translation>
     </message>
 </context>
 </TS>

@@ -168,10 +168,6 @@ all 8、notoall 9、yestoall 10、help 10 です。カスタム ボタンは 100
         <translation>フッター。</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>メイン アイコン: none、error、warning、information、question、shield のいずれか。</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>フッターのアイコン。名前は --icon と同じです。</translation>
     </message>
@@ -230,10 +226,6 @@ all 8、notoall 9、yestoall 10、help 10 です。カスタム ボタンは 100
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>スクリーンショットの倍率（既定値 1）。</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>JSON 行の代わりに、応答のこのフィールドだけを出力します（繰り返し指定可、1 行に 1 値、指定した順）: button、button-name、radio、verified のいずれか。</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -306,10 +298,6 @@ all 8、notoall 9、yestoall 10、help 10 です。カスタム ボタンは 100
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: 従来のメッセージ ボックス (--old-style) は進行状況を表示しません</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: 不明なフィールド &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -496,6 +484,94 @@ Qt のオプション（Qt にそのまま渡されます。ダッシュは 1 �
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: 不明な配色 &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout によってダイアログが閉じられた。その場合、応答の末尾に &quot;timeout&quot;: true が付く</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+--yes-no では、no はキャンセルと同じく 1 で終了する。--exit-status button では
+代わりに選ばれたボタンの番号が終了ステータスになる（yes は 6、no は 7、
+最初のカスタムボタンは 100）。</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>メインアイコン: none、error、warning、information、question、shield、デスクトップのアイコンテーマの名前（例: drive-harddisk）、または PNG か SVG ファイル。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>ウィンドウのアイコン。--icon と同じく指定する（6 つの名前を除く）。</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>--progress と共に: ビジーバーで始まる。入力行 pulsate でビジーバーに、数値で通常のバーに戻り、# で始まる行は内容を置き換える。</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>--progress と共に: 入力が 100 に達するか終わると OK でダイアログを閉じる。</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>--progress と共に: キャンセルボタンを表示しない。</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>--progress と共に: 不正な入力行を警告して読み飛ばす代わりに、使用法エラー (2) とする。</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>yes と no のボタンを追加する。終了ステータスは yes で 0、no で 1。</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>終了ステータスの意味: chosen（0 選択、1 キャンセル。既定）または button（選ばれたボタンの番号。カスタムボタンは 250 まで）。</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>この秒数の後、既定のボタンが押されたものとしてダイアログを閉じる。その場合の終了ステータスは 5 で、応答の末尾に &quot;timeout&quot;: true が付く。</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>JSON 行の代わりに応答のこのフィールドだけを出力する（繰り返し可、1 行に 1 値、指定順）: button、button-name、radio、verified、timeout。</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: 画像ファイル &apos;%2&apos; がない</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: 不明なモード &apos;%2&apos;（chosen、button）</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; は 0 より大きい整数の秒数ではない</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: 終了ステータスで表せるカスタムボタンは最大 %1 個</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: --progress と共にのみ使える</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: 不明なフィールド &apos;%1&apos;（button、button-name、radio、verified、timeout）</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1（%2 行目）。この行は読み飛ばす</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; はアイコンテーマのアイコンでも、読み込める PNG や SVG ファイルでもない</translation>
     </message>
 </context>
 </TS>

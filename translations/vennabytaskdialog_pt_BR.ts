@@ -167,10 +167,6 @@ Status de saída:
         <translation>O rodapé.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>O ícone principal: none, error, warning, information, question ou shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>O ícone do rodapé, com os mesmos nomes de --icon.</translation>
     </message>
@@ -229,10 +225,6 @@ Status de saída:
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>A escala da captura de tela (padrão 1).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>Escreve só este campo da resposta em vez da linha JSON (repetível, um valor por linha, na ordem indicada): button, button-name, radio ou verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -305,10 +297,6 @@ Status de saída:
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: uma caixa de mensagem clássica (--old-style) não mostra progresso</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: campo desconhecido &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -495,6 +483,94 @@ Opções do Qt, repassadas ao Qt (com um ou dois hifens):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: esquema de cores desconhecido &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout fechou a caixa de diálogo; a resposta então termina com &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+Com --yes-no, no sai com 1 como um cancelamento. Com --exit-status button
+o status passa a ser o número do botão escolhido (6 yes, 7 no, 100 o
+primeiro botão personalizado).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>O ícone principal: none, error, warning, information, question, shield, um nome do tema de ícones da área de trabalho (ex.: drive-harddisk) ou um arquivo PNG ou SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>O ícone da janela, nomeado como em --icon (exceto os seis nomes).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>Com --progress: começa com uma barra de atividade; uma linha pulsate da entrada muda para ela e um número volta à barra, uma linha que começa com # substitui o conteúdo.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>Com --progress: fecha a caixa de diálogo com OK quando a entrada chega a 100 ou termina.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>Com --progress: não mostra o botão Cancelar.</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>Com --progress: uma linha de entrada inválida é um erro de uso (2) em vez de um aviso e ser ignorada.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>Adiciona os botões yes e no; o status de saída é 0 para yes e 1 para no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>O que o status de saída indica: chosen (0 escolhido, 1 cancelado; o padrão) ou button (o número do botão escolhido, botões personalizados até 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>Fecha a caixa de diálogo após esses segundos como se o botão padrão fosse pressionado; o status de saída é então 5 e a resposta termina com &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>Imprime só este campo da resposta em vez da linha JSON (repetível, um valor por linha, na ordem dada): button, button-name, radio, verified ou timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: nenhum arquivo de imagem &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: modo desconhecido &apos;%2&apos; (chosen, button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; não é um número inteiro de segundos acima de 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: um status de saída comporta no máximo %1 botões personalizados</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: só com --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: campo desconhecido &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (linha %2); a linha é ignorada</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; não é um ícone do tema de ícones nem um arquivo PNG ou SVG legível</translation>
     </message>
 </context>
 </TS>

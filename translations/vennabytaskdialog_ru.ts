@@ -168,10 +168,6 @@ Cancel (2), чтобы сценарий мог остановить источн
         <translation>Нижний колонтитул.</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>Главный значок: none, error, warning, information, question или shield.</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>Значок нижнего колонтитула, имена как для --icon.</translation>
     </message>
@@ -230,10 +226,6 @@ Cancel (2), чтобы сценарий мог остановить источн
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>Масштаб снимка экрана (по умолчанию 1).</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>Выводит вместо строки JSON только это поле ответа (можно повторять, по одному значению в строке, в заданном порядке): button, button-name, radio или verified.</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -306,10 +298,6 @@ Cancel (2), чтобы сценарий мог остановить источн
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: классическое окно сообщения (--old-style) не показывает прогресс</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: неизвестное поле &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -496,6 +484,94 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: неизвестная цветовая схема &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  диалог закрыт по --timeout; тогда ответ заканчивается на &quot;timeout&quot;: true</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+С --yes-no ответ no завершает работу с кодом 1, как отмена. С --exit-status button
+кодом завершения становится номер выбранной кнопки (6 yes, 7 no, 100 первая
+собственная кнопка).</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>Главный значок: none, error, warning, information, question, shield, имя из темы значков рабочего стола (например, drive-harddisk) или файл PNG либо SVG.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>Значок окна, задаётся как для --icon (кроме шести имён).</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>С --progress: начинает с индикатора занятости; строка ввода pulsate переключает на него, а число обратно на полосу, строка, начинающаяся с #, заменяет содержимое.</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>С --progress: закрывает диалог с OK, когда ввод достигает 100 или заканчивается.</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>С --progress: не показывает кнопку «Отмена».</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>С --progress: неверная строка ввода — ошибка использования (2), а не предупреждение с пропуском строки.</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>Добавляет кнопки yes и no; код завершения 0 для yes и 1 для no.</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>Что сообщает код завершения: chosen (0 выбрано, 1 отменено; по умолчанию) или button (номер выбранной кнопки, собственные кнопки до 250).</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>Закрывает диалог через столько секунд, как если бы была нажата кнопка по умолчанию; код завершения тогда 5, а ответ заканчивается на &quot;timeout&quot;: true.</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>Выводит только это поле ответа вместо строки JSON (можно повторять, по значению в строке, в заданном порядке): button, button-name, radio, verified или timeout.</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1: нет файла изображения &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1: неизвестный режим &apos;%2&apos; (chosen, button)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1: &apos;%2&apos; — не целое число секунд больше 0</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button: код завершения вмещает не более %1 собственных кнопок</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1: только с --progress</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print: неизвестное поле &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1 (строка %2); строка пропущена</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1: &apos;%2&apos; — не значок темы значков и не читаемый файл PNG или SVG</translation>
     </message>
 </context>
 </TS>

@@ -166,10 +166,6 @@ all 8、notoall 9、yestoall 10、help 10；自定义按钮为 100、101、...�
         <translation>页脚。</translation>
     </message>
     <message>
-        <source>The main icon: none, error, warning, information, question or shield.</source>
-        <translation>主图标：none、error、warning、information、question 或 shield。</translation>
-    </message>
-    <message>
         <source>The footer icon, named as for --icon.</source>
         <translation>页脚图标，名称同 --icon。</translation>
     </message>
@@ -228,10 +224,6 @@ all 8、notoall 9、yestoall 10、help 10；自定义按钮为 100、101、...�
     <message>
         <source>The screenshot&apos;s scale (default 1).</source>
         <translation>截图的缩放比例（默认为 1）。</translation>
-    </message>
-    <message>
-        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio or verified.</source>
-        <translation>只输出回答中的此字段，而不是 JSON 行（可重复，每行一个值，按给出的顺序）：button、button-name、radio 或 verified。</translation>
     </message>
     <message>
         <source>%1: unknown icon &apos;%2&apos; (none, error, warning, information, question, shield)</source>
@@ -304,10 +296,6 @@ all 8、notoall 9、yestoall 10、help 10；自定义按钮为 100、101、...�
     <message>
         <source>--progress: a classic message box (--old-style) shows no progress</source>
         <translation>--progress: 经典消息框 (--old-style) 不显示进度</translation>
-    </message>
-    <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified)</source>
-        <translation>--print: 未知字段 &apos;%1&apos; (button, button-name, radio, verified)</translation>
     </message>
     <message>
         <source>standard input is closed</source>
@@ -494,6 +482,94 @@ Qt 的选项，将传递给 Qt（可用一个或两个短横线）：
     <message>
         <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
         <translation>--color-scheme: 未知配色方案 &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>
+  5  --timeout closed the dialog; the answer then ends with &quot;timeout&quot;: true</source>
+        <translation>
+  5  --timeout 关闭了对话框；此时应答以 &quot;timeout&quot;: true 结尾</translation>
+    </message>
+    <message>
+        <source>
+With --yes-no, no exits with 1 as a cancel does. With --exit-status button
+the status is the chosen button&apos;s number instead (6 yes, 7 no, 100 the
+first custom button).</source>
+        <translation>
+使用 --yes-no 时，no 与取消一样以 1 退出。使用 --exit-status button 时，
+退出状态改为所选按钮的编号（yes 为 6，no 为 7，第一个自定义按钮
+为 100）。</translation>
+    </message>
+    <message>
+        <source>The main icon: none, error, warning, information, question, shield, a name of the desktop&apos;s icon theme (e.g. drive-harddisk) or a PNG or SVG file.</source>
+        <translation>主图标：none、error、warning、information、question、shield、桌面图标主题中的名称（如 drive-harddisk），或 PNG、SVG 文件。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, named as for --icon (but for the six names).</source>
+        <translation>窗口图标，命名方式同 --icon（六个名称除外）。</translation>
+    </message>
+    <message>
+        <source>With --progress: starts with a busy bar; an input line pulsate switches to it and a number back to the bar, a line starting with # replaces the content.</source>
+        <translation>与 --progress 一起使用：以忙碌条开始；输入行 pulsate 切换到忙碌条，数字切回进度条，以 # 开头的行替换内容。</translation>
+    </message>
+    <message>
+        <source>With --progress: closes the dialog with OK when the input reaches 100 or ends.</source>
+        <translation>与 --progress 一起使用：输入达到 100 或结束时以 OK 关闭对话框。</translation>
+    </message>
+    <message>
+        <source>With --progress: shows no Cancel button.</source>
+        <translation>与 --progress 一起使用：不显示取消按钮。</translation>
+    </message>
+    <message>
+        <source>With --progress: a bad input line is a usage error (2) instead of a warning and skipped.</source>
+        <translation>与 --progress 一起使用：错误的输入行视为用法错误 (2)，而不是警告后跳过。</translation>
+    </message>
+    <message>
+        <source>Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.</source>
+        <translation>添加 yes 和 no 按钮；yes 的退出状态为 0，no 为 1。</translation>
+    </message>
+    <message>
+        <source>What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the chosen button&apos;s number, custom buttons up to 250).</source>
+        <translation>退出状态的含义：chosen（0 已选择，1 已取消；默认）或 button（所选按钮的编号，自定义按钮最多到 250）。</translation>
+    </message>
+    <message>
+        <source>Closes the dialog after this many seconds as if its default button were pressed; the exit status is then 5 and the answer ends with &quot;timeout&quot;: true.</source>
+        <translation>在这么多秒后关闭对话框，如同按下了默认按钮；此时退出状态为 5，应答以 &quot;timeout&quot;: true 结尾。</translation>
+    </message>
+    <message>
+        <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
+        <translation>只输出应答的这个字段，而不是 JSON 行（可重复，每行一个值，按给定顺序）：button、button-name、radio、verified 或 timeout。</translation>
+    </message>
+    <message>
+        <source>%1: no image file &apos;%2&apos;</source>
+        <translation>%1：没有图像文件 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unknown mode &apos;%2&apos; (chosen, button)</source>
+        <translation>%1：未知模式 &apos;%2&apos;（chosen、button）</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
+        <translation>%1：&apos;%2&apos; 不是大于 0 的整数秒数</translation>
+    </message>
+    <message>
+        <source>--exit-status button: an exit status carries at most %1 custom buttons</source>
+        <translation>--exit-status button：退出状态最多容纳 %1 个自定义按钮</translation>
+    </message>
+    <message>
+        <source>%1: only with --progress</source>
+        <translation>%1：只能与 --progress 一起使用</translation>
+    </message>
+    <message>
+        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>--print：未知字段 &apos;%1&apos;（button、button-name、radio、verified、timeout）</translation>
+    </message>
+    <message>
+        <source>%1 (line %2); the line is skipped</source>
+        <translation>%1（第 %2 行）；已跳过该行</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
+        <translation>%1：&apos;%2&apos; 既不是图标主题中的图标，也不是可读取的 PNG 或 SVG 文件</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,7 +61,7 @@ namespace {
     } };
 
     // The fields --print names, as the JSON line orders them.
-    constexpr std::array<const char *, 4> PrintFields = { "button", "button-name", "radio", "verified" };
+    constexpr std::array<const char *, 5> PrintFields = { "button", "button-name", "radio", "verified", "timeout" };
 
     std::int32_t commonButtonId(TMsgDlgBtn button)
     {
@@ -74,29 +75,36 @@ namespace {
     QString description()
     {
         return QCoreApplication::translate("taskdialog",
-            "Shows one task dialog described by the options (or by a JSON object\n"
-            "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
-            "and prints what the user chose as one line of JSON, always in this form\n"
-            "(these four fields in this order, a space after each colon and comma):\n"
-            "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
-            "buttonName is a common button's name or a custom button's caption without\n"
-            "its note; radio is 0 without radio buttons. With --print only the values\n"
-            "asked for are printed, one a line, e.g. --print button gives: 101\n"
-            "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
-            "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
-            "101, ... and radio buttons 200, 201, ... in the order given.\n"
-            "\n"
-            "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
-            "from standard input; the end of the input after 100 closes the dialog\n"
-            "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
-            "the producer.\n"
-            "\n"
-            "Exit status:\n"
-            "  0  a button was chosen\n"
-            "  1  the dialog was cancelled or closed (button 2)\n"
-            "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
-            "  3  no display is available (run it under xvfb-run -a)\n"
-            "  4  the dialog could not be shown");
+                   "Shows one task dialog described by the options (or by a JSON object\n"
+                   "with the same fields by name, e.g. {\"instruction\": \"Go?\", \"button\": [\"yes\", \"no\"]})\n"
+                   "and prints what the user chose as one line of JSON, always in this form\n"
+                   "(these four fields in this order, a space after each colon and comma):\n"
+                   "  {\"button\": 101, \"buttonName\": \"Second\", \"radio\": 201, \"verified\": true}\n"
+                   "buttonName is a common button's name or a custom button's caption without\n"
+                   "its note; radio is 0 without radio buttons. With --print only the values\n"
+                   "asked for are printed, one a line, e.g. --print button gives: 101\n"
+                   "Common buttons are numbered ok 1, cancel 2, abort 3, retry 4, ignore 5,\n"
+                   "yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; custom buttons 100,\n"
+                   "101, ... and radio buttons 200, 201, ... in the order given.\n"
+                   "\n"
+                   "With --progress the bar follows the numbers (0 to 100, one per line) read\n"
+                   "from standard input; the end of the input after 100 closes the dialog\n"
+                   "with OK (1). Cancel ends it with Cancel (2) so that the script can stop\n"
+                   "the producer.\n"
+                   "\n"
+                   "Exit status:\n"
+                   "  0  a button was chosen\n"
+                   "  1  the dialog was cancelled or closed (button 2)\n"
+                   "  2  usage error: a bad option, icon, button, JSON document or progress value\n"
+                   "  3  no display is available (run it under xvfb-run -a)\n"
+                   "  4  the dialog could not be shown")
+            + QCoreApplication::translate(
+                "taskdialog", "\n  5  --timeout closed the dialog; the answer then ends with \"timeout\": true")
+            + QCoreApplication::translate("taskdialog",
+                "\n"
+                "With --yes-no, no exits with 1 as a cancel does. With --exit-status button\n"
+                "the status is the chosen button's number instead (6 yes, 7 no, 100 the\n"
+                "first custom button).");
     }
 
     struct Options {
@@ -113,8 +121,13 @@ namespace {
         QCommandLineOption footer { QStringLiteral("footer"), QCoreApplication::translate("taskdialog", "The footer."),
             QStringLiteral("TEXT") };
         QCommandLineOption icon { QStringLiteral("icon"),
+            QCoreApplication::translate("taskdialog",
+                "The main icon: none, error, warning, information, question, shield, a name of the "
+                "desktop's icon theme (e.g. drive-harddisk) or a PNG or SVG file."),
+            QStringLiteral("NAME") };
+        QCommandLineOption windowIcon { QStringLiteral("window-icon"),
             QCoreApplication::translate(
-                "taskdialog", "The main icon: none, error, warning, information, question or shield."),
+                "taskdialog", "The window's icon, named as for --icon (but for the six names)."),
             QStringLiteral("NAME") };
         QCommandLineOption footerIcon { QStringLiteral("footer-icon"),
             QCoreApplication::translate("taskdialog", "The footer icon, named as for --icon."),
@@ -150,6 +163,18 @@ namespace {
                 "taskdialog", "Shows a classic message box instead (it has no progress bar: not with --progress).") };
         QCommandLineOption progress { QStringLiteral("progress"),
             QCoreApplication::translate("taskdialog", "Shows a progress bar fed from standard input.") };
+        QCommandLineOption pulsate { QStringLiteral("pulsate"),
+            QCoreApplication::translate("taskdialog",
+                "With --progress: starts with a busy bar; an input line pulsate switches to it and a number "
+                "back to the bar, a line starting with # replaces the content.") };
+        QCommandLineOption autoClose { QStringLiteral("auto-close"),
+            QCoreApplication::translate(
+                "taskdialog", "With --progress: closes the dialog with OK when the input reaches 100 or ends.") };
+        QCommandLineOption noCancel { QStringLiteral("no-cancel"),
+            QCoreApplication::translate("taskdialog", "With --progress: shows no Cancel button.") };
+        QCommandLineOption strictInput { QStringLiteral("strict-input"),
+            QCoreApplication::translate("taskdialog",
+                "With --progress: a bad input line is a usage error (2) instead of a warning and skipped.") };
         QCommandLineOption json { QStringLiteral("json"),
             QCoreApplication::translate(
                 "taskdialog", "Reads the description from a JSON file, or from standard input with -."),
@@ -166,10 +191,23 @@ namespace {
                 "Shows the dialog in these colours instead of the desktop's: light, dark, high-contrast "
                 "(black on white) or high-contrast-inverse (white on black)."),
             QStringLiteral("NAME") };
+        QCommandLineOption yesNo { QStringLiteral("yes-no"),
+            QCoreApplication::translate(
+                "taskdialog", "Adds the buttons yes and no; the exit status is 0 for yes and 1 for no.") };
+        QCommandLineOption exitStatus { QStringLiteral("exit-status"),
+            QCoreApplication::translate("taskdialog",
+                "What the exit status tells: chosen (0 chosen, 1 cancelled; the default) or button (the "
+                "chosen button's number, custom buttons up to 250)."),
+            QStringLiteral("MODE") };
+        QCommandLineOption timeout { QStringLiteral("timeout"),
+            QCoreApplication::translate("taskdialog",
+                "Closes the dialog after this many seconds as if its default button were pressed; the exit "
+                "status is then 5 and the answer ends with \"timeout\": true."),
+            QStringLiteral("SECONDS") };
         QCommandLineOption print { QStringLiteral("print"),
             QCoreApplication::translate("taskdialog",
                 "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
-                "line, in the order given): button, button-name, radio or verified."),
+                "line, in the order given): button, button-name, radio, verified or timeout."),
             QStringLiteral("FIELD") };
     };
 
@@ -177,9 +215,10 @@ namespace {
     {
         parser.setApplicationDescription(description());
         parser.addHelpOption();
-        parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
-            o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
-            o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.print });
+        parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.windowIcon,
+            o.button, o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape,
+            o.expandedOpen, o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json,
+            o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -227,14 +266,27 @@ namespace {
                 error = message;
         }
 
-        void setIcon(std::int32_t &target, const QString &name, const QString &where)
+        void setIcon(std::int32_t &target, QString &hostName, const QString &name, const QString &where)
         {
-            if (const auto number = iconNamed(name))
+            if (const auto number = iconNamed(name)) {
                 target = *number;
-            else
+                hostName.clear();
+            } else {
+                setHostIcon(hostName, name, where);
+            }
+        }
+
+        // An icon of the theme is looked for once the application runs; a
+        // file must be there already.
+        void setHostIcon(QString &target, const QString &name, const QString &where)
+        {
+            target = name;
+            if (!isHostIconName(name))
                 fail(QCoreApplication::translate(
                     "taskdialog", "%1: unknown icon '%2' (none, error, warning, information, question, shield)")
                          .arg(where, name));
+            else if (isIconFile(name) && !QFileInfo(name).isFile())
+                fail(QCoreApplication::translate("taskdialog", "%1: no image file '%2'").arg(where, name));
         }
 
         void addButton(const QString &name, const QString &where)
@@ -257,6 +309,34 @@ namespace {
                 r.defaultButton = *number;
             else
                 fail(QCoreApplication::translate("taskdialog", "%1: '%2' is neither a number nor a button name")
+                         .arg(where, text));
+        }
+
+        void setStatusMode(const QString &name, const QString &where)
+        {
+            if (name == QLatin1String("button"))
+                r.statusMode = StatusMode::Button;
+            else if (name != QLatin1String("chosen"))
+                fail(QCoreApplication::translate("taskdialog", "%1: unknown mode '%2' (chosen, button)")
+                         .arg(where, name));
+        }
+
+        void askYesNo()
+        {
+            addButton(QStringLiteral("yes"), {});
+            addButton(QStringLiteral("no"), {});
+            if (r.statusMode == StatusMode::Chosen)
+                r.statusMode = StatusMode::YesNo;
+        }
+
+        void setTimeout(const QString &text, const QString &where)
+        {
+            bool ok = false;
+            const int seconds = text.toInt(&ok);
+            if (ok && seconds > 0)
+                r.timeout = seconds;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of seconds above 0")
                          .arg(where, text));
         }
 
@@ -313,6 +393,10 @@ namespace {
             { "expanded-open", &DialogRequest::expandedOpen },
             { "old-style", &DialogRequest::oldStyle },
             { "progress", &DialogRequest::progress },
+            { "pulsate", &DialogRequest::pulsate },
+            { "auto-close", &DialogRequest::autoClose },
+            { "no-cancel", &DialogRequest::noCancel },
+            { "strict-input", &DialogRequest::strictInput },
         };
         for (const Flag &f : flags)
             if (key == QLatin1String(f.key)) {
@@ -321,10 +405,40 @@ namespace {
                 r.*f.field = value.toBool();
                 return;
             }
+        if (key == QLatin1String("yes-no")) {
+            if (!value.isBool())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "true or false")));
+            if (value.toBool())
+                reader.askYesNo();
+            return;
+        }
+        if (key == QLatin1String("exit-status")) {
+            if (!value.isString())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string")));
+            reader.setStatusMode(value.toString(), where);
+            return;
+        }
         if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
-            reader.setIcon(key == QLatin1String("icon") ? r.icon : r.footerIcon, value.toString(), where);
+            if (key == QLatin1String("icon"))
+                reader.setIcon(r.icon, r.iconName, value.toString(), where);
+            else
+                reader.setIcon(r.footerIcon, r.footerIconName, value.toString(), where);
+            return;
+        }
+        if (key == QLatin1String("window-icon")) {
+            if (!value.isString())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
+            reader.setHostIcon(r.windowIcon, value.toString(), where);
+            return;
+        }
+        if (key == QLatin1String("timeout")) {
+            const auto number = value.isDouble() ? wholeNumber(value.toDouble()) : std::nullopt;
+            if (!number)
+                return reader.fail(
+                    typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a whole number from -2147483648 to 2147483647")));
+            reader.setTimeout(QString::number(*number), where);
             return;
         }
         if (key == QLatin1String("default-button") || key == QLatin1String("default-radio")) {
@@ -450,22 +564,47 @@ ParseOutcome parseArguments(const QStringList &arguments)
     text(o.footer, r.footer);
     text(o.verify, r.verify);
     if (parser.isSet(o.icon))
-        reader.setIcon(r.icon, parser.value(o.icon), QStringLiteral("--icon"));
+        reader.setIcon(r.icon, r.iconName, parser.value(o.icon), QStringLiteral("--icon"));
     if (parser.isSet(o.footerIcon))
-        reader.setIcon(r.footerIcon, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
+        reader.setIcon(r.footerIcon, r.footerIconName, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
+    if (parser.isSet(o.windowIcon))
+        reader.setHostIcon(r.windowIcon, parser.value(o.windowIcon), QStringLiteral("--window-icon"));
     for (const QString &name : parser.values(o.button))
         reader.addButton(name, QStringLiteral("--button"));
     r.customs << parser.values(o.custom);
     r.radios << parser.values(o.radio);
+    if (parser.isSet(o.exitStatus))
+        reader.setStatusMode(parser.value(o.exitStatus), QStringLiteral("--exit-status"));
+    if (parser.isSet(o.yesNo))
+        reader.askYesNo();
+    if (r.statusMode == StatusMode::Button && FirstCustomButton + r.customs.size() - 1 > MaxButtonStatus)
+        reader.fail(QCoreApplication::translate(
+            "taskdialog", "--exit-status button: an exit status carries at most %1 custom buttons")
+                        .arg(MaxButtonStatus - FirstCustomButton + 1));
     if (parser.isSet(o.defaultButton))
         reader.setDefaultButton(parser.value(o.defaultButton), QStringLiteral("--default-button"));
     if (parser.isSet(o.defaultRadio))
         reader.setDefaultRadio(parser.value(o.defaultRadio), QStringLiteral("--default-radio"));
+    if (parser.isSet(o.timeout))
+        reader.setTimeout(parser.value(o.timeout), QStringLiteral("--timeout"));
     r.commandLinks = r.commandLinks || parser.isSet(o.commandLinks);
     r.allowEscape = r.allowEscape || parser.isSet(o.allowEscape);
     r.expandedOpen = r.expandedOpen || parser.isSet(o.expandedOpen);
     r.oldStyle = r.oldStyle || parser.isSet(o.oldStyle);
     r.progress = r.progress || parser.isSet(o.progress);
+    r.pulsate = r.pulsate || parser.isSet(o.pulsate);
+    r.autoClose = r.autoClose || parser.isSet(o.autoClose);
+    r.noCancel = r.noCancel || parser.isSet(o.noCancel);
+    r.strictInput = r.strictInput || parser.isSet(o.strictInput);
+    const std::pair<bool, const char *> progressOnly[] = {
+        { r.pulsate, "--pulsate" },
+        { r.autoClose, "--auto-close" },
+        { r.noCancel, "--no-cancel" },
+        { r.strictInput, "--strict-input" },
+    };
+    for (const auto &[given, name] : progressOnly)
+        if (given && !r.progress)
+            reader.fail(QCoreApplication::translate("taskdialog", "%1: only with --progress").arg(QLatin1String(name)));
     text(o.screenshot, r.screenshot);
     if (parser.isSet(o.scale)) {
         bool ok = false;
@@ -496,13 +635,26 @@ ParseOutcome parseArguments(const QStringList &arguments)
         if (std::none_of(PrintFields.begin(), PrintFields.end(),
                 [&field](const char *name) { return field == QLatin1String(name); }))
             reader.fail(QCoreApplication::translate(
-                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified)")
+                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified, timeout)")
                             .arg(field));
         r.print << field;
     }
     if (reader.failed())
         return fail(reader.error);
     return outcome;
+}
+
+bool isIconFile(const QString &name)
+{
+    return name.contains(QLatin1Char('/')) || name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+bool isHostIconName(const QString &name)
+{
+    return !name.isEmpty() && (isIconFile(name) || std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    }));
 }
 
 QString helpText()
@@ -523,18 +675,24 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
     dialog.Verificationtext = request.verify.toStdString();
     dialog.Icon = request.icon;
     dialog.Footericon = request.footerIcon;
+    dialog.MainIconName = request.iconName.toStdString();
+    dialog.FooterIconName = request.footerIconName.toStdString();
     dialog.CommonButtons = {};
     for (TMsgDlgBtn button : request.buttons)
         dialog.CommonButtons += button;
     // A progress dialog without buttons of its own can at least be cancelled.
-    if (request.progress && request.buttons.empty() && request.customs.isEmpty())
+    if (request.progress && !request.noCancel && request.buttons.empty() && request.customs.isEmpty())
         dialog.CommonButtons += TMsgDlgBtn::mbCancel;
+    // The text that the input's "#" lines replace has its line from the start.
+    if (request.progress && request.content.isEmpty())
+        dialog.Content = ProgressContentPlaceholder;
     for (const QString &caption : request.customs)
         dialog.AddCustombutton(caption.toStdString());
     for (const QString &caption : request.radios)
         dialog.AddRadiobutton(caption.toStdString());
     dialog.DefaultButton = request.defaultButton;
     dialog.DefaultRadioButton = request.defaultRadio;
+    dialog.TimeoutSeconds = request.timeout;
     TOptions options { TOption::doHyperlinks };
     if (request.commandLinks)
         options += TOption::doCommandLinks;
@@ -570,7 +728,8 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
     return {};
 }
 
-QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified)
+QByteArray resultLine(
+    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut)
 {
     if (!request.print.isEmpty()) {
         QByteArray values;
@@ -581,8 +740,10 @@ QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::in
                 values += buttonName(request, button).toLocal8Bit();
             else if (field == QLatin1String("radio"))
                 values += QByteArray::number(radio);
-            else
+            else if (field == QLatin1String("verified"))
                 values += verified ? "true" : "false";
+            else
+                values += timedOut ? "true" : "false";
             values += '\n';
         }
         return values;
@@ -605,15 +766,21 @@ QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::in
             line += ", ";
         line += written(name) + ": " + written(value);
     }
+    if (timedOut)
+        line += R"(, "timeout": true)";
     return line + "}\n";
 }
 
-int statusForResult(std::int32_t button)
+int statusForResult(const DialogRequest &request, std::int32_t button, bool timedOut)
 {
-    if (button == 2)
-        return Cancelled;
     if (button <= 0)
         return NotShown;
+    if (timedOut)
+        return TimedOut;
+    if (request.statusMode == StatusMode::Button)
+        return button;
+    if (button == ResultCancel || (request.statusMode == StatusMode::YesNo && button == ResultNo))
+        return Cancelled;
     return ButtonChosen;
 }
 

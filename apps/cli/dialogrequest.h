@@ -23,7 +23,20 @@ enum ExitStatus : int {
     UsageError = 2,
     NoDisplay = 3,
     NotShown = 4, // the component could not show the dialog (result 0 or -1)
+    TimedOut = 5, // --timeout closed it
 };
+
+// What the exit status tells of an answered dialog: chosen or cancelled
+// (the default), the chosen button's number, or Yes (0) from No (1).
+enum class StatusMode { Chosen, Button, YesNo };
+
+// The highest button number an exit status can carry; custom buttons above
+// it are refused with --exit-status button.
+constexpr std::int32_t MaxButtonStatus = 250;
+
+// The content of a progress dialog asked for without one, and of one whose
+// input emptied it: a word joiner, which shows nothing but keeps the line.
+inline constexpr const char *ProgressContentPlaceholder = "\u2060";
 
 struct DialogRequest {
     QString title;
@@ -33,6 +46,11 @@ struct DialogRequest {
     QString footer;
     std::int32_t icon = IconNone;
     std::int32_t footerIcon = IconNone;
+    // Icons of the desktop's theme by name, or image files, that replace the
+    // numbered ones; and the window's icon.
+    QString iconName;
+    QString footerIconName;
+    QString windowIcon;
     // Common buttons in the order given.
     std::vector<TMsgDlgBtn> buttons;
     QStringList customs;
@@ -45,6 +63,17 @@ struct DialogRequest {
     bool expandedOpen = false;
     bool oldStyle = false;
     bool progress = false;
+    // The progress bar starts busy; the input's "pulsate" and numbers switch it.
+    bool pulsate = false;
+    // The end of the input, or 100, closes the dialog with OK.
+    bool autoClose = false;
+    // A progress dialog without buttons of its own shows no Cancel.
+    bool noCancel = false;
+    // A bad line of progress input ends the command instead of being skipped.
+    bool strictInput = false;
+    StatusMode statusMode = StatusMode::Chosen;
+    // Seconds until the dialog closes by itself; 0: never.
+    std::int32_t timeout = 0;
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;
@@ -71,18 +100,25 @@ struct ParseOutcome {
 // description from standard input.
 ParseOutcome parseArguments(const QStringList &arguments);
 
+// Whether an icon's name names an image file rather than an icon of the theme.
+bool isIconFile(const QString &name);
+// Whether name may name an icon of the theme or a file at all.
+bool isHostIconName(const QString &name);
+
 // The text of --help (a QCoreApplication must exist).
 QString helpText();
 
 // Fills a component from the request.
 void applyRequest(const DialogRequest &request, TTaskDialog &dialog);
 
-// What the command prints for an answered dialog: the JSON line, or the
+// What the command prints for an answered dialog: the JSON line (with
+// "timeout": true after the four fields when the timeout closed it), or the
 // values --print asks for, one a line.
-QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified);
+QByteArray resultLine(
+    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut = false);
 
 // The exit status for a result of Execute.
-int statusForResult(std::int32_t button);
+int statusForResult(const DialogRequest &request, std::int32_t button, bool timedOut = false);
 
 // The name of a button number as the answer reports it: a common button's
 // name, a custom button's caption as the component shows it (escapes

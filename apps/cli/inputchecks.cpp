@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tdcli {
 
@@ -187,12 +188,25 @@ void ProgressInput::feed(QByteArrayView bytes)
 {
     if (!error_.isEmpty())
         return;
-    // The line so far holds no line end: only the new bytes are searched.
     qsizetype start = 0;
+    if (skippingLine_) {
+        const qsizetype end = bytes.indexOf('\n');
+        if (end < 0)
+            return;
+        skippingLine_ = false;
+        start = end + 1;
+    }
+    // The line so far holds no line end: only the new bytes are searched.
     for (qsizetype end; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
         const QByteArrayView piece = bytes.sliced(start, end - start);
-        if (pending_.size() + piece.size() > MaxProgressLine)
-            return refuseLongLine(piece);
+        if (pending_.size() + piece.size() > MaxProgressLine) {
+            refuseLongLine(piece);
+            skippingLine_ = false;
+            if (!error_.isEmpty())
+                return;
+            continue;
+        }
+        ++lineNumber_;
         if (pending_.isEmpty()) {
             take(piece);
         } else {
@@ -211,9 +225,26 @@ void ProgressInput::feed(QByteArrayView bytes)
 
 void ProgressInput::finish()
 {
-    if (error_.isEmpty())
+    if (error_.isEmpty() && !skippingLine_ && !pending_.isEmpty()) {
+        ++lineNumber_;
         take(pending_);
+    }
     pending_.clear();
+    skippingLine_ = false;
+}
+
+QStringList ProgressInput::takeWarnings()
+{
+    return std::exchange(warnings_, {});
+}
+
+void ProgressInput::reject(const QString &message)
+{
+    if (lines_ == Lines::Strict)
+        error_ = message;
+    else
+        warnings_ << QCoreApplication::translate("taskdialog", "%1 (line %2); the line is skipped")
+                         .arg(message, QString::number(lineNumber_));
 }
 
 void ProgressInput::take(QByteArrayView line)
@@ -221,13 +252,23 @@ void ProgressInput::take(QByteArrayView line)
     const QByteArray value = line.toByteArray().trimmed();
     if (value.isEmpty() || !error_.isEmpty())
         return;
+    if (value.startsWith('#')) {
+        text_ = QString::fromUtf8(value.mid(1).trimmed());
+        ++texts_;
+        return;
+    }
+    if (value == "pulsate") {
+        busy_ = true;
+        return;
+    }
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number)) {
-        error_ = QCoreApplication::translate("taskdialog", "--progress: '%1' on standard input is not a number")
-                     .arg(escapedText(value));
+        reject(QCoreApplication::translate("taskdialog", "--progress: '%1' on standard input is not a number")
+                   .arg(escapedText(value)));
         return;
     }
+    busy_ = false;
     position_ = static_cast<std::int32_t>(std::lround(std::clamp<double>(number, Min, Max)));
 }
 
@@ -237,10 +278,12 @@ void ProgressInput::refuseLongLine(QByteArrayView more)
     const qsizetype quoted = 4 * QuotedChars + 1;
     QByteArray start = pending_.left(quoted);
     start.append(more.first(std::min(more.size(), quoted - start.size())));
-    error_ = QCoreApplication::translate(
-        "taskdialog", "--progress: a line on standard input is longer than %1 bytes: '%2'")
-                 .arg(QString::number(MaxProgressLine), escapedText(start));
+    ++lineNumber_;
+    reject(
+        QCoreApplication::translate("taskdialog", "--progress: a line on standard input is longer than %1 bytes: '%2'")
+            .arg(QString::number(MaxProgressLine), escapedText(start)));
     pending_.clear();
+    skippingLine_ = true;
 }
 
 } // namespace tdcli

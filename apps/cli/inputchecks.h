@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -50,13 +51,22 @@ enum class Backslashes { Doubled, Kept };
 QString escapedText(
     QByteArrayView text, qsizetype maxChars = QuotedChars, Backslashes backslashes = Backslashes::Doubled);
 
-// Reads the progress input, one number from 0 to 100 a line, as it arrives
-// in pieces. Empty lines are skipped, numbers outside the range clamped.
-// The first line that is no number or too long ends the input as refused.
+// Reads the progress input as it arrives in pieces, one instruction a line:
+// a number from 0 to 100 (others clamped) moves the bar and ends a busy
+// bar, "pulsate" makes the bar a busy one, and a line that starts with "#"
+// gives the content's new text. Empty lines are skipped. A line that is
+// none of these, or too long, is skipped with a warning; a strict reader
+// refuses it instead and reads nothing after it.
 class ProgressInput {
 public:
     static constexpr std::int32_t Min = 0;
     static constexpr std::int32_t Max = 100;
+    enum class Lines { Strict, Lenient };
+
+    explicit ProgressInput(Lines lines = Lines::Strict)
+        : lines_(lines)
+    {
+    }
 
     // Takes the bytes that arrived.
     void feed(QByteArrayView bytes);
@@ -64,17 +74,36 @@ public:
     void finish();
 
     std::int32_t position() const { return position_; }
+    bool busy() const { return busy_; }
+    // The bar is busy until a number comes.
+    void startBusy() { busy_ = true; }
+    // The text of the last "#" line; texts() counts them, so that a reader
+    // sees a text given twice as a change.
+    const QString &text() const { return text_; }
+    int texts() const { return texts_; }
     // Why the input was refused; empty while it is good.
     const QString &error() const { return error_; }
+    // The warnings about skipped lines since the last call.
+    QStringList takeWarnings();
 
 private:
     void take(QByteArrayView line);
     void refuseLongLine(QByteArrayView start);
+    void reject(const QString &message);
 
+    Lines lines_;
     // The line so far, without its line end.
     QByteArray pending_;
+    // The lines read, the one in pending_ not counted.
+    qsizetype lineNumber_ = 0;
+    // The rest of a long line is dropped up to its line end.
+    bool skippingLine_ = false;
     std::int32_t position_ = Min;
+    bool busy_ = false;
+    QString text_;
+    int texts_ = 0;
     QString error_;
+    QStringList warnings_;
 };
 
 } // namespace tdcli

@@ -18,11 +18,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,13 +56,25 @@ constexpr int ScreenshotScreenSide = 800;
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
-// "close" closes the window, and a number clicks that button through the
-// component's ClickButton. With --progress, a first "after-input" holds the
-// actions back until standard input has ended.
+// "close" closes the window, "show" writes the shown content and the state
+// of the progress bar to standard error, and a number clicks that button
+// through the component's ClickButton. With --progress, a first
+// "after-input" holds the actions back until standard input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
+
+// An icon of the theme by name, or an image file; null when there is none.
+QIcon hostIcon(const QString &name)
+{
+    if (isIconFile(name)) {
+        const QImage image(name);
+        return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    }
+    const QIcon themed = QIcon::fromTheme(name);
+    return themed.isNull() || themed.availableSizes().isEmpty() ? QIcon() : themed;
+}
 
 void complain(const QString &message)
 {
@@ -130,11 +149,63 @@ void endDialog(TTaskDialog &component, std::int32_t result)
         dialog->done(result);
 }
 
-// Feeds the progress bar from standard input: one number from 0 to 100 a line.
+// The content text view of the shown dialog.
+QTextEdit *contentView(QDialog &dialog)
+{
+    return dialog.findChild<QTextEdit *>(QStringLiteral("redit"));
+}
+
+// Replaces the content that the dialog shows, shown, with text, and returns
+// what it shows now. The search starts after the instruction (from, in
+// characters), which may hold the same words; a content of several lines
+// is found by its first.
+QString replaceContent(QDialog &dialog, int from, const QString &shown, const QString &text)
+{
+    const QString now = text.isEmpty() ? QString::fromUtf8(ProgressContentPlaceholder) : text;
+    QTextEdit *view = contentView(dialog);
+    if (!view)
+        return shown;
+    QTextDocument *document = view->document();
+    const QTextDocument::FindFlags flags = QTextDocument::FindCaseSensitively;
+    QTextCursor found = shown.isEmpty() ? QTextCursor() : document->find(shown, from, flags);
+    if (found.isNull()) {
+        const QString firstLine = shown.section(QLatin1Char('\n'), 0, 0);
+        found = firstLine.isEmpty() ? QTextCursor() : document->find(firstLine, from, flags);
+        if (found.isNull())
+            return shown;
+        found.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    found.insertText(now);
+    return now;
+}
+
+// The content as the text view shows it: the markup of links left out.
+QString shownContent(const QString &content)
+{
+    static const QRegularExpression tags(QStringLiteral("</?a\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    return QString(content).remove(tags).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// Shows the position on the dialog's progress bar, or makes it a busy bar.
+void showProgress(QDialog &dialog, bool busy, const TTaskDialog &component, std::int32_t position)
+{
+    auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar"));
+    if (!bar)
+        return;
+    if (busy) {
+        bar->setRange(0, 0);
+    } else {
+        bar->setRange(component.MinProgressBar(), component.MaxProgressBar());
+        bar->setValue(position);
+    }
+}
+
+// Feeds the progress bar from standard input (see ProgressInput).
 class ProgressFeed {
 public:
-    ProgressFeed()
+    explicit ProgressFeed(ProgressInput::Lines lines)
         : notifier_(STDIN_FILENO, QSocketNotifier::Read)
+        , input_(lines)
     {
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { readSome(); });
     }
@@ -144,6 +215,7 @@ public:
     bool completed() const { return ended_ && error().isEmpty() && position() == ProgressMax; }
     bool ended() const { return ended_; }
     const QString &error() const { return input_.error(); }
+    ProgressInput &input() { return input_; }
 
 private:
     void readSome()
@@ -185,6 +257,12 @@ struct Watcher {
     const DialogRequest &request;
     TTaskDialog &component;
     ProgressFeed *feed = nullptr;
+    // What the dialog shows of the progress input so far.
+    QString content;
+    int contentFrom = 0;
+    int texts = 0;
+    bool busy = false;
+    bool okDisabled = false;
     QStringList answer;
     bool answered = false;
     QElapsedTimer clock;
@@ -198,21 +276,46 @@ struct Watcher {
             return takeScreenshot(dialog);
         if (!dialog)
             return;
-        if (feed && feed->ended()) {
-            if (!feed->error().isEmpty()) {
-                complain(feed->error());
-                failure = UsageError;
-                endDialog(component, 2);
-            } else if (feed->completed()) {
-                endDialog(component, 1);
-            }
-            feed = nullptr; // an input that ends below 100 leaves the dialog to the user
+        if (feed && followInput(*dialog))
             return;
-        }
         if (!answer.isEmpty() && !answered && (feed == nullptr || answer.constFirst() != AfterInput)) {
             answered = true;
             runAnswer(*dialog);
         }
+    }
+
+    // Shows what the progress input asks for; true when the input is done.
+    bool followInput(QDialog &dialog)
+    {
+        ProgressInput &input = feed->input();
+        for (const QString &warning : input.takeWarnings())
+            complain(warning);
+        if (input.texts() != texts) {
+            texts = input.texts();
+            content = replaceContent(dialog, contentFrom, content, input.text());
+        }
+        // The bar follows at once rather than at the form's next tick.
+        busy = input.busy();
+        showProgress(dialog, busy, component, input.position());
+        // A dialog whose only button is OK is not ended by it while the work runs.
+        if (request.noCancel && request.buttons.empty() && request.customs.isEmpty() && !feed->ended() && !okDisabled) {
+            okDisabled = true;
+            component.EnableButton(ResultOK, false);
+        }
+        const bool reached = request.autoClose && !busy && input.position() == ProgressInput::Max;
+        if (!feed->ended() && !reached)
+            return false;
+        if (!feed->error().isEmpty()) {
+            complain(feed->error());
+            failure = UsageError;
+            endDialog(component, ResultCancel);
+        } else if (feed->completed() || request.autoClose) {
+            endDialog(component, ResultOK);
+        } else if (okDisabled) {
+            component.EnableButton(ResultOK, true);
+        }
+        feed = nullptr; // an input that ends below 100 leaves the dialog to the user
+        return true;
     }
 
     void takeScreenshot(QDialog *dialog)
@@ -249,6 +352,8 @@ struct Watcher {
                     radio->click();
             } else if (action == AfterInput) {
                 continue;
+            } else if (action == QLatin1String("show")) {
+                showState(dialog);
             } else if (action == QLatin1String("close")) {
                 dialog.close();
             } else {
@@ -258,6 +363,19 @@ struct Watcher {
                     pressCommandLink(dialog, number);
             }
         }
+    }
+
+    static void showState(QDialog &dialog)
+    {
+        if (QTextEdit *view = contentView(dialog))
+            std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
+        if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
+            std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
+        if (auto *icon = dialog.findChild<QLabel *>(QStringLiteral("Image1")))
+            std::fprintf(stderr, "main icon: %d\n", icon->isVisible() ? 1 : 0);
+        const QList<QSize> sizes = dialog.windowIcon().availableSizes();
+        if (!sizes.isEmpty())
+            std::fprintf(stderr, "window icon: %dx%d\n", sizes.constFirst().width(), sizes.constFirst().height());
     }
 
     // The emulated form's command links are no push buttons, so ClickButton
@@ -338,6 +456,21 @@ int main(int argc, char **argv)
     installCatalogues();
     if (!request.colorScheme.isEmpty())
         QApplication::setPalette(colorSchemePalette(request.colorScheme));
+    // The theme's icons are known once the application runs.
+    const std::pair<QString, const char *> hostIcons[] = {
+        { request.iconName, "--icon" },
+        { request.footerIconName, "--footer-icon" },
+        { request.windowIcon, "--window-icon" },
+    };
+    for (const auto &[name, option] : hostIcons)
+        if (!name.isEmpty() && hostIcon(name).isNull()) {
+            complain(QCoreApplication::translate(
+                "taskdialog", "%1: '%2' is neither an icon of the icon theme nor a PNG or SVG file that can be read")
+                         .arg(QLatin1String(option), name));
+            return UsageError;
+        }
+    if (!request.windowIcon.isEmpty())
+        QApplication::setWindowIcon(hostIcon(request.windowIcon));
     tdplatform::installQtPlatform();
 
     int status;
@@ -347,13 +480,18 @@ int main(int argc, char **argv)
 
         std::optional<ProgressFeed> feed;
         if (request.progress && request.screenshot.isEmpty())
-            feed.emplace();
+            feed.emplace(request.strictInput ? ProgressInput::Lines::Strict : ProgressInput::Lines::Lenient);
+        if (feed && request.pulsate)
+            feed->input().startBusy();
         if (feed)
             component.OnDialogProgress
                 = [&feed](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = feed->position(); };
 
         Watcher watcher(request, component);
         watcher.feed = feed ? &*feed : nullptr;
+        watcher.content = shownContent(QString::fromStdString(component.Content));
+        watcher.contentFrom
+            = static_cast<int>(request.instruction.size() - request.instruction.count(QLatin1Char('\r')));
         watcher.answer = qEnvironmentVariable(AnswerHook).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         watcher.clock.start();
         QTimer poll;
@@ -366,13 +504,14 @@ int main(int argc, char **argv)
         if (watcher.failure) {
             status = *watcher.failure;
         } else {
-            status = statusForResult(button);
+            status = statusForResult(request, button, component.TimedOut());
             if (status == NotShown)
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
             else
-                std::fputs(
-                    resultLine(request, button, component.RadioButtonResult(), component.VerifyResult()).constData(),
+                std::fputs(resultLine(request, button, component.RadioButtonResult(), component.VerifyResult(),
+                               component.TimedOut())
+                               .constData(),
                     stdout);
         }
     }

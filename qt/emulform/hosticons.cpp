@@ -111,6 +111,9 @@ bool Temulatedform::showhosticon()
     if (icon.isNull())
         return true;
     setmainpicture(icon, ratio);
+    // The label starts hidden and a numbered icon shows it; the host's icon
+    // may be the only one.
+    Image1->show();
     shownIcon_ = HostIconShown;
     shownIconRatio_ = ratio;
     return true;

@@ -157,6 +157,124 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
     }
 }
 
+// Scripts branch on the status: the chosen button's number, or Yes from No.
+TEST_F(CommandTest, ExitStatusTellsTheButton)
+{
+    const QStringList yesNo { "--instruction", "Replace the file?", "--button", "yes", "--button", "no" };
+    const QStringList byButton = QStringList(yesNo) << "--exit-status"
+                                                    << "button";
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        const char *printed;
+    } cases[] = {
+        { "yes by its number", byButton, {}, "6", 6, R"({"button": 6, "buttonName": "yes")" },
+        { "no by its number", byButton, {}, "7", 7, R"({"button": 7, "buttonName": "no")" },
+        { "the default mode named",
+            QStringList(yesNo) << "--exit-status"
+                               << "chosen",
+            {}, "7", 0, R"({"button": 7)" },
+        { "a custom button by its number",
+            { "--instruction", "Keep?", "--custom", "Keep", "--custom", "Discard", "--exit-status", "button" }, {},
+            "101", 101, R"({"button": 101, "buttonName": "Discard")" },
+        { "cancel by its number", { "--button", "ok", "--button", "cancel", "--exit-status", "button" }, {}, "2", 2,
+            R"({"button": 2)" },
+        { "--yes-no: yes is 0", { "--instruction", "Go?", "--yes-no" }, {}, "6", 0,
+            R"({"button": 6, "buttonName": "yes")" },
+        { "--yes-no: no is 1", { "--instruction", "Go?", "--yes-no" }, {}, "7", 1,
+            R"({"button": 7, "buttonName": "no")" },
+        { "--yes-no with --exit-status button", { "--yes-no", "--exit-status", "button" }, {}, "7", 7,
+            R"({"button": 7)" },
+        { "both from JSON", { "--json", "-" }, R"({"yes-no": true, "exit-status": "button"})", "6", 6,
+            R"({"button": 6)" },
+        { "--yes-no from JSON", { "--json", "-" }, R"({"yes-no": true})", "7", 1, R"({"button": 7)" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.printed)) << run.out.toStdString();
+    }
+
+    // 151 custom buttons end at 250, the last status a button may have; one
+    // more has none. Without a display the command gets as far as looking
+    // for one (3) when the arguments are good.
+    QStringList most { "--exit-status", "button" };
+    for (int i = 0; i < 151; ++i)
+        most << "--custom" << QStringLiteral("b%1").arg(i);
+    RunSetup setup;
+    setup.noDisplay = true;
+    const Outcome last = runCommand(most, setup);
+    ASSERT_TRUE(last.finished) << last.err.toStdString();
+    EXPECT_EQ(last.status, 3) << last.err.toStdString();
+    const Outcome tooMany = runCommand(QStringList(most) << "--custom"
+                                                         << "b151",
+        setup);
+    ASSERT_TRUE(tooMany.finished);
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_TRUE(tooMany.err.contains(QLatin1String("--exit-status"))) << tooMany.err.toStdString();
+}
+
+TEST_F(CommandTest, TimeoutPressesTheDefaultButtonAndExitsWith5)
+{
+    const QStringList question { "--instruction", "Replace the file?", "--button", "yes", "--button", "no",
+        "--default-button", "no" };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        const char *printed;
+    } cases[] = {
+        { "the default button, marked as a timeout",
+            QStringList(question) << "--timeout"
+                                  << "1",
+            {}, {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "whatever the exit status mode",
+            QStringList(question) << "--timeout"
+                                  << "1"
+                                  << "--exit-status"
+                                  << "button",
+            {}, {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "printed alone",
+            QStringList(question) << "--timeout"
+                                  << "1"
+                                  << "--print"
+                                  << "timeout"
+                                  << "--print"
+                                  << "button",
+            {}, {}, 5, "true\n7\n" },
+        { "from JSON",
+            QStringList(question) << "--json"
+                                  << "-",
+            R"({"timeout": 1})", {}, 5,
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "an answer in time is no timeout",
+            QStringList(question) << "--timeout"
+                                  << "60"
+                                  << "--print"
+                                  << "timeout",
+            {}, "6", 0, "false\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), c.printed);
+    }
+}
+
 TEST_F(CommandTest, PrintGivesTheValuesAskedForOneALine)
 {
     const QStringList pick { "--instruction", "Pick", "--custom", "First\\nits note", "--custom", "Keep both",
@@ -258,6 +376,112 @@ struct BadInput {
     const char *named;
 };
 
+// What a script writes to the progress input shows in the dialog: "#" lines
+// replace the content, "pulsate" makes the bar busy and a number ends that;
+// a bad line is named on standard error and skipped.
+TEST_F(CommandTest, ProgressInputDrivesTheTextAndTheBar)
+{
+    const QStringList copying { "--progress", "--instruction", "Copying", "--content", "Starting" };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int status;
+        std::vector<const char *> said;
+        std::vector<const char *> unsaid;
+    } cases[] = {
+        { "a text line replaces the content", copying, "10\n# Copying b.txt\n40\n", "after-input show 2", 1,
+            { "Copying b.txt", "bar: 0 100 40" }, { "Starting" } },
+        { "the last text line stays", copying, "# a.txt\n# b.txt\n", "after-input show 2", 1, { "b.txt" },
+            { "a.txt", "Starting" } },
+        { "a text line without a content of its own", { "--progress", "--instruction", "Copying" },
+            "# Copying c.txt\n30\n", "after-input show 2", 1, { "Copying c.txt", "bar: 0 100 30" }, {} },
+        { "pulsate makes the bar busy", copying, "20\npulsate\n", "after-input show 2", 1, { "bar: 0 0" }, {} },
+        { "--pulsate from the start", QStringList(copying) << "--pulsate", "# waiting\n", "after-input show 2", 1,
+            { "bar: 0 0", "waiting" }, {} },
+        { "a number ends the busy bar", QStringList(copying) << "--pulsate", "pulsate\n50\n", "after-input show 2", 1,
+            { "bar: 0 100 50" }, {} },
+        { "a bad line is named and skipped", copying, "10\n20%\n60\n", "after-input show 2", 1,
+            { "'20%' on standard input is not a number (line 2); the line is skipped", "bar: 0 100 60" }, {} },
+        { "--auto-close closes with OK at an end below 100", QStringList(copying) << "--auto-close", "40\n", {}, 0, {},
+            {} },
+        { "--no-cancel: no Cancel to press, OK once the input ended", QStringList(copying) << "--no-cancel", "40\n",
+            "after-input 2 1", 0, {}, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        for (const char *text : c.said)
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(text))) << text << " not in " << run.err.toStdString();
+        for (const char *text : c.unsaid)
+            EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
+        if (c.status == 0) {
+            EXPECT_TRUE(run.out.startsWith(R"({"button": 1, "buttonName": "ok")")) << run.out.toStdString();
+        }
+    }
+
+    // --auto-close does not wait for a producer that is still running once it reached 100.
+    const Outcome reached
+        = runCommand(QStringList(copying) << "--auto-close", { "50\n# almost\n100\n", QString(), false });
+    ASSERT_TRUE(reached.finished) << reached.err.toStdString();
+    EXPECT_EQ(reached.status, 0) << reached.err.toStdString();
+
+    QFile json(path("progress.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"progress": true, "pulsate": true, "auto-close": true, "no-cancel": true, "strict-input": true})");
+    json.close();
+    const Outcome fromJson = runCommand({ "--json", json.fileName() }, { "40\nbad\n", QString() });
+    ASSERT_TRUE(fromJson.finished) << fromJson.err.toStdString();
+    EXPECT_EQ(fromJson.status, 2) << fromJson.err.toStdString();
+    EXPECT_TRUE(fromJson.err.contains(QLatin1String("'bad'"))) << fromJson.err.toStdString();
+}
+
+// Icons besides the six names: an image file or a name of the icon theme, for
+// the dialog and for its window.
+TEST_F(CommandTest, IconsFromImageFiles)
+{
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString png = path("mark.png");
+    ASSERT_TRUE(picture.save(png));
+    QFile json(path("icons.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(
+        QStringLiteral(R"({"icon": "%1", "window-icon": "%1", "footer-icon": "%1", "footer": "f"})").arg(png).toUtf8());
+    json.close();
+    const struct {
+        const char *name;
+        QStringList arguments;
+        int status;
+        std::vector<const char *> said;
+        std::vector<const char *> unsaid;
+    } cases[] = {
+        { "a file as the main icon and the window's", { "--instruction", "x", "--icon", png, "--window-icon", png }, 0,
+            { "main icon: 1", "window icon: 48x48" }, {} },
+        { "no icon asked for", { "--instruction", "x" }, 0, { "main icon: 0" }, { "window icon: 48x48" } },
+        { "from JSON", { "--json", json.fileName() }, 0, { "main icon: 1", "window icon: 48x48" }, {} },
+        { "a file that is not there", { "--instruction", "x", "--icon", path("missing.png") }, 2, { "missing.png" },
+            {} },
+        { "a file that is no picture", { "--instruction", "x", "--footer-icon", json.fileName() }, 2,
+            { "--footer-icon", "icons.json" }, {} },
+        { "a name that the theme does not know", { "--instruction", "x", "--window-icon", "no-such-icon-xq7" }, 2,
+            { "--window-icon", "no-such-icon-xq7" }, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { {}, "show 1" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        for (const char *text : c.said)
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(text))) << text << " not in " << run.err.toStdString();
+        for (const char *text : c.unsaid)
+            EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
+    }
+}
+
 TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
 {
     const BadInput cases[] = {
@@ -265,6 +489,7 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an option without its value", { "--instruction" }, {}, "--instruction" },
         { "a stray argument", { "--instruction", "x", "extra" }, {}, "extra" },
         { "an unknown icon", { "--icon", "skull" }, {}, "--icon" },
+        { "an icon name with a space", { "--icon", "dialog warning" }, {}, "--icon" },
         { "an unknown footer icon", { "--footer-icon", "Error" }, {}, "--footer-icon" },
         { "an unknown button", { "--button", "maybe" }, {}, "maybe" },
         { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
@@ -272,6 +497,11 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a scale without a screenshot", { "--scale", "2" }, {}, "--scale" },
         { "an unknown colour scheme", { "--color-scheme", "sepia" }, {}, "sepia" },
         { "a scale that is no factor", { "--screenshot", "x.png", "--scale", "zero" }, {}, "--scale" },
+        { "an unknown exit status mode", { "--yes-no", "--exit-status", "number" }, {}, "number" },
+        { "an exit status mode in JSON that is no string", { "--json", "-" }, R"({"exit-status": 1})", "exit-status" },
+        { "a timeout of no seconds", { "--instruction", "x", "--timeout", "0" }, {}, "--timeout" },
+        { "a timeout that is no number", { "--instruction", "x", "--timeout", "soon" }, {}, "soon" },
+        { "a timeout in JSON that is a string", { "--json", "-" }, R"({"timeout": "5"})", "timeout" },
         { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
         { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
             "--old-style" },
@@ -287,8 +517,12 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an unknown icon in JSON", { "--json", "-" }, R"({"icon": 32513})", "icon" },
         { "a JSON file that does not exist", { "--json", "/nonexistent/dialog.json" }, {}, "/nonexistent/dialog.json" },
         { "JSON and progress both on standard input", { "--json", "-", "--progress" }, "{}", "--progress" },
-        { "a progress value that is no number", { "--progress", "--instruction", "Copying" }, "10\n20%\n", "20%" },
-        { "a progress value that is not finite", { "--progress", "--instruction", "Copying" }, "nan\n", "nan" },
+        { "a progress value that is no number, read strictly",
+            { "--progress", "--strict-input", "--instruction", "Copying" }, "10\n20%\n", "20%" },
+        { "a progress value that is not finite, read strictly",
+            { "--progress", "--strict-input", "--instruction", "Copying" }, "nan\n", "nan" },
+        { "a progress option without a progress bar", { "--instruction", "x", "--auto-close" }, {}, "--auto-close" },
+        { "a progress flag in JSON without a progress bar", { "--json", "-" }, R"({"pulsate": true})", "--pulsate" },
     };
     for (const BadInput &c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,7 +555,7 @@ TEST_F(CommandTest, HelpListsTheExitStatuses)
     EXPECT_EQ(run.status, 0);
     const QString help = QString::fromLocal8Bit(run.out);
     for (const char *line : { "0  a button was chosen", "1  the dialog was cancelled or closed", "2  usage error",
-             "3  no display", "--progress", "--screenshot" })
+             "3  no display", "5  --timeout", "--progress", "--screenshot" })
         EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
 }
 
@@ -339,13 +573,14 @@ TEST_F(CommandTest, MessagesAndHelpInTheUsersLanguage)
     const Case cases[] = {
         { "an unknown option in German", "de", { "--bogus" }, 2,
             { "Unbekannte Option 'bogus'.", "taskdialog --help' zeigt die Optionen." } },
-        { "a bad icon in German", "de", { "--icon", "nope" }, 2, { "--icon: unbekanntes Symbol 'nope' (none, error" } },
+        { "a bad icon in German", "de", { "--icon", "no pe" }, 2,
+            { "--icon: unbekanntes Symbol 'no pe' (none, error" } },
         { "a JSON type error in German", "de", { "--json", "-" }, 2,
             { "--json: Feld \"title\" muss eine Zeichenkette sein" } },
         { "help in German", "de", { "--help" }, 0,
             { "Zeigt einen Aufgabendialog", "Der Fenstertitel.", "Grenzen der Eingabe", "Exit-Status:" } },
-        { "English before German", "en:de", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
-        { "a language without a catalogue", "nl", { "--icon", "nope" }, 2, { "--icon: unknown icon 'nope'" } },
+        { "English before German", "en:de", { "--icon", "no pe" }, 2, { "--icon: unknown icon 'no pe'" } },
+        { "a language without a catalogue", "nl", { "--icon", "no pe" }, 2, { "--icon: unknown icon 'no pe'" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -770,13 +1005,19 @@ TEST_F(CommandTest, BadProgressLinesAreQuotedEscapedOrRefusedWhenLong)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
-        ASSERT_TRUE(run.finished) << run.err.toStdString();
-        EXPECT_EQ(run.status, 2) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.quoted))) << run.err.toStdString();
-        const QByteArray err = run.err.toUtf8();
-        EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
-            << run.err.toStdString();
+        // Refused with --strict-input; otherwise a warning, and the dialog goes on.
+        for (const bool strict : { true, false }) {
+            const Outcome run = runCommand({ "--progress", "--auto-close", "--instruction", "Copying",
+                                               strict ? "--strict-input" : "--auto-close" },
+                { c.input, QString() });
+            ASSERT_TRUE(run.finished) << run.err.toStdString();
+            EXPECT_EQ(run.status, strict ? 2 : 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.quoted))) << run.err.toStdString();
+            EXPECT_EQ(run.err.contains(QLatin1String("; the line is skipped")), !strict) << run.err.toStdString();
+            const QByteArray err = run.err.toUtf8();
+            EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
+                << run.err.toStdString();
+        }
     }
 }
 

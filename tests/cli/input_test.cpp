@@ -182,6 +182,58 @@ TEST(ProgressInput, RefusesTheFirstLineThatIsNoNumberAndQuotesItEscaped)
     EXPECT_EQ(input.position(), 30);
 }
 
+TEST(ProgressInput, FollowsNumbersTextsAndTheBusyBarAndSkipsBadLines)
+{
+    const QByteArray longLine = QByteArray(5000, '7');
+    const struct {
+        const char *name;
+        QByteArray input;
+        std::int32_t position;
+        bool busy;
+        const char *text;
+        int texts;
+        QStringList warnings; // what each warning names, in order
+    } cases[] = {
+        { "numbers alone", "10\n55.4\n", 55, false, "", 0, {} },
+        { "a text line replaces the text", "10\n# Copying a.txt\n20\n#Copying b.txt  \n", 20, false, "Copying b.txt", 2,
+            {} },
+        { "an empty text line empties it", "# a\n#\n", 0, false, "", 2, {} },
+        { "pulsate makes the bar busy", "30\npulsate\n", 30, true, "", 0, {} },
+        { "a number ends the busy bar", "pulsate\n# Waiting\n40\n", 40, false, "Waiting", 1, {} },
+        { "bad lines are skipped and named by their number", "10\n20%\n\nPULSATE\n60\n", 60, false, "", 0,
+            { "'20%' on standard input is not a number (line 2)",
+                "'PULSATE' on standard input is not a number (line 4)" } },
+        { "a long line is skipped up to its end", "10\n" + longLine + "\n# after\n90\n", 90, false, "after", 1,
+            { "longer than 4096 bytes: '7777" } },
+        { "the last line needs no line end", "10\n# last", 10, false, "last", 1, {} },
+        { "a bad last line is named", "10\nnan", 10, false, "", 0,
+            { "'nan' on standard input is not a number (line 2)" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Byte by byte as well as at once: lines split anywhere read the same.
+        for (const bool bytewise : { false, true }) {
+            ProgressInput input(ProgressInput::Lines::Lenient);
+            if (bytewise)
+                for (const char byte : c.input)
+                    input.feed(QByteArrayView(&byte, 1));
+            else
+                input.feed(c.input);
+            input.finish();
+            EXPECT_TRUE(input.error().isEmpty()) << input.error().toStdString();
+            EXPECT_EQ(input.position(), c.position);
+            EXPECT_EQ(input.busy(), c.busy);
+            EXPECT_EQ(input.text().toStdString(), c.text);
+            EXPECT_EQ(input.texts(), c.texts);
+            const QStringList warnings = input.takeWarnings();
+            ASSERT_EQ(warnings.size(), c.warnings.size()) << warnings.join('\n').toStdString();
+            for (qsizetype i = 0; i < warnings.size(); ++i)
+                EXPECT_TRUE(warnings.at(i).contains(c.warnings.at(i))) << warnings.at(i).toStdString();
+            EXPECT_TRUE(input.takeWarnings().isEmpty());
+        }
+    }
+}
+
 TEST(ReadAtMost, ReadsUpToTheLimitAndNoFurther)
 {
     QByteArray text(1000, 'x');
