@@ -104,7 +104,9 @@ void progressTick(TTaskDialog &dialog, TWindowHandle window)
     if (ProgressPosition > ProgressMax)
         ProgressPosition = ProgressMax;
 
-    if (ProgressMax > ProgressMin && ProgressPosition >= ProgressMin && ProgressPosition <= ProgressMax) {
+    // A content that the host set while the dialog runs says more than the percentage.
+    if (!internals.HostContent && ProgressMax > ProgressMin && ProgressPosition >= ProgressMin
+        && ProgressPosition <= ProgressMax) {
         // The span is computed in floating point: max - min may not fit 32 bits.
         const double span = static_cast<double>(ProgressMax) - static_cast<double>(ProgressMin);
         const auto percent = static_cast<long long>(std::trunc(ProgressPosition / span * 100.0));

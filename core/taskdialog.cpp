@@ -185,6 +185,11 @@ TTaskDialog::~TTaskDialog()
     else if (d->Executing && d->DialogWindow != 0 && IsVista())
         tdplatform::current().sendMessage(
             d->DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(GoneResult), 0);
+    // A form that Open showed may be inside one of its own events (the
+    // host's progress or link handler deleting the component): it goes when
+    // it is safe to.
+    if (d->OpenForm)
+        d->OpenForm.release()->dispose();
     ClearCustomButtons();
     ClearRadioButtons();
     CommonButtons = {};
@@ -337,36 +342,25 @@ void TTaskDialog::EnableButton(std::int32_t Number, bool Enable)
     });
 }
 
+void TTaskDialog::SetElementText(TTaskDialogElement Element, const std::string &Text)
+{
+    std::string text = Text;
+    // A shown dialog took its texts converted (all but the footer, which
+    // Execute leaves as written); one that is not shown yet converts them
+    // when Execute starts.
+    if (d->Executing && Element != TTaskDialogElement::Footer)
+        ConvertLineBreaks(text);
+    d->elementMember(Element) = text;
+    if (d->Executing)
+        d->setElementText(Element, text);
+}
+
 std::int32_t TTaskDialog::Execute()
 {
-    // A dialog of this component is already on screen and this call comes
-    // from inside its run (a timer, a click on another window). Running a
-    // second one would take over the running dialog's form link and button
-    // lists, so it is refused before anything of the component is touched.
-    if (d->Executing)
-        return d->refusedResult();
-    d->FTimedOut = false;
-    if (const auto answer = d->rememberedAnswer()) {
-        // The user asked not to be asked again: the dialog answers as it did
-        // then, and leaves the component as a shown one would.
-        d->FVerifyResult = true;
-        d->FRadioButtonResult = answer->radioButton;
-        ClearRadioButtons();
-        ClearCommonButtons();
-        ClearCustomButtons();
-        return answer->button;
-    }
+    if (const auto answered = d->beginRun())
+        return *answered;
     const std::shared_ptr<bool> alive = d->Alive;
-    d->Executing = true;
-    if (ParentWindow == 0)
-        ParentWindow = tdplatform::current().applicationWindow();
-    CurrentDialog = this;
-    ProgressPosition = 0;
-    ConvertLineBreaks(Instruction);
-    ConvertLineBreaks(Content);
-    ConvertLineBreaks(Expandedtext);
     std::int32_t result;
-    d->ResultsRead = false;
     try {
         result = d->DoExecute();
     } catch (...) {
@@ -376,12 +370,41 @@ std::int32_t TTaskDialog::Execute()
     }
     if (!*alive)
         return GoneResult;
-    d->rememberAnswer(result);
-    ClearRadioButtons();
-    ClearCommonButtons();
-    ClearCustomButtons();
-    d->Executing = false;
-    return result;
+    return d->endRun(result);
+}
+
+void TTaskDialog::Open(std::function<void(std::int32_t Result)> OnClosed)
+{
+    const auto report = [OnClosed](std::int32_t result) {
+        if (OnClosed)
+            OnClosed(result);
+    };
+    if (const auto answered = d->beginRun()) {
+        // Never from inside Open: the host's code after Open runs first.
+        tdplatform::current().postToGuiThread([report, result = *answered] { report(result); });
+        return;
+    }
+    const std::shared_ptr<bool> alive = d->Alive;
+    bool emulated = false;
+    try {
+        emulated = d->choosePath().path == TTaskDialogPrivate::TPath::Emulated;
+    } catch (...) {
+        // DoExecute meets the same failure and answers for it.
+    }
+    if (emulated && d->openEmulated(report))
+        return;
+    // The native dialog and the classic box block by nature.
+    std::int32_t result;
+    try {
+        result = d->DoExecute();
+    } catch (...) {
+        result = -1;
+    }
+    if (!*alive) {
+        report(GoneResult);
+        return;
+    }
+    report(d->endRun(result));
 }
 
 // ---------------------------------------------------------------------------
@@ -427,6 +450,51 @@ void TTaskDialogPrivate::clickButton(std::int32_t number)
     else if (IsVista() && DialogWindow != 0)
         tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
     DialogWindow = 0;
+}
+
+std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
+{
+    switch (element) {
+    case TTaskDialogElement::Instruction:
+        return q.Instruction;
+    case TTaskDialogElement::Expandedtext:
+        return q.Expandedtext;
+    case TTaskDialogElement::Footer:
+        return q.Footer;
+    case TTaskDialogElement::Content:
+        break;
+    }
+    return q.Content;
+}
+
+void TTaskDialogPrivate::setElementText(TTaskDialogElement element, const std::string &text)
+{
+    if (RunningForm) {
+        RunningForm->setElementText(element, text);
+        return;
+    }
+    if (DialogWindow == 0 || !IsVista())
+        return;
+    std::uintptr_t native = TDE_CONTENT;
+    switch (element) {
+    case TTaskDialogElement::Instruction:
+        native = TDE_MAIN_INSTRUCTION;
+        break;
+    case TTaskDialogElement::Expandedtext:
+        native = TDE_EXPANDED_INFORMATION;
+        break;
+    case TTaskDialogElement::Footer:
+        native = TDE_FOOTER;
+        break;
+    case TTaskDialogElement::Content:
+        break;
+    }
+    if (element == TTaskDialogElement::Content)
+        HostContent = true;
+    std::u16string &stored = ElementTexts[static_cast<std::size_t>(element)];
+    stored = tdplatform::current().toUtf16(text);
+    tdplatform::current().sendMessage(
+        DialogWindow, TDM_SET_ELEMENT_TEXT, native, reinterpret_cast<std::intptr_t>(stored.c_str()));
 }
 
 void TTaskDialogPrivate::enableButton(std::int32_t number, bool enable)
@@ -495,64 +563,163 @@ std::int32_t TTaskDialogPrivate::RunOldStyle()
         OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon), buttons, q.Helpcontext);
 }
 
+std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
+{
+    // A dialog of this component is already on screen and this call comes
+    // from inside its run (a timer, a click on another window). Running a
+    // second one would take over the running dialog's form link and button
+    // lists, so it is refused before anything of the component is touched.
+    if (Executing)
+        return refusedResult();
+    FTimedOut = false;
+    if (const auto answer = rememberedAnswer()) {
+        // The user asked not to be asked again: the dialog answers as it did
+        // then, and leaves the component as a shown one would.
+        FVerifyResult = true;
+        FRadioButtonResult = answer->radioButton;
+        q.ClearRadioButtons();
+        q.ClearCommonButtons();
+        q.ClearCustomButtons();
+        return answer->button;
+    }
+    Executing = true;
+    if (q.ParentWindow == 0)
+        q.ParentWindow = tdplatform::current().applicationWindow();
+    CurrentDialog = &q;
+    ProgressPosition = 0;
+    ConvertLineBreaks(q.Instruction);
+    ConvertLineBreaks(q.Content);
+    ConvertLineBreaks(q.Expandedtext);
+    ResultsRead = false;
+    HostContent = false;
+    return std::nullopt;
+}
+
+std::int32_t TTaskDialogPrivate::endRun(std::int32_t result)
+{
+    rememberAnswer(result);
+    q.ClearRadioButtons();
+    q.ClearCommonButtons();
+    q.ClearCustomButtons();
+    Executing = false;
+    return result;
+}
+
+bool TTaskDialogPrivate::openEmulated(const std::function<void(std::int32_t)> &onClosed)
+{
+    const std::shared_ptr<bool> alive = Alive;
+    const auto failed = [this, &onClosed] {
+        RunningForm = nullptr;
+        DialogWindow = 0;
+        const std::int32_t result = endRun(0);
+        tdplatform::current().postToGuiThread([onClosed, result] { onClosed(result); });
+    };
+    try {
+        OpenForm = makeEmulatedForm();
+    } catch (...) {
+        keepFailedForm(std::move(OpenForm));
+        failed();
+        return true;
+    }
+    try {
+        const bool opened = OpenForm->opendialog([this, alive, onClosed](std::int32_t result) {
+            if (!*alive) {
+                onClosed(GoneResult);
+                return;
+            }
+            readEmulatedResults(*OpenForm);
+            // The form is still inside its own signal: it goes when it is safe to.
+            OpenForm.release()->dispose();
+            onClosed(endRun(result));
+        });
+        if (!opened) {
+            RunningForm = nullptr;
+            DialogWindow = 0;
+            OpenForm.reset();
+        }
+        return opened;
+    } catch (...) {
+        if (!*alive)
+            return true;
+        keepFailedForm(std::move(OpenForm));
+        failed();
+        return true;
+    }
+}
+
+std::unique_ptr<TEmulatedFormLink> TTaskDialogPrivate::makeEmulatedForm()
+{
+    std::unique_ptr<TEmulatedFormLink> form = tdplatform::current().createEmulatedForm(q);
+    DialogWindow = form->buttonPanelWindow();
+    RunningForm = form.get();
+
+    const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
+    const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
+    form->handOver({ .dialog = &q,
+        .Title = q.Title,
+        .Instruction = q.Instruction,
+        .Content = q.Content,
+        .Expandedtext = q.Expandedtext,
+        .Icon = q.Icon,
+        .Footer = q.Footer,
+        .Footericon = q.Footericon,
+        .ExpandControlText = q.ExpandControlText,
+        .CollapseControlText = q.CollapseControlText,
+        .CommonButtons = q.CommonButtons,
+        .DefaultButton = q.DefaultButton,
+        .Verificationtext = q.Verificationtext,
+        .OnDialogProgress = q.OnDialogProgress,
+        .MinProgressBar = ProgressMin,
+        .MaxProgressBar = ProgressMax,
+        .radiobuttons = radios,
+        .radiocount = static_cast<std::int32_t>(radios.size()),
+        .DefaultRadioButton = q.DefaultRadioButton,
+        .custombuttons = customs,
+        .customcount = static_cast<std::int32_t>(customs.size()),
+        .Options = q.Options,
+        .TimeoutSeconds = q.TimeoutSeconds,
+        .OnHyperlinkClick = q.OnHyperlinkClick,
+        .MainIconName = q.MainIconName,
+        .FooterIconName = q.FooterIconName });
+    return form;
+}
+
+void TTaskDialogPrivate::readEmulatedResults(const TEmulatedFormLink &form)
+{
+    FVerifyResult = form.verifyResult();
+    FRadioButtonResult = form.radioButtonResult();
+    FTimedOut = form.timedOut();
+    ResultsRead = true;
+    RunningForm = nullptr;
+    // No window stays known once the dialog is gone: a later ClickButton
+    // must not reach whatever window takes over the handle.
+    DialogWindow = 0;
+}
+
+void TTaskDialogPrivate::keepFailedForm(std::unique_ptr<TEmulatedFormLink> form)
+{
+    RunningForm = nullptr;
+    DialogWindow = 0;
+    if (form)
+        FailedForms.push_back(std::move(form));
+}
+
 std::int32_t TTaskDialogPrivate::RunEmulated()
 {
     const std::shared_ptr<bool> alive = Alive;
     std::unique_ptr<TEmulatedFormLink> form;
     try {
-        form = tdplatform::current().createEmulatedForm(q);
-        DialogWindow = form->buttonPanelWindow();
-        RunningForm = form.get();
-
-        const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
-        const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
-        form->handOver({ .dialog = &q,
-            .Title = q.Title,
-            .Instruction = q.Instruction,
-            .Content = q.Content,
-            .Expandedtext = q.Expandedtext,
-            .Icon = q.Icon,
-            .Footer = q.Footer,
-            .Footericon = q.Footericon,
-            .ExpandControlText = q.ExpandControlText,
-            .CollapseControlText = q.CollapseControlText,
-            .CommonButtons = q.CommonButtons,
-            .DefaultButton = q.DefaultButton,
-            .Verificationtext = q.Verificationtext,
-            .OnDialogProgress = q.OnDialogProgress,
-            .MinProgressBar = ProgressMin,
-            .MaxProgressBar = ProgressMax,
-            .radiobuttons = radios,
-            .radiocount = static_cast<std::int32_t>(radios.size()),
-            .DefaultRadioButton = q.DefaultRadioButton,
-            .custombuttons = customs,
-            .customcount = static_cast<std::int32_t>(customs.size()),
-            .Options = q.Options,
-            .TimeoutSeconds = q.TimeoutSeconds,
-            .OnHyperlinkClick = q.OnHyperlinkClick,
-            .MainIconName = q.MainIconName,
-            .FooterIconName = q.FooterIconName });
-
+        form = makeEmulatedForm();
         const std::int32_t result = form->rundialog();
         if (!*alive)
             return GoneResult; // the form goes with this frame
-        FVerifyResult = form->verifyResult();
-        FRadioButtonResult = form->radioButtonResult();
-        FTimedOut = form->timedOut();
-        ResultsRead = true;
-        RunningForm = nullptr;
-        // No window stays known once the dialog is gone: a later ClickButton
-        // must not reach whatever window takes over the handle.
-        DialogWindow = 0;
+        readEmulatedResults(*form);
         form.reset();
         return result;
     } catch (...) {
         if (!*alive)
             return GoneResult;
-        RunningForm = nullptr;
-        DialogWindow = 0;
-        if (form)
-            FailedForms.push_back(std::move(form));
+        keepFailedForm(std::move(form));
         return 0;
     }
 }

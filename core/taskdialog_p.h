@@ -8,10 +8,13 @@
 #include "decs/emulatedlink.h"
 #include "decs/platform.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // TaskDialogIndirect as the service exports it.
@@ -113,13 +116,42 @@ public:
     std::optional<tdplatform::TRememberedAnswer> rememberedAnswer() const;
     void rememberAnswer(std::int32_t result) const;
 
+    // The texts last sent to the native dialog by SetElementText, one per
+    // element: the service may read them after the message returns.
+    std::array<std::u16string, 4> ElementTexts;
+    // The host changed the content of the native dialog while it runs: the
+    // progress tick leaves it to the host from then on.
+    bool HostContent = false;
+    // The member behind an element.
+    std::string &elementMember(TTaskDialogElement element);
+    // SetElementText's change of the dialog on screen.
+    void setElementText(TTaskDialogElement element, const std::string &text);
+
     // ClickButton and EnableButton, on the GUI thread.
     void clickButton(std::int32_t number);
     void enableButton(std::int32_t number, bool enable);
 
+    // The form of a dialog that Open shows, kept until it has closed.
+    std::unique_ptr<TEmulatedFormLink> OpenForm;
+
+    // The start of a run that Execute and Open share: a result when the run
+    // ends before any dialog shows (refused, or a remembered answer).
+    std::optional<std::int32_t> beginRun();
+    // The end of a run whose dialog closed with result: the answer is
+    // remembered and the button lists are cleared. Returns result.
+    std::int32_t endRun(std::int32_t result);
+    // Open's emulated run; false when the form can only run modally.
+    bool openEmulated(const std::function<void(std::int32_t)> &onClosed);
+
     std::int32_t DoExecute();
     std::int32_t RunOldStyle();
     std::int32_t RunEmulated();
+    // The emulated form made and given the description; it is RunningForm.
+    std::unique_ptr<TEmulatedFormLink> makeEmulatedForm();
+    // Takes the results of a form that has closed; it is no longer RunningForm.
+    void readEmulatedResults(const TEmulatedFormLink &form);
+    // Keeps a form that could not run until the component goes.
+    void keepFailedForm(std::unique_ptr<TEmulatedFormLink> form);
     // The native branch of DoExecute, with the service found at run time.
     std::int32_t DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect);
 

@@ -50,6 +50,14 @@ public:
     virtual void handOver(const TEmulatedHandOver &fields) = 0;
     // Builds and runs the dialog modally; returns its modal result.
     virtual std::int32_t rundialog() = 0;
+    // Builds the dialog and shows it window-modal without waiting; finished
+    // gets the modal result once it has closed, from the event loop. False
+    // when the form can only run modally (the caller then runs rundialog).
+    virtual bool opendialog(std::function<void(std::int32_t result)> finished)
+    {
+        static_cast<void>(finished);
+        return false;
+    }
     virtual bool verifyResult() const = 0;
     virtual std::int32_t radioButtonResult() const = 0;
     // The component's ClickButton and EnableButton while the form runs.
@@ -58,6 +66,16 @@ public:
     // The component is being destroyed while the form runs: the form forgets
     // it (no progress event names it any more) and ends with 2.
     virtual void componentGone() = 0;
+    // The component lets go of the form, which may be inside one of its own
+    // events: it is freed as soon as that is safe.
+    virtual void dispose() { delete this; }
     // The dialog was ended by its countdown.
     virtual bool timedOut() const { return false; }
+    // The component's SetElementText while the form runs: text is converted
+    // as the hand-over's texts are, and the form lays out again.
+    virtual void setElementText(TTaskDialogElement element, const std::string &text)
+    {
+        static_cast<void>(element);
+        static_cast<void>(text);
+    }
 };

@@ -87,6 +87,11 @@ public:
     virtual void rememberAnswer(const std::string &key, const TRememberedAnswer &answer);
     // Forgets the answer under key; an empty key forgets every one.
     virtual void forgetAnswers(const std::string &key);
+
+    // Runs call on the thread that shows the dialogs once its event loop
+    // runs again, never at once: a dialog opened without blocking reports
+    // through it. A platform without an event loop of its own runs it at once.
+    virtual void postToGuiThread(std::function<void()> call);
 };
 
 // The platform in use. Starts as the build's own implementation.

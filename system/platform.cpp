@@ -22,6 +22,11 @@ void Platform::rememberAnswer(const std::string &, const TRememberedAnswer &) { 
 
 void Platform::forgetAnswers(const std::string &) { }
 
+void Platform::postToGuiThread(std::function<void()> call)
+{
+    call();
+}
+
 Platform &current()
 {
     return installed ? *installed : builtIn();

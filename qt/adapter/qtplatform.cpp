@@ -342,6 +342,16 @@ void QtPlatform::runOnGuiThread(std::function<void()> call)
     QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
 
+void QtPlatform::postToGuiThread(std::function<void()> call)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
 void QtPlatform::handleException(std::exception_ptr error)
 {
     QString text = QCoreApplication::translate("TTaskDialog", "Unknown exception");

@@ -32,6 +32,7 @@ public:
     void processMessages() override;
     // Queued to the application's thread when called from another one.
     void runOnGuiThread(std::function<void()> call) override;
+    void postToGuiThread(std::function<void()> call) override;
     void handleException(std::exception_ptr error) override;
     // Through the application's translators (QCoreApplication::translate).
     std::string translate(const char *context, const char *sourceText) override;

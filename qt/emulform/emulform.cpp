@@ -386,7 +386,7 @@ void Temulatedform::handOver(const TEmulatedHandOver &fields)
     handover_ = fields;
 }
 
-std::int32_t Temulatedform::rundialog()
+void Temulatedform::preparerun()
 {
     loadhosticons();
     emulform::hasicon
@@ -404,6 +404,11 @@ std::int32_t Temulatedform::rundialog()
     buttoncount = static_cast<std::int32_t>(buttons.size());
 
     setupwin();
+}
+
+std::int32_t Temulatedform::rundialog()
+{
+    preparerun();
     // A progress event or ClickButton may already have ended the dialog
     // while the layout pumped messages; it is then not shown at all.
     if (ModalResult() != 0)
@@ -411,6 +416,30 @@ std::int32_t Temulatedform::rundialog()
     attachToOwner();
     startcountdown();
     return exec();
+}
+
+bool Temulatedform::opendialog(std::function<void(std::int32_t result)> finished)
+{
+    preparerun();
+    if (ModalResult() != 0) {
+        // Ended while it was laid out: never shown, and reported from the
+        // event loop as a closed dialog is.
+        QMetaObject::invokeMethod(
+            this, [finished, result = ModalResult()] { finished(result); }, Qt::QueuedConnection);
+        return true;
+    }
+    attachToOwner();
+    startcountdown();
+    connect(
+        this, &QDialog::finished, this, [finished](int result) { finished(result); }, Qt::SingleShotConnection);
+    // Window-modal: the owner's window waits, the rest of the program goes on.
+    open();
+    return true;
+}
+
+void Temulatedform::dispose()
+{
+    deleteLater();
 }
 
 void Temulatedform::emulclickbutton(std::int32_t number)

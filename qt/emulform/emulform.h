@@ -54,12 +54,15 @@ public:
     TWindowHandle buttonPanelWindow() override;
     void handOver(const TEmulatedHandOver &fields) override;
     std::int32_t rundialog() override;
+    bool opendialog(std::function<void(std::int32_t result)> finished) override;
+    void dispose() override;
     bool verifyResult() const override { return VerifyResult; }
     std::int32_t radioButtonResult() const override { return RadioButtonResult; }
     void emulclickbutton(std::int32_t number) override;
     void emulenablebutton(std::int32_t number, bool enable) override;
     void componentGone() override;
     bool timedOut() const override { return timedout_; }
+    void setElementText(TTaskDialogElement element, const std::string &text) override;
 
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.
@@ -184,6 +187,9 @@ private:
     void setModalResult(int value);
 
     // --- Routines. ---
+    // Everything a run does before the window shows: the icons, the
+    // captions, the buttons and the layout.
+    void preparerun();
     void setupwin();
     // Makes the expand control and the links keyboard stops and puts every
     // control in the tab order.
@@ -195,6 +201,11 @@ private:
     // The width the footer text has from left in the lower panel.
     int footerwidth(int left) const;
     void filltext();
+    // The text view built again from the texts, and what lies below it moved
+    // with its new bottom; the expanded state stays.
+    void relaytext();
+    // The lower area laid out again for a new footer.
+    void relayfooter();
     // Appends text at the insertion point of the rich edit, plain or styled as a link.
     void addtext(std::string_view text, richtext::TTextKind kind);
     // Appends text whose anchors become links (with doHyperlinks; otherwise

@@ -815,3 +815,36 @@ TEST_F(NativeTest, ExecuteStartsTheProgressAtZero)
 }
 
 } // namespace
+
+TEST_F(NativeTest, SetElementTextChangesTheShownTextsAndTheMembers)
+{
+    // Not shown: only the member changes, as written; Execute converts it.
+    dialog->SetElementText(TTaskDialogElement::Footer, "first\\nfooter");
+    EXPECT_EQ(dialog->Footer, "first\\nfooter");
+    EXPECT_TRUE(messages.empty());
+    fake.script = ticks(1);
+    dialog->OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
+        auto *d = dynamic_cast<TTaskDialog *>(sender);
+        ASSERT_NE(d, nullptr);
+        d->SetElementText(TTaskDialogElement::Instruction, "Copying");
+        d->SetElementText(TTaskDialogElement::Content, "Now: a.txt\\nnext: b.txt");
+        d->SetElementText(TTaskDialogElement::Expandedtext, "From <a href=\"file:///x\">x</a>");
+        d->SetElementText(TTaskDialogElement::Footer, "Footer\\n");
+    };
+    dialog->Execute();
+    const auto texts = messagesOf(TDM_SET_ELEMENT_TEXT);
+    // The host's content stands: the tick writes no percentage over it.
+    ASSERT_EQ(texts.size(), 4u);
+    const std::vector<std::pair<std::uintptr_t, std::u16string>> expected { { 3, u"Copying" },
+        { 0, u"Now: a.txt\r\nnext: b.txt" }, { 1, u"From <a href=\"file:///x\">x</a>" }, { 2, u"Footer\\n" } };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(texts[i].window, DialogHwnd);
+        EXPECT_EQ(texts[i].wParam, expected[i].first) << i;
+        EXPECT_EQ(texts[i].text, expected[i].second) << i;
+    }
+    // The footer is taken as written, as Execute takes it.
+    EXPECT_EQ(seen().footer, u"first\\nfooter");
+    EXPECT_EQ(dialog->Instruction, "Copying");
+    EXPECT_EQ(dialog->Content, "Now: a.txt\r\nnext: b.txt");
+    EXPECT_EQ(dialog->Footer, "Footer\\n");
+}

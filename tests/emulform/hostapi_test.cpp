@@ -437,3 +437,253 @@ TEST_F(RememberedAnswers, AForgottenAnswerAsksAgain)
     EXPECT_EQ(formsMade, 3);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialog/replace backup/button")));
 }
+
+// --- Texts changed while the dialog is shown --------------------------------------------
+
+struct LiveTextCase {
+    const char *name;
+    TTaskDialogElement element;
+    const char *before;
+    const char *after;
+    bool expanded;
+};
+
+class LiveTexts : public HostApi, public ::testing::WithParamInterface<LiveTextCase> {
+protected:
+    // A dialog of the case: the changed element holds text.
+    void describe(TTaskDialog &d, const char *text) const
+    {
+        const LiveTextCase &c = GetParam();
+        d.Instruction = "Copying your files";
+        d.Content = "Line one. Line two. Line three. Line four.";
+        d.Footer = "Footer";
+        if (c.expanded) {
+            d.Expandedtext = "Details of the copy job.";
+            d.Options += TOption::doOpenExpanded;
+        }
+        switch (c.element) {
+        case TTaskDialogElement::Instruction:
+            d.Instruction = text;
+            break;
+        case TTaskDialogElement::Content:
+            d.Content = text;
+            break;
+        case TTaskDialogElement::Expandedtext:
+            d.Expandedtext = text;
+            break;
+        case TTaskDialogElement::Footer:
+            d.Footer = text;
+            break;
+        }
+    }
+    struct Shown {
+        int height = 0;
+        int width = 0;
+        int reditHeight = 0;
+        QString text;
+        QString footer;
+    };
+    static Shown shownOf(Temulatedform &f)
+    {
+        return { f.Height(), f.Width(), redit(f)->height(), redit(f)->toPlainText(), footerlabel(f)->text() };
+    }
+    // The dialog as the layout builds it from the start with text.
+    Shown fresh(const char *text)
+    {
+        TTaskDialog d;
+        describe(d, text);
+        Shown shown;
+        ModalDriver driver;
+        inside(driver, [&](Temulatedform &f) {
+            EXPECT_TRUE(waitForExpansion(f));
+            shown = shownOf(f);
+        });
+        d.Execute();
+        EXPECT_TRUE(driver.done());
+        return shown;
+    }
+};
+
+TEST_P(LiveTexts, TheWindowTakesTheSizeTheLayoutGivesTheNewText)
+{
+    const LiveTextCase &c = GetParam();
+    const Shown small = fresh(c.before);
+    const Shown large = fresh(c.after);
+    // The case is one where the new text needs more room.
+    ASSERT_GT(large.height, small.height);
+    ASSERT_EQ(large.width, small.width);
+
+    TTaskDialog d;
+    describe(d, c.before);
+    std::vector<Shown> seen;
+    ModalDriver driver;
+    inside(driver, [&](Temulatedform &f) {
+        EXPECT_TRUE(waitForExpansion(f));
+        seen.push_back(shownOf(f));
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        d.SetElementText(c.element, c.after);
+        seen.push_back(shownOf(f));
+        EXPECT_EQ(Access::collapsed(f), !c.expanded);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        d.SetElementText(c.element, c.before);
+        seen.push_back(shownOf(f));
+    });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].height, small.height);
+    EXPECT_EQ(seen[1].height, large.height);
+    EXPECT_EQ(seen[1].reditHeight, large.reditHeight);
+    EXPECT_EQ(seen[1].text, large.text);
+    EXPECT_EQ(seen[1].footer, large.footer);
+    EXPECT_EQ(seen[2].height, small.height);
+    EXPECT_EQ(seen[2].text, small.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LiveTexts,
+    ::testing::Values(
+        LiveTextCase { "content", TTaskDialogElement::Content, "Line one. Line two. Line three. Line four.",
+            "Line one\\nLine two\\nLine three\\nLine four.", false },
+        LiveTextCase { "contentExpanded", TTaskDialogElement::Content, "Line one. Line two. Line three. Line four.",
+            "Line one\\nLine two\\nLine three\\nLine four.", true },
+        LiveTextCase {
+            "instruction", TTaskDialogElement::Instruction, "Copying your files now", "Copying\\nyour\\nfiles", false },
+        LiveTextCase { "extraText", TTaskDialogElement::Expandedtext, "Details of the copy job, one line",
+            "Details\\nof the\\ncopy\\njob", true },
+        LiveTextCase { "footer", TTaskDialogElement::Footer, "Footer",
+            "A footer long enough to need a second line in the window, and even more words to be sure of it", false }),
+    [](const ::testing::TestParamInfo<LiveTextCase> &info) { return std::string(info.param.name); });
+
+TEST_F(HostApi, SetElementTextFromTheProgressHandlerShowsTheText)
+{
+    TTaskDialog d;
+    d.Options += TOption::doProgressBar;
+    d.Content = "Waiting";
+    int tick = 0;
+    d.OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
+        auto *dialog = dynamic_cast<TTaskDialog *>(sender);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetElementText(TTaskDialogElement::Content, "Copying file" + std::to_string(++tick) + ".txt");
+    };
+    ModalDriver driver;
+    inside(driver, [&](Temulatedform &f) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tick >= 2; }, 3000));
+        EXPECT_TRUE(redit(f)->toPlainText().contains(QStringLiteral("Copying file%1.txt").arg(tick)));
+        EXPECT_FALSE(redit(f)->toPlainText().contains(QStringLiteral("Waiting")));
+    });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(d.Content, "Copying file" + std::to_string(tick) + ".txt");
+}
+
+// --- Opening without blocking ----------------------------------------------------------
+
+namespace {
+
+struct Closed {
+    int calls = 0;
+    std::int32_t result = -100;
+    std::int32_t radio = -100;
+    bool verified = false;
+};
+
+Temulatedform *waitForOpenForm()
+{
+    Temulatedform *form = nullptr;
+    const bool up = QTest::qWaitFor(
+        [&] {
+            form = runningForm();
+            return form && isUp(*form);
+        },
+        5000);
+    return up ? form : nullptr;
+}
+
+} // namespace
+
+TEST_F(HostApi, OpenReturnsAtOnceAndReportsTheResultsWhenClosed)
+{
+    TTaskDialog d;
+    d.Content = "Copy the files?";
+    d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+    d.AddRadiobutton("Overwrite");
+    d.AddRadiobutton("Keep both");
+    d.Verificationtext = "Always";
+    Closed closed;
+    d.Open([&](std::int32_t result) {
+        ++closed.calls;
+        closed.result = result;
+        closed.radio = d.RadioButtonResult();
+        closed.verified = d.VerifyResult();
+    });
+    EXPECT_EQ(closed.calls, 0);
+    Temulatedform *f = waitForOpenForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowModality(), Qt::WindowModal);
+    // The dialog works as under Execute: the host drives it and a second run is refused.
+    d.EnableButton(ResultOK, false);
+    EXPECT_FALSE(buttonCaptioned(*f, "&OK")->isEnabled());
+    d.EnableButton(ResultOK, true);
+    EXPECT_EQ(d.Execute(), 0);
+    std::vector<std::int32_t> refused;
+    d.Open([&](std::int32_t result) { refused.push_back(result); });
+    EXPECT_TRUE(refused.empty()) << "the refusal came from inside Open";
+    QTest::mouseClick(radio(*f, 2), Qt::LeftButton, {}, QPoint(5, 8));
+    verifybox(*f)->setChecked(true);
+    QTest::mouseClick(buttonCaptioned(*f, "&OK"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.calls > 0; }, 5000));
+    EXPECT_EQ(closed.calls, 1);
+    EXPECT_EQ(closed.result, ResultOK);
+    EXPECT_EQ(closed.radio, 201);
+    EXPECT_TRUE(closed.verified);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.empty(); }, 5000));
+    EXPECT_EQ(refused, std::vector<std::int32_t> { 0 });
+    // The component runs again once the dialog has closed.
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    d.Open([&](std::int32_t result) {
+        ++closed.calls;
+        closed.result = result;
+    });
+    Temulatedform *again = waitForOpenForm();
+    ASSERT_NE(again, nullptr);
+    d.ClickButton(ResultOK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.calls == 2; }, 5000));
+    EXPECT_EQ(closed.result, ResultOK);
+}
+
+TEST_F(HostApi, DeletingTheComponentClosesAnOpenedDialogWithCancel)
+{
+    for (const bool fromHandler : { false, true }) {
+        SCOPED_TRACE(fromHandler ? "from its progress handler" : "from the host");
+        auto d = std::make_unique<TTaskDialog>();
+        d->Content = "Copying";
+        std::vector<std::int32_t> results;
+        if (fromHandler) {
+            d->Options += TOption::doProgressBar;
+            d->OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) { d.reset(); };
+        }
+        d->Open([&](std::int32_t result) { results.push_back(result); });
+        if (!fromHandler) {
+            ASSERT_NE(waitForOpenForm(), nullptr);
+            d.reset();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+        EXPECT_EQ(results, std::vector<std::int32_t> { ResultCancel });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QTest::qWaitFor([] { return runningForm() == nullptr; }, 5000));
+    }
+}
+
+TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
+{
+    TTaskDialog d;
+    EXPECT_EQ(ask(d, true, "&No"), ResultNo);
+    std::vector<std::int32_t> results;
+    d.Open([&](std::int32_t result) { results.push_back(result); });
+    EXPECT_TRUE(results.empty()) << "answered from inside Open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+    EXPECT_EQ(results, std::vector<std::int32_t> { ResultNo });
+    EXPECT_EQ(d.RadioButtonResult(), 201);
+    EXPECT_EQ(formsMade, 1);
+}

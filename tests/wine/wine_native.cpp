@@ -412,6 +412,47 @@ void marqueeBarRuns()
         "a busy bar gets no position and leaves the content");
 }
 
+// The host changes the content and the instruction from its progress
+// handler: the dialog on screen shows them, and the progress bar's
+// percentage does not write over the host's content.
+void elementTextsChangeWhileShown()
+{
+    TTaskDialog dialog;
+    dialog.Instruction = "Copying";
+    dialog.Content = "Preparing";
+    dialog.CommonButtons = { TMsgDlgBtn::mbOK };
+    dialog.Options = { TOption::doProgressBar };
+    platform.sent.clear();
+    int tick = 0;
+    bool contentShown = false;
+    bool instructionShown = false;
+    dialog.OnDialogProgress = [&](TObject *sender, std::int32_t &pos, TTaskDialogProgressState &) {
+        auto &d = *dynamic_cast<TTaskDialog *>(sender);
+        pos += 10;
+        ++tick;
+        if (tick == 1) {
+            d.SetElementText(TTaskDialogElement::Content, "Now copying b.txt");
+            d.SetElementText(TTaskDialogElement::Instruction, "Copying 2 of 3");
+        }
+        if (tick == 3) {
+            const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+            contentShown
+                = firstChild(window, [](HWND child) { return textOf(child) == u"Now copying b.txt"; }) != nullptr;
+            instructionShown
+                = firstChild(window, [](HWND child) { return textOf(child) == u"Copying 2 of 3"; }) != nullptr;
+        }
+        if (tick == 3 || tick > GiveUpTicks)
+            d.ClickButton(IDOK);
+    };
+    const auto result = dialog.Execute();
+    check(result == 1 && tick == 3, "element text dialog ticks and closes with OK", got(result));
+    check(contentShown, "the new content is on screen");
+    check(instructionShown, "the new instruction is on screen");
+    check(dialog.Content == "Now copying b.txt", "the component's content is the new one");
+    const auto texts = platform.of(TDM_SET_ELEMENT_TEXT);
+    check(texts.size() == 2, "two element texts and no percentage", got(texts.size()));
+}
+
 // Closes whatever task dialog of this thread is still up: a countdown that
 // never runs out shows as a failed check, not as a hang.
 void CALLBACK cancelLeftover(HWND, UINT, UINT_PTR, DWORD)
@@ -624,6 +665,7 @@ int main()
     hyperlinkClickReachesTheOpener();
     hostLinkHandlerComesFirst();
     marqueeBarRuns();
+    elementTextsChangeWhileShown();
     timeoutPressesTheDefaultButton();
     longTextsAreCut();
     oldStyleBox();

@@ -116,6 +116,12 @@ public:
     // destroyed by then ignores it.
     void ClickButton(std::int32_t Number);
     void EnableButton(std::int32_t Number, bool Enable);
+    // Changes one of the dialog's texts and the member behind it. While the
+    // dialog is shown (from the progress handler, a timer, a link handler)
+    // the text is converted as Execute converts it and the dialog lays out
+    // again: it grows or shrinks, stays on the screen and keeps its expanded
+    // state and the focus. Otherwise only the member changes.
+    void SetElementText(TTaskDialogElement Element, const std::string &Text);
 
     // One-call dialogs. Each overwrites the description (ClearAll first) and
     // shows it; an empty Title becomes the application's title. A host that
@@ -158,6 +164,19 @@ public:
     // emulated form closes, the native dialog gets a click on Cancel (2), and
     // Execute answers 2 without touching the destroyed component.
     std::int32_t Execute();
+
+    // Shows the dialog window-modal and returns at once. When the dialog
+    // closes, RadioButtonResult and VerifyResult are set and OnClosed runs on
+    // the GUI thread with what Execute would have answered. Everything that
+    // works while Execute shows the dialog works here too. While this
+    // component's dialog is on screen a further Open is refused as Execute
+    // is: OnClosed gets the failure result, from the event loop. A remembered
+    // answer comes the same way, without showing anything. Destroying the
+    // component while the dialog is open closes it, and OnClosed runs with 2:
+    // it must not use the component then. The native dialog and the classic
+    // message box block by nature: Open shows them as Execute does and calls
+    // OnClosed before it returns.
+    void Open(std::function<void(std::int32_t Result)> OnClosed);
 
 private:
     friend class TTaskDialogPrivate;

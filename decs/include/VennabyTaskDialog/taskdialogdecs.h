@@ -110,6 +110,9 @@ enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtCon
 
 enum class TTaskDialogProgressState : std::uint8_t { psNormal, psErrors, psPaused };
 
+// The texts that SetElementText changes while the dialog is shown.
+enum class TTaskDialogElement : std::uint8_t { Instruction, Content, Expandedtext, Footer };
+
 // The progress event: Sender, position by reference, state by reference.
 using TUserCallback = std::function<void(TObject *Sender, std::int32_t &Pos, TTaskDialogProgressState &State)>;
 

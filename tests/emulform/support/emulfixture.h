@@ -71,6 +71,11 @@ public:
     {
         emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
     }
+    // What a dialog opened without blocking reports comes from the event loop.
+    void postToGuiThread(std::function<void()> call) override
+    {
+        QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
+    }
 };
 
 // --- The form's controls, by object name. ---
