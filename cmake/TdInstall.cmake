@@ -47,6 +47,13 @@ if(TD_WITH_QT)
   # for hosts that ship translations of their own.
   get_property(td_catalogue_files GLOBAL PROPERTY TD_CATALOGUE_FILES)
   install(FILES ${td_catalogue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vennabytaskdialog/translations)
+  # The command's manual page and bash completion, where man and bash-completion look.
+  if(td_manual_page)
+    install(FILES ${td_manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  if(td_bash_completion)
+    install(FILES ${td_bash_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  endif()
 
   set(td_pc_libs)
   foreach(library IN LISTS td_widgets_libraries td_core_libraries)

@@ -177,6 +177,7 @@ namespace {
     {
         parser.setApplicationDescription(description());
         parser.addHelpOption();
+        parser.addVersionOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.button,
             o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape, o.expandedOpen,
             o.oldStyle, o.progress, o.json, o.screenshot, o.scale, o.colorScheme, o.print });
@@ -426,6 +427,10 @@ ParseOutcome parseArguments(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.action = ParseOutcome::Action::Help;
         outcome.helpAll = parser.isSet(QStringLiteral("help-all"));
+        return outcome;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        outcome.action = ParseOutcome::Action::Version;
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty())
