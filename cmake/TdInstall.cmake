@@ -43,10 +43,21 @@ if(TD_WITH_QT)
   list(APPEND td_export_targets td_widgets_umbrella)
   list(APPEND td_installed_libraries ${td_widgets_libraries})
   install(TARGETS taskdialog_cli vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The demo in the desktop's menu, with the program's icon.
+  install(FILES ${PROJECT_SOURCE_DIR}/apps/demo/vennabytaskdialog.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/qt/icons/mainicon.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME vennabytaskdialog.svg)
   # The library carries its catalogues; the files are there for tools and
   # for hosts that ship translations of their own.
   get_property(td_catalogue_files GLOBAL PROPERTY TD_CATALOGUE_FILES)
   install(FILES ${td_catalogue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vennabytaskdialog/translations)
+  # The command's manual page and bash completion, where man and bash-completion look.
+  if(td_manual_page)
+    install(FILES ${td_manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  if(td_bash_completion)
+    install(FILES ${td_bash_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  endif()
 
   set(td_pc_libs)
   foreach(library IN LISTS td_widgets_libraries td_core_libraries)

@@ -15,6 +15,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   weston qt6-wayland x11-utils
   libxdamage-dev
+  # the command's manual page and completion, the Debian package and its check
+  help2man bash-completion dpkg-dev fakeroot file lintian
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by

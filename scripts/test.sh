@@ -29,6 +29,9 @@ fi
 echo "== install and example host"
 scripts/install-test.sh || failed+=("install and example host")
 
+echo "== Debian package"
+scripts/package-test.sh || failed+=("Debian package (lintian, unpacked, example host)")
+
 if [[ -x scripts/wine-test.sh ]]; then
   echo "== native task dialog under Wine"
   scripts/wine-test.sh || failed+=("native task dialog test under Wine")

@@ -215,6 +215,7 @@ namespace {
     {
         parser.setApplicationDescription(description());
         parser.addHelpOption();
+        parser.addVersionOption();
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.windowIcon,
             o.button, o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape,
             o.expandedOpen, o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json,
@@ -540,6 +541,10 @@ ParseOutcome parseArguments(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.action = ParseOutcome::Action::Help;
         outcome.helpAll = parser.isSet(QStringLiteral("help-all"));
+        return outcome;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        outcome.action = ParseOutcome::Action::Version;
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -85,7 +85,7 @@ struct DialogRequest {
 };
 
 struct ParseOutcome {
-    enum class Action { Show, Help, Fail };
+    enum class Action { Show, Help, Version, Fail };
     Action action = Action::Show;
     DialogRequest request;
     // The usage error.

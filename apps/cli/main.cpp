@@ -8,6 +8,7 @@
 
 #include "VennabyTaskDialog/setup.h"
 #include "VennabyTaskDialog/taskdialog.h"
+#include "VennabyTaskDialog/version.h"
 #include "qt/adapter/qtplatform.h"
 #include "qt/emulform/emulform.h"
 
@@ -415,6 +416,10 @@ int main(int argc, char **argv)
     if (outcome.action == ParseOutcome::Action::Help) {
         const QString help = helpText() + limitsHelp() + (outcome.helpAll ? qtOptionsHelp() : QString());
         std::fputs(help.toLocal8Bit().constData(), stdout);
+        return ButtonChosen;
+    }
+    if (outcome.action == ParseOutcome::Action::Version) {
+        std::printf("taskdialog %s\n", TASKDIALOG_VERSION_STRING);
         return ButtonChosen;
     }
     if (outcome.action == ParseOutcome::Action::Fail) {

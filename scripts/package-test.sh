@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package.sh, lintian included), unpacks
+# it into a scratch root with dpkg -x and runs what it installs from there:
+# the command's --version, its manual page and completion, and the example
+# host built against the package's CMake configuration.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(scripts/package.sh | tee /dev/stderr | tail -n 1)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+echo "-- unpacked into a scratch root"
+dpkg -x "$deb" "$root"
+dpkg-deb -f "$deb" Package Version Architecture Depends
+usr=$root/usr
+for file in bin/taskdialog bin/vennabytaskdialog share/man/man1/taskdialog.1.gz \
+  share/bash-completion/completions/taskdialog share/applications/vennabytaskdialog.desktop \
+  share/icons/hicolor/scalable/apps/vennabytaskdialog.svg include/VennabyTaskDialog/taskdialog.h; do
+  [[ -e $usr/$file ]] || { echo "FAILED: the package has no $file"; exit 1; }
+done
+ls "$usr"/lib/cmake/VennabyTaskDialog/VennabyTaskDialogConfig.cmake "$usr"/lib/pkgconfig/vennabytaskdialog.pc \
+  "$usr"/share/vennabytaskdialog/translations/*.qm >/dev/null
+
+echo "-- taskdialog --version from the package"
+version=$("$usr/bin/taskdialog" --version)
+[[ $version == "taskdialog $(dpkg-deb -f "$deb" Version)" ]] || { echo "FAILED: --version says '$version'"; exit 1; }
+echo "$version"
+zcat "$usr/share/man/man1/taskdialog.1.gz" | grep -q '^\.TH TASKDIALOG' || { echo "FAILED: no manual page"; exit 1; }
+
+echo "-- the example host against the package"
+cmake -S examples/hello -B "$root/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$usr" >/dev/null
+cmake --build "$root/hello"
+QT_QPA_PLATFORM=offscreen HELLO_ANSWER=101 timeout 60 "$root/hello/hello"
+echo "-- package test passed"

@@ -1,0 +1,141 @@
+// The taskdialog command's manual page and bash completion against the
+// options the built command lists, and its --version.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+// A debug build with sanitizers starts slowly; this is only the deadline.
+constexpr int FinishMs = 60000;
+
+struct Output {
+    bool finished = false;
+    int status = -1;
+    QString out;
+};
+
+Output run(const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    Output output;
+    output.finished = process.waitForFinished(FinishMs) && process.exitStatus() == QProcess::NormalExit;
+    output.status = process.exitCode();
+    output.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return output;
+}
+
+// The options a help text lists, at the start of its lines ("  -h, --help",
+// "  --title <TEXT>", "  -platform NAME"), each once.
+QStringList listedOptions(const QString &help)
+{
+    QStringList options;
+    static const QRegularExpression line(
+        QStringLiteral("^  (-[^ ,]+)(?:, (--[^ ,]+))?"), QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(help); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        for (int group : { 1, 2 })
+            if (!match.captured(group).isEmpty() && !options.contains(match.captured(group)))
+                options << match.captured(group);
+    }
+    return options;
+}
+
+QString readFile(const char *path)
+{
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(Manual, ListsEveryOptionTheHelpLists)
+{
+    const QString page = readFile(TD_CLI_MANUAL);
+    ASSERT_FALSE(page.isEmpty()) << TD_CLI_MANUAL;
+    for (const char *argument : { "--help", "--help-all" }) {
+        const Output help = run(QStringLiteral(TD_CLI_PROGRAM), { QString::fromLatin1(argument) });
+        ASSERT_TRUE(help.finished);
+        const QStringList options = listedOptions(help.out);
+        // The help's own options, the command's and Qt's are all there.
+        for (const char *known : { "--help", "--title", "--print" })
+            EXPECT_TRUE(options.contains(QLatin1String(known))) << argument << ": " << known;
+        for (const QString &option : options) {
+            // A man page writes each dash as \-.
+            const QString written = QString(option).replace(QLatin1Char('-'), QLatin1String("\\-"));
+            const QRegularExpression named(
+                QStringLiteral("(^|[^\\\\\\-a-z])%1([^\\-a-z]|$)").arg(QRegularExpression::escape(written)),
+                QRegularExpression::MultilineOption);
+            EXPECT_TRUE(page.contains(named)) << argument << ": " << option.toStdString();
+        }
+    }
+    EXPECT_TRUE(page.contains(QLatin1String("Exit status"), Qt::CaseInsensitive)) << page.toStdString();
+}
+
+TEST(Manual, VersionNamesTheCommandAndTheProjectsVersion)
+{
+    const Output version = run(QStringLiteral(TD_CLI_PROGRAM), { QStringLiteral("--version") });
+    ASSERT_TRUE(version.finished);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("taskdialog " TD_PROJECT_VERSION "\n"));
+    EXPECT_TRUE(readFile(TD_CLI_MANUAL).contains(QLatin1String(TD_PROJECT_VERSION)));
+}
+
+// What bash offers after the words typed so far (the last one being
+// completed), with the completion loaded as bash-completion loads it.
+QString completed(const QStringList &typed)
+{
+    QString words = QStringLiteral("taskdialog");
+    for (const QString &word : typed)
+        words += QStringLiteral(" '%1'").arg(word);
+    const QString script
+        = QStringLiteral("source /usr/share/bash-completion/bash_completion\n"
+                         "source \"$1\"\n"
+                         "COMP_WORDS=(%1)\n"
+                         "COMP_CWORD=%2\n"
+                         "COMP_LINE=\"${COMP_WORDS[*]}\"\n"
+                         "COMP_POINT=${#COMP_LINE}\n"
+                         "_taskdialog taskdialog \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                         "printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '\n")
+              .arg(words)
+              .arg(typed.size());
+    const Output output = run(QStringLiteral("bash"),
+        { QStringLiteral("-c"), script, QStringLiteral("bash"), QStringLiteral(TD_CLI_COMPLETION) });
+    return output.finished ? output.out.trimmed() : QStringLiteral("(bash did not finish)");
+}
+
+TEST(Completion, OffersEveryOptionAndTheValuesTheHelpNames)
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/bash-completion/bash_completion")))
+        GTEST_SKIP() << "bash-completion is not installed";
+    const Output help = run(QStringLiteral(TD_CLI_PROGRAM), { QStringLiteral("--help") });
+    ASSERT_TRUE(help.finished);
+    const QStringList offered = completed({ QStringLiteral("-") }).split(QLatin1Char(' '));
+    for (const QString &option : listedOptions(help.out))
+        EXPECT_TRUE(offered.contains(option)) << option.toStdString();
+
+    const std::pair<QStringList, const char *> cases[] = {
+        { { QStringLiteral("--ic") }, "--icon" },
+        { { QStringLiteral("--icon"), QStringLiteral("q") }, "question" },
+        // "named as for --icon"
+        { { QStringLiteral("--footer-icon"), QStringLiteral("sh") }, "shield" },
+        { { QStringLiteral("--button"), QStringLiteral("yes") }, "yes yestoall" },
+        { { QStringLiteral("--color-scheme"), QStringLiteral("high") }, "high-contrast high-contrast-inverse" },
+        { { QStringLiteral("--print"), QStringLiteral("b") }, "button button-name" },
+        // Free text: nothing to offer, not even file names.
+        { { QStringLiteral("--title"), QString() }, "" },
+    };
+    for (const auto &[typed, expected] : cases)
+        EXPECT_EQ(completed(typed).toStdString(), expected) << typed.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
