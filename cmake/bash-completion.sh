@@ -28,19 +28,20 @@ table=$(awk '
     text = desc
     while (gsub(/ *\([^()]*\)/, "", text)) {}
     choices = ""
-    if (match(text, /as for --[a-z0-9-]+/)) {
+    if (desc ~ /but for/) {
+      choices = "" # named as another option, but not by its words
+    } else if (match(text, /as for --[a-z0-9-]+/)) {
       choices = "@" substr(text, RSTART + 7, RLENGTH - 7)
     } else if (match(text, /: [^:]*$/)) {
       text = substr(text, RSTART + 2)
       sub(/\.$/, "", text)
       gsub(/ or /, ", ", text)
+      # The words up to the first choice that is no single word (a theme
+      # name, a file): "none, error, ... shield, a name of ... or a file".
       count = split(text, words, /, /)
-      bad = count < 2
-      for (i = 1; i <= count; i++)
-        if (words[i] !~ /^[a-z][a-z0-9-]*$/)
-          bad = 1
-      if (!bad)
-        for (i = 1; i <= count; i++)
+      for (n = 0; n < count && words[n + 1] ~ /^[a-z][a-z0-9-]*$/; n++) {}
+      if (n >= 2)
+        for (i = 1; i <= n; i++)
           choices = choices (i > 1 ? " " : "") words[i]
     }
     printf "%s\t%s\t%s\n", names, value, choices
