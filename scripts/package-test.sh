@@ -5,9 +5,12 @@
 # host built against the package's CMake configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(scripts/package.sh | tee /dev/stderr | tail -n 1)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+# The build's output goes on to the caller's log as it comes; its last line
+# names the package. (Opening /dev/stderr anew would truncate a log file.)
+scripts/package.sh | tee "$root/package.log"
+deb=$(tail -n 1 "$root/package.log")
 
 echo "-- unpacked into a scratch root"
 dpkg -x "$deb" "$root"
