@@ -165,6 +165,35 @@ void dialogTouched(TTaskDialog &dialog)
         internals.CountdownRunning = false;
 }
 
+// One page of the native dialog: its description and every text and button
+// list it points to, which live as long as the service may read them.
+struct TNativePage {
+    TTextBuffer titleText, instructionText, contentText, verificationText, expandedText, footerText;
+    TShortBuffer expandControlText, collapseControlText;
+    std::vector<TCaptionSlot> commonCaptions;
+    TTASKDIALOG_BUTTONS buttons;
+    std::vector<std::u16string> heldCaptions;
+    TTASKDIALOG_BUTTONS radios;
+    TTASKDIALOGCONFIG config;
+};
+
+// The host's OnButtonClick on a press of button: true when the dialog stays
+// open (the host keeps it, or showed another page from the handler).
+bool buttonHeld(TTaskDialog &dialog, std::int32_t button)
+{
+    if (!dialog.OnButtonClick)
+        return false;
+    const auto handler = dialog.OnButtonClick;
+    const std::uint32_t pages = NavigationCount;
+    bool keep = false;
+    try {
+        keep = handler(button);
+    } catch (...) {
+        // The press goes on as if there were no handler.
+    }
+    return keep || pages != NavigationCount;
+}
+
 } // namespace
 
 std::int32_t TaskDialogFlags(TOptions options)
@@ -210,16 +239,13 @@ std::string NativeFailureMessage(std::int32_t Code)
     return "Execution of TaskDialog caused the exception (" + name + ")";
 }
 
-std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect)
+std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
 {
     auto &platform = tdplatform::current();
-    const std::shared_ptr<bool> alive = Alive;
-
-    // Every text lives in a buffer of its own for the duration of the call.
-    TTextBuffer titleText, instructionText, contentText, verificationText, expandedText, footerText;
-    TShortBuffer expandControlText, collapseControlText;
-
-    TTASKDIALOGCONFIG config;
+    auto page = std::make_shared<TNativePage>();
+    auto &[titleText, instructionText, contentText, verificationText, expandedText, footerText, expandControlText,
+        collapseControlText, commonCaptions, buttons, heldCaptions, radios, config]
+        = *page;
     config.cbSize = sizeof(TTASKDIALOGCONFIG);
     config.hwndParent = q.ParentWindow;
     // The service mirrors its dialog as the application's own windows are.
@@ -230,8 +256,6 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     config.pszContent = fill(contentText, platform, q.Content);
 
     // Common buttons go in as buttons of their own, in set order, before the custom ones.
-    std::vector<TCaptionSlot> commonCaptions;
-    TTASKDIALOG_BUTTONS buttons;
     for (int b = 0; b < MsgDlgBtnCount; ++b)
         if (q.CommonButtons.contains(static_cast<TMsgDlgBtn>(b)))
             commonCaptions.emplace_back();
@@ -250,7 +274,6 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
         = std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
     const auto radioCount
         = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
-    std::vector<std::u16string> heldCaptions;
     heldCaptions.reserve(customCount + radioCount); // no reallocation: the pointers below stay good
     const auto held = [&heldCaptions](const TTASKDIALOG_BUTTON &b) -> TTASKDIALOG_BUTTON {
         // Packed fields are read by value.
@@ -268,7 +291,6 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     if (q.DefaultButton != -1)
         config.nDefaultButton = q.DefaultButton;
 
-    TTASKDIALOG_BUTTONS radios;
     for (std::size_t i = 0; i < radioCount; ++i)
         radios.push_back(held(RadioButtons[i]));
     if (radioCount > 0) {
@@ -285,6 +307,19 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     config.pszFooterIcon = IntResource(q.Footericon);
     config.pszFooter = fill(footerText, platform, q.Footer);
     config.pfCallback = CallbackProc;
+    described = &config;
+    return page;
+}
+
+std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDialogIndirect)
+{
+    const std::shared_ptr<bool> alive = Alive;
+
+    const void *described = nullptr;
+    const std::shared_ptr<void> page = nativePage(described);
+    TTASKDIALOGCONFIG &config = *static_cast<TTASKDIALOGCONFIG *>(const_cast<void *>(described));
+    const TTASKDIALOG_BUTTONS &buttons = static_cast<const TNativePage *>(page.get())->buttons;
+    Shown = std::make_shared<TShownWindow>(TShownWindow { &q, &q, Alive, nullptr, {} });
 
     // The countdown presses the default button: the one chosen, else the
     // service's own choice, its first button (OK when it has none).
@@ -325,11 +360,20 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     CountdownRunning = false;
     CountdownOnlyTimer = false;
 
+    const std::shared_ptr<TShownWindow> shown = std::exchange(Shown, nullptr);
+    TTaskDialogPrivate *results = this;
+    if (shown && shown->page != &q) {
+        // The window closed on another component's page: that component gets
+        // the results, and this one keeps those of its own page.
+        results = *shown->pageAlive ? &get(*shown->page) : nullptr;
+        if (results)
+            results->endPage();
+    }
     // A failed call reports nothing, so the results of the last dialog stay.
-    if (succeeded) {
-        FVerifyResult = verificationChecked == 1;
-        FRadioButtonResult = radioButton;
-        ResultsRead = true;
+    if (succeeded && results) {
+        results->FVerifyResult = verificationChecked == 1;
+        results->FRadioButtonResult = radioButton;
+        results->ResultsRead = true;
     }
     return result;
 }
@@ -354,12 +398,26 @@ std::int32_t TD_STDCALL DialogCallback(
             if (!TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
                 progressTick(*dialog, hwnd);
             break;
+        case TDN_BUTTON_CLICKED:
+            if (buttonHeld(*dialog, static_cast<std::int32_t>(wParam)))
+                return TD_S_FALSE;
+            break;
         case TDN_RADIO_BUTTON_CLICKED:
+            // A page that the window leaves keeps what was chosen on it.
+            TTaskDialogPrivate::get(*dialog).FRadioButtonResult = static_cast<std::int32_t>(wParam);
+            dialogTouched(*dialog);
+            break;
         case TDN_VERIFICATION_CLICKED:
+            TTaskDialogPrivate::get(*dialog).FVerifyResult = wParam != 0;
+            dialogTouched(*dialog);
+            break;
         case TDN_EXPANDO_BUTTON_CLICKED:
             dialogTouched(*dialog);
             break;
+
         case TDN_DIALOG_CONSTRUCTED:
+        case TDN_NAVIGATED:
+            // A new page's bar starts as the first one's did.
             platform.sendMessage(hwnd, TDM_SET_PROGRESS_BAR_RANGE, 0, rangeParam(ProgressMin, ProgressMax));
             if (dialog->Options.contains(TOption::doMarqueeProgressBar))
                 platform.sendMessage(hwnd, TDM_SET_PROGRESS_BAR_MARQUEE, 1, 0);

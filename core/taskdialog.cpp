@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace taskdialogunit;
 
@@ -178,6 +179,10 @@ TTaskDialog::TTaskDialog(TComponent *AOwner)
 TTaskDialog::~TTaskDialog()
 {
     *d->Alive = false;
+    // A page that this component's window shows is no longer shown when the
+    // window closes now.
+    if (const auto shown = d->Shown; shown && shown->runner == this && shown->page != this && *shown->pageAlive)
+        TTaskDialogPrivate::get(*shown->page).endPage();
     // A dialog still on screen is ended as a cancel: the emulated form is
     // told, the native one gets a click on Cancel.
     if (d->RunningForm)
@@ -355,6 +360,11 @@ void TTaskDialog::SetElementText(TTaskDialogElement Element, const std::string &
         d->setElementText(Element, text);
 }
 
+void TTaskDialog::Navigate(TTaskDialog &Page)
+{
+    d->navigate(Page);
+}
+
 std::int32_t TTaskDialog::Execute()
 {
     if (const auto answered = d->beginRun())
@@ -450,6 +460,74 @@ void TTaskDialogPrivate::clickButton(std::int32_t number)
     else if (IsVista() && DialogWindow != 0)
         tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
     DialogWindow = 0;
+}
+
+void TTaskDialogPrivate::navigate(TTaskDialog &page)
+{
+    const std::shared_ptr<TShownWindow> shown = Shown;
+    if (!shown || (shown->form == nullptr && DialogWindow == 0))
+        return;
+    TTaskDialogPrivate &next = get(page);
+    // A component that shows a dialog of its own cannot also be a page of
+    // this one; the runner and the page on screen can be shown again.
+    if (next.Executing && next.Shown != shown)
+        return;
+    const TWindowHandle window = DialogWindow;
+
+    // The page being left keeps what the user chose on it.
+    if (shown->page && *shown->pageAlive) {
+        TTaskDialogPrivate &left = get(*shown->page);
+        if (shown->form) {
+            left.FVerifyResult = shown->form->verifyResult();
+            left.FRadioButtonResult = shown->form->radioButtonResult();
+        }
+        left.ResultsRead = true;
+        if (shown->page != shown->runner && shown->page != &page)
+            left.endPage();
+    }
+
+    if (&page != shown->runner) {
+        next.Executing = true;
+        next.Shown = shown;
+        next.FTimedOut = false;
+        next.ResultsRead = false;
+        next.HostContent = false;
+        ConvertLineBreaks(page.Instruction);
+        ConvertLineBreaks(page.Content);
+        ConvertLineBreaks(page.Expandedtext);
+    }
+    next.RunningForm = shown->form;
+    next.DialogWindow = window;
+    shown->page = &page;
+    shown->pageAlive = next.Alive;
+    CurrentDialog = &page;
+    ++NavigationCount;
+
+    if (!shown->form) {
+        if (!IsVista())
+            return;
+        const void *config = nullptr;
+        shown->nativePages.push_back(next.nativePage(config));
+        tdplatform::current().sendMessage(window, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<std::intptr_t>(config));
+        return;
+    }
+    TEmulatedFormLink *form = shown->form;
+    try {
+        form->navigate(next.handOver());
+        next.DialogWindow = form->buttonPanelWindow();
+    } catch (...) {
+        // A page that cannot be laid out ends the dialog as a cancel.
+        tdplatform::current().handleException(std::current_exception());
+        form->componentGone();
+    }
+}
+
+void TTaskDialogPrivate::endPage()
+{
+    Executing = false;
+    RunningForm = nullptr;
+    DialogWindow = 0;
+    Shown.reset();
 }
 
 std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
@@ -653,9 +731,16 @@ std::unique_ptr<TEmulatedFormLink> TTaskDialogPrivate::makeEmulatedForm()
     DialogWindow = form->buttonPanelWindow();
     RunningForm = form.get();
 
+    Shown = std::make_shared<TShownWindow>(TShownWindow { &q, &q, Alive, form.get(), {} });
+    form->handOver(handOver());
+    return form;
+}
+
+TEmulatedHandOver TTaskDialogPrivate::handOver()
+{
     const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
     const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
-    form->handOver({ .dialog = &q,
+    return { .dialog = &q,
         .Title = q.Title,
         .Instruction = q.Instruction,
         .Content = q.Content,
@@ -680,16 +765,28 @@ std::unique_ptr<TEmulatedFormLink> TTaskDialogPrivate::makeEmulatedForm()
         .TimeoutSeconds = q.TimeoutSeconds,
         .OnHyperlinkClick = q.OnHyperlinkClick,
         .MainIconName = q.MainIconName,
-        .FooterIconName = q.FooterIconName });
-    return form;
+        .FooterIconName = q.FooterIconName,
+        .OnButtonClick = q.OnButtonClick };
 }
 
 void TTaskDialogPrivate::readEmulatedResults(const TEmulatedFormLink &form)
 {
-    FVerifyResult = form.verifyResult();
-    FRadioButtonResult = form.radioButtonResult();
+    const std::shared_ptr<TShownWindow> shown = std::exchange(Shown, nullptr);
     FTimedOut = form.timedOut();
-    ResultsRead = true;
+    if (!shown || shown->page == &q) {
+        FVerifyResult = form.verifyResult();
+        FRadioButtonResult = form.radioButtonResult();
+        ResultsRead = true;
+    } else if (*shown->pageAlive) {
+        // The window closed on another component's page: that component
+        // gets its results, and this one keeps those of its own page.
+        TTaskDialogPrivate &page = get(*shown->page);
+        page.FVerifyResult = form.verifyResult();
+        page.FRadioButtonResult = form.radioButtonResult();
+        page.FTimedOut = form.timedOut();
+        page.ResultsRead = true;
+        page.endPage();
+    }
     RunningForm = nullptr;
     // No window stays known once the dialog is gone: a later ClickButton
     // must not reach whatever window takes over the handle.
@@ -698,6 +795,9 @@ void TTaskDialogPrivate::readEmulatedResults(const TEmulatedFormLink &form)
 
 void TTaskDialogPrivate::keepFailedForm(std::unique_ptr<TEmulatedFormLink> form)
 {
+    if (Shown && Shown->page != &q && *Shown->pageAlive)
+        get(*Shown->page).endPage();
+    Shown.reset();
     RunningForm = nullptr;
     DialogWindow = 0;
     if (form)

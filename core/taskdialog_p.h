@@ -39,7 +39,24 @@ inline TTaskDialog *CurrentDialog = nullptr;
 inline std::int32_t ProgressPosition = 0;
 inline std::int32_t ProgressMin = 0;
 inline std::int32_t ProgressMax = 100;
+// Counts the pages shown by Navigate: a button's handler that navigated
+// keeps the native dialog open.
+inline std::uint32_t NavigationCount = 0;
 } // namespace taskdialogunit
+
+// The window of one run, shared by the component whose Execute or Open showed
+// it and the pages it has shown since.
+struct TShownWindow {
+    TTaskDialog *runner = nullptr;
+    // The component whose page the window shows, and whether it still exists.
+    TTaskDialog *page = nullptr;
+    std::shared_ptr<bool> pageAlive;
+    // The emulated form; null for the native dialog.
+    TEmulatedFormLink *form = nullptr;
+    // The descriptions of the native dialog's pages, which the service may
+    // read as long as the window is up.
+    std::vector<std::shared_ptr<void>> nativePages;
+};
 
 // What a run answers when its component was destroyed while the dialog was up: a cancel.
 inline constexpr std::int32_t GoneResult = 2;
@@ -126,6 +143,18 @@ public:
     std::string &elementMember(TTaskDialogElement element);
     // SetElementText's change of the dialog on screen.
     void setElementText(TTaskDialogElement element, const std::string &text);
+
+    // The window this component's dialog shows in, as the runner or as a page.
+    std::shared_ptr<TShownWindow> Shown;
+    // Navigate: the page being left takes its results, and page begins.
+    void navigate(TTaskDialog &page);
+    // A page of someone else's run stops being shown.
+    void endPage();
+    // The description as the emulated form takes it.
+    TEmulatedHandOver handOver();
+    // The native dialog's description of this component, in storage that
+    // lives as long as the returned object.
+    std::shared_ptr<void> nativePage(const void *&config);
 
     // ClickButton and EnableButton, on the GUI thread.
     void clickButton(std::int32_t number);

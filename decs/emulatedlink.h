@@ -38,6 +38,9 @@ struct TEmulatedHandOver {
     std::function<bool(const std::string &Target)> OnHyperlinkClick;
     std::string MainIconName;
     std::string FooterIconName;
+    // Sees a press of a button or command link before the dialog closes;
+    // answering true keeps the dialog open.
+    std::function<bool(std::int32_t button)> OnButtonClick;
 };
 
 // A created emulated form, as the component drives it.
@@ -71,6 +74,14 @@ public:
     virtual void dispose() { delete this; }
     // The dialog was ended by its countdown.
     virtual bool timedOut() const { return false; }
+    // The component's Navigate while the form runs: the same window shows
+    // fields, a page of its own, laid out as a new dialog is. False when the
+    // form can show no other page.
+    virtual bool navigate(const TEmulatedHandOver &fields)
+    {
+        static_cast<void>(fields);
+        return false;
+    }
     // The component's SetElementText while the form runs: text is converted
     // as the hand-over's texts are, and the form lays out again.
     virtual void setElementText(TTaskDialogElement element, const std::string &text)

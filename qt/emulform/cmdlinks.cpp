@@ -420,6 +420,8 @@ void Temulatedform::pressCmdLink(int index)
 {
     if (!cmdlinkEnabled(index) || ModalResult() != 0)
         return;
+    if (pressheld(buttons[static_cast<std::size_t>(index - 1)].id))
+        return;
     drawcmdlink(index, Pressed, false);
     if (!isblank(Verificationtext) && verifybox)
         VerifyResult = verifybox->isChecked();

@@ -187,6 +187,31 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);
 
+    reditEvents_ = new TReditEvents(*this);
+    buildcontrols();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(Timer1DesignedInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+
+    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
+    expandslide_->setObjectName(QStringLiteral("expandslide"));
+    connect(expandslide_, &TExpandSlide::offsetChanged, this, [this](int offset) {
+        lowerslide_ = offset;
+        realign();
+    });
+    connect(expandslide_, &TExpandSlide::ended, this, [this] { expansionended(); });
+
+    FormCreate();
+}
+
+void Temulatedform::buildcontrols()
+{
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // lowered bevel
@@ -231,7 +256,6 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     redit->setLineWrapMode(QTextEdit::FixedPixelWidth);
     redit->setContextMenuPolicy(Qt::NoContextMenu);
     redit->viewport()->setMouseTracking(true);
-    reditEvents_ = new TReditEvents(*this);
     redit->installEventFilter(reditEvents_);
     redit->viewport()->installEventFilter(reditEvents_);
     // The text shows on the white panel beneath it.
@@ -286,25 +310,6 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     lesslabel->move(ExpandCaptionLeft, ExpandCaptionDesignedTop);
     setCaption(lesslabel, collapsedHint());
     lesslabel->onClick = [this] { lesslabelClick(); };
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(Timer1DesignedInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-
-    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
-    expandslide_->setObjectName(QStringLiteral("expandslide"));
-    connect(expandslide_, &TExpandSlide::offsetChanged, this, [this](int offset) {
-        lowerslide_ = offset;
-        realign();
-    });
-    connect(expandslide_, &TExpandSlide::ended, this, [this] { expansionended(); });
-
-    FormCreate();
 }
 
 Temulatedform::~Temulatedform()
@@ -437,6 +442,60 @@ bool Temulatedform::opendialog(std::function<void(std::int32_t result)> finished
     return true;
 }
 
+bool Temulatedform::navigate(const TEmulatedHandOver &fields)
+{
+    // The page being left stops what runs on its behalf and gives up its
+    // controls; the new page starts from the designed form, in the same
+    // window, and is laid out as a new dialog is.
+    ++pagecount_;
+    setUpdatesEnabled(false);
+    Timer1->stop();
+    Timer2->stop();
+    stopcountdown();
+    toggleagain_ = false;
+    expandslide_->finish();
+    emulform::setscreencursor(emulform::TCursor::crDefault);
+    const QRect before = geometry();
+    delete Panel1;
+    delete Panel2;
+    static_cast<TEmulatedPage &>(*this) = TEmulatedPage {};
+    handover_ = TEmulatedHandOver {};
+    emulform::cmdbtns = {};
+    emulform::mousedown = false;
+    buildcontrols();
+    FormCreate();
+    handover_ = fields;
+    navigating_ = true;
+    try {
+        preparerun();
+    } catch (...) {
+        navigating_ = false;
+        setUpdatesEnabled(true);
+        throw;
+    }
+    navigating_ = false;
+    // Made in a shown window, the panels show when told to: the page was
+    // laid out out of sight, as a new dialog is before its window shows.
+    Panel1->show();
+    Panel2->show();
+    // The window keeps its top and its centre line, as far as the screen allows.
+    QRect place(before.center().x() - clientWidth_ / 2, before.y(), clientWidth_, clientHeight_);
+    if (const QRect room = screenroom(); !room.isEmpty()) {
+        place.moveLeft(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
+    }
+    setGeometry(place);
+    setUpdatesEnabled(true);
+    if (ModalResult() != 0)
+        return true;
+    if (isVisible()) {
+        FormShow();
+        FormPaint();
+    }
+    startcountdown();
+    return true;
+}
+
 void Temulatedform::dispose()
 {
     deleteLater();
@@ -456,6 +515,7 @@ void Temulatedform::componentGone()
     dialog = nullptr;
     OnDialogProgress = nullptr;
     OnHyperlinkClick = nullptr;
+    OnButtonClick = nullptr;
     Timer2->stop();
     stopcountdown();
     setModalResult(CancelButtonNumber);
@@ -560,10 +620,29 @@ void Temulatedform::onbuttonClick(QPushButton *Sender)
     // is no result: its click does nothing at all rather than half of a click.
     if (Sender->property(ModalResultProperty).toInt() == 0)
         return;
+    if (pressheld(Sender->property(ModalResultProperty).toInt()))
+        return;
     if (!isblank(Verificationtext) && verifybox)
         VerifyResult = verifybox->isChecked();
     Timer2->stop();
     setModalResult(Sender->property(ModalResultProperty).toInt());
+}
+
+bool Temulatedform::pressheld(std::int32_t number)
+{
+    if (!OnButtonClick)
+        return false;
+    // A copy: the handler may delete the component, which empties the form's own.
+    const auto handler = OnButtonClick;
+    const int page = pagecount_;
+    bool keep = false;
+    try {
+        keep = handler(number);
+    } catch (...) {
+        // The press goes on as if there were no handler.
+        tdplatform::current().handleException(std::current_exception());
+    }
+    return keep || page != pagecount_ || ModalResult() != 0;
 }
 
 void Temulatedform::onradioClick(QRadioButton *Sender)

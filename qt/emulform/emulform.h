@@ -42,7 +42,92 @@ class TTaskDialog;
 // Creates an emulated form for dialog, as the component's platform runner needs it.
 std::unique_ptr<TEmulatedFormLink> CreateEmulatedForm(TTaskDialog &dialog);
 
-class Temulatedform : public QDialog, public TEmulatedFormLink {
+// What the form shows of one page: the results and every field that the
+// layout and the user's actions set. A new page starts from these defaults
+// (see Temulatedform::navigate).
+struct TEmulatedPage {
+    // --- Results. ---
+    bool VerifyResult = false;
+    std::int32_t RadioButtonResult = 0;
+
+    // --- Own fields of the page. ---
+    TEmulDialog_Buttons buttons;
+    std::int32_t buttoncount = 0;
+    bool collapsed = true;
+    std::int32_t linktop = emulcore::DesignedLinkTop;
+    std::int32_t linkleft = 0;
+    std::int32_t linkright = 0;
+    // The link with the keyboard focus (1-based); -1 until the first tick draws the links.
+    std::int32_t focusedlink = -1;
+    std::int32_t panel2height = emulcore::LowerAreaHeight;
+    QPushButton *defbutton = nullptr;
+    QCheckBox *verifybox = nullptr;
+    QProgressBar *progressbar = nullptr;
+    std::int32_t radiotop = 0;
+    std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
+    // The link column's scroll bar, made only when the column is cut to fit the screen.
+    QScrollBar *linkbar = nullptr;
+    std::int32_t expanddelta = emulcore::InitialExpandDelta;
+    std::int32_t extraheight = 0;
+    std::int32_t footericontop = emulcore::FooterIconTop;
+    // Link table of the rich edit: target and the position where its text begins.
+    struct TLink {
+        std::string target;
+        int position = 0;
+    };
+    std::vector<TLink> links;
+    QColor linkcolor;
+
+    // Rows of push buttons the layout made.
+    int buttonrows_ = 1;
+    // The text being built, not yet shown by the text view.
+    QTextDocument *newtext_ = nullptr;
+    // Where the main texts end in the text view's document (the extra text
+    // follows), and the y where their shown part ends.
+    int textend_ = 0;
+    int textlimit_ = 0;
+    // The text view's own scroll range, and the limit being set on it.
+    int naturalscroll_ = 0;
+    bool limitingscroll_ = false;
+    // What expanding added to the window: expanddelta, or less where the screen ends.
+    int expandedby_ = 0;
+    // How far the lower panel stands above the window's bottom while it slides.
+    int lowerslide_ = 0;
+    // What the main icon and the footer icon show, so that repeated paints change nothing.
+    std::int32_t shownIcon_ = -1;
+    qreal shownIconRatio_ = 0;
+    QString footerIconName_;
+    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
+    int shownLessIcon_ = -1;
+    qreal shownLessIconRatio_ = 0;
+    // Frame buttons chosen by the layout.
+    bool systemMenu_ = true;
+    bool minimizeBox_ = false;
+    // The text link with the keyboard focus, by the position where it begins; -1 for none.
+    int focusedtextlink_ = -1;
+    // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
+    // Links that EnableButton disabled (entry i for link i).
+    std::array<bool, emulcore::MaxButtons + 1> cmdlinkDisabled_ {};
+    // The visible height of a link column cut to fit the screen (0: the whole
+    // column shows), and how far it is scrolled.
+    int linkview_ = 0;
+    int linkscroll_ = 0;
+    // The layout stands mirrored for a right-to-left application.
+    bool mirrored_ = false;
+    // The countdown's seconds left, the button that shows them with its own
+    // caption, the number it presses, and whether it ran out.
+    int secondsleft_ = 0;
+    QPointer<QPushButton> countdownbutton_;
+    QString countdowncaption_;
+    std::int32_t countdownnumber_ = 0;
+    bool timedout_ = false;
+    // The host's icons; null when not asked for or not found.
+    QIcon hostmainicon_;
+    QIcon hostfootericon_;
+};
+
+class Temulatedform : public QDialog, public TEmulatedFormLink, private TEmulatedPage {
     Q_OBJECT
 
 public:
@@ -63,6 +148,7 @@ public:
     void componentGone() override;
     bool timedOut() const override { return timedout_; }
     void setElementText(TTaskDialogElement element, const std::string &text) override;
+    bool navigate(const TEmulatedHandOver &fields) override;
 
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.
@@ -132,38 +218,7 @@ private:
     std::function<bool(const std::string &)> &OnHyperlinkClick = handover_.OnHyperlinkClick;
     std::string &MainIconName = handover_.MainIconName;
     std::string &FooterIconName = handover_.FooterIconName;
-
-    // --- Results. ---
-    bool VerifyResult = false;
-    std::int32_t RadioButtonResult = 0;
-
-    // --- Own fields. ---
-    TEmulDialog_Buttons buttons;
-    std::int32_t buttoncount = 0;
-    bool collapsed = true;
-    std::int32_t linktop = emulcore::DesignedLinkTop;
-    std::int32_t linkleft = 0;
-    std::int32_t linkright = 0;
-    // The link with the keyboard focus (1-based); -1 until the first tick draws the links.
-    std::int32_t focusedlink = -1;
-    std::int32_t panel2height = emulcore::LowerAreaHeight;
-    QPushButton *defbutton = nullptr;
-    QCheckBox *verifybox = nullptr;
-    QProgressBar *progressbar = nullptr;
-    std::int32_t radiotop = 0;
-    std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
-    // The link column's scroll bar, made only when the column is cut to fit the screen.
-    QScrollBar *linkbar = nullptr;
-    std::int32_t expanddelta = emulcore::InitialExpandDelta;
-    std::int32_t extraheight = 0;
-    std::int32_t footericontop = emulcore::FooterIconTop;
-    // Link table of the rich edit: target and the position where its text begins.
-    struct TLink {
-        std::string target;
-        int position = 0;
-    };
-    std::vector<TLink> links;
-    QColor linkcolor;
+    std::function<bool(std::int32_t)> &OnButtonClick = handover_.OnButtonClick;
 
     // --- Designed controls; each widget's object name is its field's name. ---
     TPanel *Panel1 = nullptr;
@@ -187,6 +242,8 @@ private:
     void setModalResult(int value);
 
     // --- Routines. ---
+    // The designed panels and their controls, as a new form and a new page start with them.
+    void buildcontrols();
     // Everything a run does before the window shows: the icons, the
     // captions, the buttons and the layout.
     void preparerun();
@@ -242,6 +299,10 @@ private:
     void progresstick();
 
     void onbuttonClick(QPushButton *Sender);
+    // The host's OnButtonClick on a press of button number: true when the
+    // press must not end the dialog (the host keeps it open, showed another
+    // page, or the dialog already ends otherwise).
+    bool pressheld(std::int32_t number);
     void onradioClick(QRadioButton *Sender);
 
     void FormCreate();
@@ -401,70 +462,28 @@ private:
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
-    // Rows of push buttons the layout made.
-    int buttonrows_ = 1;
     // Insertion format of the rich edit.
     QTextCharFormat insertFormat_;
     // Every colour the dialog paints or gives its controls, and whether the
     // panels carry palettes of their own for them.
     emulcolours::TColours colours_ = emulcolours::designedColours();
     bool panelPalettes_ = false;
-    // The text being built, not yet shown by the text view.
-    QTextDocument *newtext_ = nullptr;
-    // Where the main texts end in the text view's document (the extra text
-    // follows), and the y where their shown part ends.
-    int textend_ = 0;
-    int textlimit_ = 0;
-    // The text view's own scroll range, and the limit being set on it.
-    int naturalscroll_ = 0;
-    bool limitingscroll_ = false;
-    // What expanding added to the window: expanddelta, or less where the screen ends.
-    int expandedby_ = 0;
-    // How far the lower panel stands above the window's bottom while it slides.
-    int lowerslide_ = 0;
     // The lower panel's slide while the dialog expands or collapses; a click
     // meanwhile toggles again once it ends.
     TExpandSlide *expandslide_ = nullptr;
     bool toggleagain_ = false;
-    // What the main icon and the footer icon show, so that repeated paints change nothing.
-    std::int32_t shownIcon_ = -1;
-    qreal shownIconRatio_ = 0;
-    QString footerIconName_;
-    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
-    int shownLessIcon_ = -1;
-    qreal shownLessIconRatio_ = 0;
-    // Frame buttons chosen by the layout.
-    bool systemMenu_ = true;
-    bool minimizeBox_ = false;
+    // The countdown's clock.
+    QTimer *countdown_ = nullptr;
     // Routines that pump messages while the modal result is set keep the window open until they end.
     int pausing_ = 0;
     // Key preview: the event already given to FormKeyDown while it travels to the parents.
     const QEvent *previewedKey_ = nullptr;
     QPointer<QWidget> previewedTarget_;
     QObject *reditEvents_ = nullptr;
-    // The text link with the keyboard focus, by the position where it begins; -1 for none.
-    int focusedtextlink_ = -1;
-    // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
-    std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
-    // Links that EnableButton disabled (entry i for link i).
-    std::array<bool, emulcore::MaxButtons + 1> cmdlinkDisabled_ {};
-    // The visible height of a link column cut to fit the screen (0: the whole
-    // column shows), and how far it is scrolled.
-    int linkview_ = 0;
-    int linkscroll_ = 0;
-    // The layout stands mirrored for a right-to-left application.
-    bool mirrored_ = false;
-    // The countdown's clock, the seconds left, the button that shows them
-    // with its own caption, the number it presses, and whether it ran out.
-    QTimer *countdown_ = nullptr;
-    int secondsleft_ = 0;
-    QPointer<QPushButton> countdownbutton_;
-    QString countdowncaption_;
-    std::int32_t countdownnumber_ = 0;
-    bool timedout_ = false;
-    // The host's icons; null when not asked for or not found.
-    QIcon hostmainicon_;
-    QIcon hostfootericon_;
+    // Counts the pages shown: a host's handler that shows another page changes it.
+    int pagecount_ = 0;
+    // A new page is being laid out in the shown window, which keeps its place.
+    bool navigating_ = false;
 };
 
 // The state that every emulated form of the program shares. The design keeps

@@ -196,7 +196,7 @@ void Temulatedform::setupkeyboard()
     image2->setFocusPolicy(isblank(Expandedtext) ? Qt::NoFocus : Qt::TabFocus);
     const std::optional<TFooterLink> footerLink = hyperlinks ? splitfooterlink(Footer) : std::nullopt;
     URLlabel->setFocusPolicy(footerLink && !footerLink->url.empty() ? Qt::TabFocus : Qt::NoFocus);
-    auto *frame = new TFocusFrame(this);
+    auto *frame = new TFocusFrame(Panel2);
     image2->installEventFilter(frame);
     URLlabel->installEventFilter(frame);
 }

@@ -29,6 +29,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -259,8 +260,9 @@ void Temulatedform::setupwin()
     if (isRightToLeft())
         mirrorlayout();
 
-    // 10. Position.
-    placeWindow();
+    // 10. Position; a new page stays where the window is.
+    if (!navigating_)
+        placeWindow();
 
     // 11. Opening expansion.
     if (Options.contains(TOption::doOpenExpanded))
@@ -374,6 +376,16 @@ void Temulatedform::applyWindowFlags()
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimizeBox_)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (flags == windowFlags())
+        return;
+    if (isVisible()) {
+        // New flags would hide a shown window, and end its modal run: a new
+        // page's frame buttons go to the window system as they are.
+        overrideWindowFlags(flags);
+        if (QWindow *window = windowHandle())
+            window->setFlags(flags);
+        return;
+    }
     setWindowFlags(flags);
 }
 

@@ -64,6 +64,11 @@ public:
     // the extra text or the footer. Answering true means the host handled it;
     // on false the target is opened by the safe opener, as without a handler.
     std::function<bool(const std::string &Target)> OnHyperlinkClick;
+    // Called with a button's number when the user presses a button or a
+    // command link (and when ClickButton or the countdown presses one),
+    // before the dialog closes. Answering true keeps the dialog open, and so
+    // does showing another page with Navigate from inside the handler.
+    std::function<bool(std::int32_t Button)> OnButtonClick;
     // The host's own icons: a freedesktop icon name or an SVG or PNG file.
     // Found, they replace Icon and Footericon in the emulated dialog; not
     // found, the numbered icon shows.
@@ -122,6 +127,16 @@ public:
     // again: it grows or shrinks, stays on the screen and keeps its expanded
     // state and the focus. Otherwise only the member changes.
     void SetElementText(TTaskDialogElement Element, const std::string &Text);
+    // Pages: while this component's dialog is on screen (from OnButtonClick,
+    // the progress handler, a timer, a link handler), the same window shows
+    // Page's description instead, all of it, laid out as a new dialog is;
+    // Page's handlers run from then on, and Page's ClickButton, EnableButton,
+    // SetElementText and Navigate act on the window. The Execute or Open that
+    // showed the window answers with the button that closes it, on whichever
+    // page. Each page's component gets the radio button and the check box of
+    // its own page as the window leaves the page. Without a dialog on screen,
+    // or when Page shows a dialog of its own, nothing happens.
+    void Navigate(TTaskDialog &Page);
 
     // One-call dialogs. Each overwrites the description (ClearAll first) and
     // shows it; an empty Title becomes the application's title. A host that

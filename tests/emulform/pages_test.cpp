@@ -1,0 +1,331 @@
+// Pages: one window that shows the descriptions of several components in
+// turn, and the host's handler of button presses that moves between them.
+#include "emulform/support/emulfixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the times a window was hidden.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+// What a page shows: the window's client size and title, and every named
+// control with its place, whether it shows and its text.
+struct Picture {
+    QSize size;
+    QString title;
+    std::map<std::string, std::string> controls;
+};
+
+QString describeControl(QWidget &w, QWidget &window)
+{
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(&w))
+        text = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(&w))
+        text = button->text();
+    else if (auto *edit = qobject_cast<QTextEdit *>(&w))
+        text = edit->toPlainText();
+    const QRect r = w.geometry();
+    return QStringLiteral("%1,%2 %3x%4 %5 %6")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(w.isVisibleTo(&window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+        .arg(text);
+}
+
+Picture pictureOf(Temulatedform &f)
+{
+    Picture p { f.size(), f.windowTitle(), {} };
+    for (QWidget *w : f.findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            p.controls[name.toStdString()] = describeControl(*w, f).toStdString();
+    }
+    return p;
+}
+
+// The form is up and has finished what it does as it opens.
+bool settled(Temulatedform &f)
+{
+    return isUp(f) && waitForExpansion(f);
+}
+
+using Describe = void (*)(TTaskDialog &);
+
+void manyParts(TTaskDialog &d)
+{
+    d.Title = "Backup";
+    d.Instruction = "Choose how to back up";
+    d.Content = "Your photos and documents are backed up to the card.";
+    d.Expandedtext = "The card holds 32 GB; the last backup took 12 minutes.";
+    d.Options += TOption::doCommandLinks;
+    d.Options += TOption::doOpenExpanded;
+    d.AddCustombutton("Back up now\\nCopies everything that changed");
+    d.AddCustombutton("Later\\nAsks again tomorrow");
+    d.Verificationtext = "Back up every day";
+    d.Icon = IconWarning;
+    d.Footer = "Read the <a href=\"https://example.org/help\">help</a>";
+    d.Footericon = IconInformation;
+}
+
+void fewParts(TTaskDialog &d)
+{
+    d.Title = "Backup finished";
+    d.Instruction = "All files were copied";
+    d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel };
+    d.AddRadiobutton("Open the card");
+    d.AddRadiobutton("Leave it closed");
+}
+
+// The picture of a description shown as a dialog of its own.
+Picture freshPicture(Describe describe)
+{
+    TTaskDialog d;
+    describe(d);
+    Picture picture;
+    ModalDriver driver;
+    driver.step([] { return runningForm() && settled(*runningForm()); },
+        [&] {
+            picture = pictureOf(*runningForm());
+            runningForm()->close();
+        });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+    return picture;
+}
+
+} // namespace
+
+using Pages = EmulFormTest;
+
+struct PageCase {
+    const char *name;
+    Describe from;
+    Describe to;
+};
+
+class NewPages : public EmulFormTest, public ::testing::WithParamInterface<PageCase> { };
+
+TEST_P(NewPages, AreLaidOutAsTheSameDescriptionInADialogOfItsOwn)
+{
+    const PageCase &c = GetParam();
+    const Picture expected = freshPicture(c.to);
+
+    TTaskDialog first;
+    TTaskDialog next;
+    c.from(first);
+    c.to(next);
+    Temulatedform *window = nullptr;
+    Picture shown;
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                first.Navigate(next);
+            })
+        .step([&] { return runningForm() == window && settled(*window); },
+            [&] {
+                shown = pictureOf(*window);
+                window->close();
+            });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(shown.size, expected.size);
+    EXPECT_EQ(shown.title, expected.title);
+    // Nothing of the page before is left, and every control stands where a
+    // new dialog puts it.
+    EXPECT_EQ(shown.controls, expected.controls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NewPages,
+    ::testing::Values(PageCase { "manyToFew", manyParts, fewParts }, PageCase { "fewToMany", fewParts, manyParts },
+        PageCase { "toItsOwnKind", manyParts, manyParts }),
+    [](const ::testing::TestParamInfo<PageCase> &info) { return std::string(info.param.name); });
+
+// A copy job in one window: the first page asks with command links, the
+// second shows the progress, the third reports and asks two questions.
+class CopyWizard : public EmulFormTest, public ::testing::WithParamInterface<bool> {
+protected:
+    TTaskDialog ask;
+    TTaskDialog copying;
+    TTaskDialog report;
+    int ticks = 0;
+
+    void SetUp() override
+    {
+        EmulFormTest::SetUp();
+        ask.Instruction = "Copy the photos to the card?";
+        ask.Options += TOption::doCommandLinks;
+        ask.AddCustombutton("Copy\\nPuts a copy of every photo on the card");
+        ask.AddCustombutton("Cancel");
+        ask.OnButtonClick = [this](std::int32_t button) {
+            if (button == 100)
+                ask.Navigate(copying);
+            return false;
+        };
+        copying.Instruction = "Copying";
+        copying.Options += TOption::doProgressBar;
+        copying.CommonButtons = { TMsgDlgBtn::mbCancel };
+        copying.OnDialogProgress = [this](TObject *, std::int32_t &position, TTaskDialogProgressState &) {
+            position += 25;
+            copying.SetElementText(TTaskDialogElement::Content, "photo" + std::to_string(++ticks) + ".jpg");
+            if (ticks == 4)
+                copying.Navigate(report);
+        };
+        report.Instruction = "The photos are on the card";
+        report.CommonButtons = { TMsgDlgBtn::mbOK };
+        report.AddRadiobutton("Open the card");
+        report.AddRadiobutton("Leave it closed");
+        report.Verificationtext = "Do not ask again";
+    }
+};
+
+TEST_P(CopyWizard, EndsWithTheLastPagesButtonAndEachPageKeepsItsResults)
+{
+    const bool opened = GetParam();
+    Temulatedform *window = nullptr;
+    HideCounter hides;
+    int hidesBetweenPages = -1;
+    QString copyingText;
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                window->installEventFilter(&hides);
+                // The press goes through the host's handler, which shows the next page.
+                ask.ClickButton(100);
+            })
+        .step([&] { return runningForm() == window && progressbar(*window) && ticks >= 2; },
+            [&] { copyingText = redit(*window)->toPlainText(); })
+        .step([&] { return runningForm() == window && radio(*window, 2) && settled(*window); },
+            [&] {
+                hidesBetweenPages = hides.hides;
+                EXPECT_EQ(progressbar(*window), nullptr);
+                QTest::mouseClick(radio(*window, 2), Qt::LeftButton, {}, QPoint(5, 8));
+                verifybox(*window)->setChecked(true);
+                QTest::mouseClick(buttonCaptioned(*window, "&OK"), Qt::LeftButton);
+            });
+    std::vector<std::int32_t> results;
+    if (opened) {
+        ask.Open([&](std::int32_t result) { results.push_back(result); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 10000));
+    } else {
+        results.push_back(ask.Execute());
+    }
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(results, std::vector<std::int32_t> { ResultOK });
+    EXPECT_EQ(hidesBetweenPages, 0) << "the window closed between pages";
+    EXPECT_TRUE(copyingText.contains(QLatin1String("photo"))) << copyingText.toStdString();
+    EXPECT_EQ(report.RadioButtonResult(), 201);
+    EXPECT_TRUE(report.VerifyResult());
+    EXPECT_FALSE(ask.VerifyResult());
+
+    // Every page is free again: the last one runs as a dialog of its own.
+    ModalDriver again;
+    again.step([] { return runningForm() && settled(*runningForm()); },
+        [&] { QTest::mouseClick(buttonCaptioned(*runningForm(), "&OK"), Qt::LeftButton); });
+    EXPECT_EQ(report.Execute(), ResultOK);
+    EXPECT_TRUE(again.done());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CopyWizard, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &info) { return std::string(info.param ? "Open" : "Execute"); });
+
+TEST_F(Pages, TheButtonHandlerKeepsTheDialogOpenWhenItAnswersTrue)
+{
+    TTaskDialog d;
+    d.Instruction = "Apply the settings?";
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    d.AddCustombutton("Apply");
+    std::vector<std::int32_t> pressed;
+    d.OnButtonClick = [&](std::int32_t button) {
+        pressed.push_back(button);
+        return button == 100;
+    };
+    bool openAfterApply = false;
+    ModalDriver driver;
+    driver.step([] { return runningForm() && settled(*runningForm()); },
+        [&] {
+            Temulatedform &f = *runningForm();
+            QTest::mouseClick(buttonCaptioned(f, "Apply"), Qt::LeftButton);
+            openAfterApply = f.isVisible();
+            QTest::mouseClick(buttonCaptioned(f, "&OK"), Qt::LeftButton);
+        });
+    EXPECT_EQ(d.Execute(), ResultOK);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(openAfterApply);
+    EXPECT_EQ(pressed, (std::vector<std::int32_t> { 100, ResultOK }));
+}
+
+TEST_F(Pages, AFailingButtonHandlerIsReportedAndThePressGoesOn)
+{
+    TTaskDialog d;
+    d.Instruction = "Apply the settings?";
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    d.OnButtonClick = [](std::int32_t) -> bool { throw std::runtime_error("handler failed"); };
+    ModalDriver driver;
+    driver.step([] { return runningForm() && settled(*runningForm()); },
+        [&] { QTest::mouseClick(buttonCaptioned(*runningForm(), "&OK"), Qt::LeftButton); });
+    EXPECT_EQ(d.Execute(), ResultOK);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "handler failed" });
+}
+
+TEST_F(Pages, DeletingTheShownPageEndsTheRunWithCancel)
+{
+    TTaskDialog first;
+    first.Instruction = "Step one";
+    auto page = std::make_unique<TTaskDialog>();
+    page->Instruction = "Step two";
+    page->Options += TOption::doProgressBar;
+    Temulatedform *window = nullptr;
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                first.Navigate(*page);
+            })
+        .step([&] { return runningForm() == window && progressbar(*window); }, [&] { page.reset(); });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    EXPECT_TRUE(driver.done());
+    // The component that showed the window runs again.
+    ModalDriver again;
+    again.step([] { return runningForm() && settled(*runningForm()); }, [] { runningForm()->close(); });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    EXPECT_TRUE(again.done());
+}
+
+TEST_F(Pages, NavigateWithoutADialogOnScreenChangesNothing)
+{
+    TTaskDialog first;
+    TTaskDialog page;
+    page.Content = "a\\nb";
+    first.Navigate(page);
+    EXPECT_EQ(page.Content, "a\\nb");
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
