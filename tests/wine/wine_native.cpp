@@ -649,6 +649,86 @@ void codePageConversion()
 
 } // namespace
 
+// Three pages in one window: a press on the first page's button moves on
+// through the host's handler, the second page moves on from its progress
+// handler, and the third page's results go to its own component.
+void pagesShareOneWindow()
+{
+    TTaskDialog first;
+    TTaskDialog second;
+    TTaskDialog third;
+    for (TTaskDialog *page : { &first, &second, &third }) {
+        page->Title = "Three pages";
+        page->Options = { TOption::doProgressBar };
+    }
+    first.Instruction = "Page one";
+    first.AddCustombutton("Next");
+    second.Instruction = "Page two";
+    second.CommonButtons = { TMsgDlgBtn::mbCancel };
+    third.Instruction = "Page three";
+    third.CommonButtons = { TMsgDlgBtn::mbOK };
+    third.AddRadiobutton("Keep");
+    third.AddRadiobutton("Replace");
+    third.DefaultRadioButton = 201;
+    third.Verificationtext = "Remember";
+
+    std::vector<HWND> windows;
+    std::vector<std::u16string> instructions;
+    const auto seen = [&](const char16_t *instruction) {
+        const HWND window = FindWindowA(nullptr, "Three pages");
+        windows.push_back(window);
+        instructions.push_back(
+            firstChild(window, [instruction](HWND child) { return textOf(child) == instruction; }) ? instruction : u"");
+    };
+    std::vector<std::int32_t> pressed;
+    first.OnButtonClick = [&](std::int32_t button) {
+        pressed.push_back(button);
+        if (button == 100)
+            first.Navigate(second);
+        return false;
+    };
+    int firstTicks = 0;
+    first.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        if (++firstTicks == 1) {
+            seen(u"Page one");
+            first.ClickButton(100);
+        }
+        if (firstTicks > GiveUpTicks)
+            first.ClickButton(IDCANCEL);
+    };
+    int secondTicks = 0;
+    second.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        if (++secondTicks == 2) {
+            seen(u"Page two");
+            second.Navigate(third);
+        }
+        if (secondTicks > GiveUpTicks)
+            second.ClickButton(IDCANCEL);
+    };
+    int thirdTicks = 0;
+    third.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
+        if (++thirdTicks == 2) {
+            seen(u"Page three");
+            third.ClickButton(IDOK);
+        }
+        if (thirdTicks > GiveUpTicks)
+            third.ClickButton(IDCANCEL);
+    };
+    platform.sent.clear();
+    const auto result = first.Execute();
+    check(result == 1, "a three-page dialog closes with the third page's OK", got(result));
+    check(pressed == std::vector<std::int32_t> { 100 }, "the first page's press reaches the host's handler",
+        got(pressed.size()));
+    check(instructions == std::vector<std::u16string> { u"Page one", u"Page two", u"Page three" },
+        "each page shows its own instruction", got(instructions.size()));
+    check(windows.size() == 3 && windows[0] != nullptr && windows[0] == windows[1] && windows[1] == windows[2],
+        "the pages share one window");
+    check(platform.of(TDM_NAVIGATE_PAGE).size() == 2, "two pages were navigated to",
+        got(platform.of(TDM_NAVIGATE_PAGE).size()));
+    check(third.RadioButtonResult() == 201, "the third page's radio button comes back to its component",
+        got(third.RadioButtonResult()));
+}
+
 int main()
 {
     tdplatform::install(&platform);
@@ -666,6 +746,7 @@ int main()
     hostLinkHandlerComesFirst();
     marqueeBarRuns();
     elementTextsChangeWhileShown();
+    pagesShareOneWindow();
     timeoutPressesTheDefaultButton();
     longTextsAreCut();
     oldStyleBox();
