@@ -33,4 +33,8 @@ echo "-- the example host linked through pkg-config"
 read -r -a libs <<<"$(pkg-config --libs vennabytaskdialog)"
 c++ -std=c++20 -fPIC "${cflags[@]}" examples/hello/main.cpp -o "$prefix/hello-pc" "${libs[@]}"
 QT_QPA_PLATFORM=offscreen HELLO_ANSWER=100 timeout 60 "$prefix/hello-pc"
+echo "-- the copy-job host: pages in one window opened without blocking"
+cmake -S examples/copyjob -B "$prefix/copyjob" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$prefix/copyjob"
+QT_QPA_PLATFORM=offscreen COPYJOB_AUTOPLAY=1 timeout 90 "$prefix/copyjob/copyjob"
 echo "-- install test passed"
