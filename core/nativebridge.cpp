@@ -378,6 +378,22 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     return result;
 }
 
+void TTaskDialogPrivate::setNativeMarquee(bool busy)
+{
+    if (DialogWindow == 0 || !IsVista())
+        return;
+    // The service switches the bar's style; a busy bar then has to be set
+    // moving, and a normal one gets its range and position back.
+    auto &platform = tdplatform::current();
+    platform.sendMessage(DialogWindow, TDM_SET_MARQUEE_PROGRESS_BAR, busy ? 1 : 0, 0);
+    if (busy) {
+        platform.sendMessage(DialogWindow, TDM_SET_PROGRESS_BAR_MARQUEE, 1, 0);
+        return;
+    }
+    platform.sendMessage(DialogWindow, TDM_SET_PROGRESS_BAR_RANGE, 0, rangeParam(ProgressMin, ProgressMax));
+    platform.sendMessage(DialogWindow, TDM_SET_PROGRESS_BAR_POS, static_cast<std::uintptr_t>(ProgressPosition), 0);
+}
+
 std::int32_t TD_STDCALL DialogCallback(
     TWindowHandle hwnd, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t)
 {

@@ -360,6 +360,24 @@ void TTaskDialog::SetElementText(TTaskDialogElement Element, const std::string &
         d->setElementText(Element, text);
 }
 
+void TTaskDialog::SetMarqueeProgressBar(bool Busy)
+{
+    if (Busy) {
+        Options += TOption::doMarqueeProgressBar;
+    } else if (Options.contains(TOption::doMarqueeProgressBar)) {
+        // The bar stays, showing the position.
+        Options -= TOption::doMarqueeProgressBar;
+        Options += TOption::doProgressBar;
+    }
+    if (!d->Executing)
+        return;
+    if (d->RunningForm) {
+        d->RunningForm->setmarquee(Busy);
+        return;
+    }
+    d->setNativeMarquee(Busy);
+}
+
 void TTaskDialog::Navigate(TTaskDialog &Page)
 {
     d->navigate(Page);

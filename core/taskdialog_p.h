@@ -144,6 +144,8 @@ public:
     // SetElementText's change of the dialog on screen.
     void setElementText(TTaskDialogElement element, const std::string &text);
 
+    // SetMarqueeProgressBar on the native dialog.
+    void setNativeMarquee(bool busy);
     // The window this component's dialog shows in, as the runner or as a page.
     std::shared_ptr<TShownWindow> Shown;
     // Navigate: the page being left takes its results, and page begins.

@@ -74,6 +74,9 @@ public:
     virtual void dispose() { delete this; }
     // The dialog was ended by its countdown.
     virtual bool timedOut() const { return false; }
+    // The component's SetMarqueeProgressBar while the form runs: the bar on
+    // screen becomes a busy one or shows the position again.
+    virtual void setmarquee(bool busy) { static_cast<void>(busy); }
     // The component's Navigate while the form runs: the same window shows
     // fields, a page of its own, laid out as a new dialog is. False when the
     // form can show no other page.

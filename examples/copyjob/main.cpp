@@ -1,8 +1,8 @@
 // A copy job in one dialog window, opened without blocking the program's own
 // window: the first page asks with command links, the second shows a busy
-// bar while the job is prepared, the third a progress bar whose text names
-// the file being copied, the fourth reports. The main window's clock keeps
-// running all along.
+// bar while the job is prepared and then a progress bar whose text names the
+// file being copied, the third reports. The main window's clock keeps running
+// all along.
 //
 // With COPYJOB_AUTOPLAY set, the program answers every page itself and quits
 // with status 0 once the job has run to its report, so that an unattended
@@ -42,27 +42,21 @@ public:
         // The first link moves on to the next page instead of closing the window.
         ask_.OnButtonClick = [this](std::int32_t button) {
             if (button == 100)
-                ask_.Navigate(preparing_);
+                ask_.Navigate(copying_);
             return false;
-        };
-
-        preparing_.Title = ask_.Title;
-        preparing_.Instruction = "Preparing the copy";
-        preparing_.Content = "Looking for room on the card...";
-        preparing_.Options += TOption::doMarqueeProgressBar;
-        preparing_.CommonButtons = { TMsgDlgBtn::mbCancel };
-        preparing_.OnDialogProgress = [this](TObject *, std::int32_t &, TTaskDialogProgressState &) {
-            // The busy bar moves by itself; after a few ticks the job is ready.
-            if (++preparingTicks_ == 8)
-                preparing_.Navigate(copying_);
         };
 
         copying_.Title = ask_.Title;
         copying_.Instruction = "Copying the photos";
-        copying_.Content = "Starting...";
-        copying_.Options += TOption::doProgressBar;
+        copying_.Content = "Looking for room on the card...";
+        // A busy bar while the job is prepared, then the files one by one.
+        copying_.Options += TOption::doMarqueeProgressBar;
         copying_.CommonButtons = { TMsgDlgBtn::mbCancel };
         copying_.OnDialogProgress = [this](TObject *, std::int32_t &position, TTaskDialogProgressState &) {
+            if (++preparingTicks_ < 8)
+                return;
+            if (preparingTicks_ == 8)
+                copying_.SetMarqueeProgressBar(false);
             if (copied_ == files_.size()) {
                 copying_.Navigate(report_);
                 return;
@@ -87,6 +81,7 @@ public:
     {
         copied_ = 0;
         preparingTicks_ = 0;
+        copying_.Options += TOption::doMarqueeProgressBar;
         report_.Content = std::to_string(files_.size()) + " photos copied.";
         ask_.Open([this, done](std::int32_t result) {
             if (result == ResultOK)
@@ -109,7 +104,6 @@ public:
 
 private:
     TTaskDialog ask_;
-    TTaskDialog preparing_;
     TTaskDialog copying_;
     TTaskDialog report_;
     std::vector<std::string> files_;

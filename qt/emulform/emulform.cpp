@@ -628,6 +628,22 @@ void Temulatedform::onbuttonClick(QPushButton *Sender)
     setModalResult(Sender->property(ModalResultProperty).toInt());
 }
 
+void Temulatedform::setmarquee(bool busy)
+{
+    if (busy)
+        Options += TOption::doMarqueeProgressBar;
+    else
+        Options -= TOption::doMarqueeProgressBar;
+    if (!progressbar)
+        return;
+    // An empty range makes the bar a busy one; the next tick gives a normal
+    // one its position again.
+    if (busy)
+        progressbar->setRange(0, 0);
+    else
+        progressbar->setRange(MinProgressBar, MaxProgressBar);
+}
+
 bool Temulatedform::pressheld(std::int32_t number)
 {
     if (!OnButtonClick)

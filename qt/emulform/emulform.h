@@ -149,6 +149,7 @@ public:
     bool timedOut() const override { return timedout_; }
     void setElementText(TTaskDialogElement element, const std::string &text) override;
     bool navigate(const TEmulatedHandOver &fields) override;
+    void setmarquee(bool busy) override;
 
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.

@@ -173,6 +173,7 @@ protected:
     TTaskDialog copying;
     TTaskDialog report;
     int ticks = 0;
+    int busyMaximum = -1;
 
     void SetUp() override
     {
@@ -186,13 +187,21 @@ protected:
                 ask.Navigate(copying);
             return false;
         };
+        // A busy bar while the job is prepared, then the position.
         copying.Instruction = "Copying";
-        copying.Options += TOption::doProgressBar;
+        copying.Options += TOption::doMarqueeProgressBar;
         copying.CommonButtons = { TMsgDlgBtn::mbCancel };
         copying.OnDialogProgress = [this](TObject *, std::int32_t &position, TTaskDialogProgressState &) {
+            if (++ticks <= 2) {
+                if (ticks == 1 && runningForm() && progressbar(*runningForm()))
+                    busyMaximum = progressbar(*runningForm())->maximum();
+                if (ticks == 2)
+                    copying.SetMarqueeProgressBar(false);
+                return;
+            }
             position += 25;
-            copying.SetElementText(TTaskDialogElement::Content, "photo" + std::to_string(++ticks) + ".jpg");
-            if (ticks == 4)
+            copying.SetElementText(TTaskDialogElement::Content, "photo" + std::to_string(ticks) + ".jpg");
+            if (ticks == 6)
                 copying.Navigate(report);
         };
         report.Instruction = "The photos are on the card";
@@ -210,6 +219,8 @@ TEST_P(CopyWizard, EndsWithTheLastPagesButtonAndEachPageKeepsItsResults)
     HideCounter hides;
     int hidesBetweenPages = -1;
     QString copyingText;
+    int laterMaximum = -1;
+    int laterValue = -1;
     ModalDriver driver;
     driver
         .step([] { return runningForm() && settled(*runningForm()); },
@@ -219,8 +230,12 @@ TEST_P(CopyWizard, EndsWithTheLastPagesButtonAndEachPageKeepsItsResults)
                 // The press goes through the host's handler, which shows the next page.
                 ask.ClickButton(100);
             })
-        .step([&] { return runningForm() == window && progressbar(*window) && ticks >= 2; },
-            [&] { copyingText = redit(*window)->toPlainText(); })
+        .step([&] { return runningForm() == window && progressbar(*window) && ticks >= 4; },
+            [&] {
+                copyingText = redit(*window)->toPlainText();
+                laterMaximum = progressbar(*window)->maximum();
+                laterValue = progressbar(*window)->value();
+            })
         .step([&] { return runningForm() == window && radio(*window, 2) && settled(*window); },
             [&] {
                 hidesBetweenPages = hides.hides;
@@ -240,6 +255,9 @@ TEST_P(CopyWizard, EndsWithTheLastPagesButtonAndEachPageKeepsItsResults)
     EXPECT_EQ(results, std::vector<std::int32_t> { ResultOK });
     EXPECT_EQ(hidesBetweenPages, 0) << "the window closed between pages";
     EXPECT_TRUE(copyingText.contains(QLatin1String("photo"))) << copyingText.toStdString();
+    EXPECT_EQ(busyMaximum, 0) << "the page did not start with a busy bar";
+    EXPECT_EQ(laterMaximum, 100);
+    EXPECT_GE(laterValue, 25);
     EXPECT_EQ(report.RadioButtonResult(), 201);
     EXPECT_TRUE(report.VerifyResult());
     EXPECT_FALSE(ask.VerifyResult());

@@ -665,6 +665,8 @@ void pagesShareOneWindow()
     first.AddCustombutton("Next");
     second.Instruction = "Page two";
     second.CommonButtons = { TMsgDlgBtn::mbCancel };
+    // The second page starts with a busy bar and switches it to a normal one.
+    second.Options = { TOption::doMarqueeProgressBar };
     third.Instruction = "Page three";
     third.CommonButtons = { TMsgDlgBtn::mbOK };
     third.AddRadiobutton("Keep");
@@ -697,8 +699,21 @@ void pagesShareOneWindow()
             first.ClickButton(IDCANCEL);
     };
     int secondTicks = 0;
-    second.OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) {
-        if (++secondTicks == 2) {
+    bool busyFirst = false;
+    bool normalThen = false;
+    const auto barIsBusy = [] {
+        const HWND bar = firstChild(FindWindowA(nullptr, "Three pages"),
+            [](HWND child) { return lstrcmpiA(classOf(child).c_str(), "msctls_progress32") == 0; });
+        return bar && (GetWindowLongA(bar, GWL_STYLE) & MarqueeStyle) != 0;
+    };
+    second.OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) {
+        pos = 50;
+        if (++secondTicks == 1) {
+            busyFirst = barIsBusy();
+            second.SetMarqueeProgressBar(false);
+        }
+        if (secondTicks == 2) {
+            normalThen = !barIsBusy();
             seen(u"Page two");
             second.Navigate(third);
         }
@@ -727,6 +742,7 @@ void pagesShareOneWindow()
         got(platform.of(TDM_NAVIGATE_PAGE).size()));
     check(third.RadioButtonResult() == 201, "the third page's radio button comes back to its component",
         got(third.RadioButtonResult()));
+    check(busyFirst && normalThen, "a page's busy bar switches to a normal one");
 }
 
 int main()

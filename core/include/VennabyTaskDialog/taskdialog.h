@@ -127,6 +127,11 @@ public:
     // again: it grows or shrinks, stays on the screen and keeps its expanded
     // state and the focus. Otherwise only the member changes.
     void SetElementText(TTaskDialogElement Element, const std::string &Text);
+    // Switches the progress bar between a busy bar (true) and one that shows
+    // the handler's position (false), and the options with it (a busy bar
+    // switched off leaves doProgressBar). While the dialog is shown with a progress bar the bar on
+    // screen changes at once; otherwise only the option changes.
+    void SetMarqueeProgressBar(bool Busy);
     // Pages: while this component's dialog is on screen (from OnButtonClick,
     // the progress handler, a timer, a link handler), the same window shows
     // Page's description instead, all of it, laid out as a new dialog is;
