@@ -37,76 +37,6 @@ void saveShot(QWidget &form, const char *name)
         form.grab().save(qEnvironmentVariable("TD_CMDLINK_SHOT") + QString::fromLatin1(name) + ".png");
 }
 
-// The accessible interface of link index (1-based) of the form's white panel, or null.
-QAccessibleInterface *findLink(Temulatedform &f, int index)
-{
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Panel1(f));
-    int seen = 0;
-    for (int i = 0; panel && i < panel->childCount(); ++i) {
-        QAccessibleInterface *child = panel->child(i);
-        if (child && !child->object() && ++seen == index)
-            return child;
-    }
-    return nullptr;
-}
-
-QAccessibleInterface *accessibleLink(Temulatedform &f, int index)
-{
-    QAccessibleInterface *link = findLink(f, index);
-    if (!link)
-        ADD_FAILURE() << "no accessible link " << index;
-    return link;
-}
-
-// Link index's box in the white panel, as assistive technology gets it.
-QRect linkRect(Temulatedform &f, int index)
-{
-    QAccessibleInterface *link = accessibleLink(f, index);
-    if (!link)
-        return {};
-    const QRect box = link->rect();
-    return QRect(Panel1(f)->mapFromGlobal(box.topLeft()), box.size());
-}
-
-// The link that shows the keyboard focus; 0 when none does.
-int focusedLink(Temulatedform &f)
-{
-    int found = 0;
-    for (int i = 1; QAccessibleInterface *link = findLink(f, i); ++i)
-        if (link->state().focused) {
-            EXPECT_EQ(found, 0) << "links " << found << " and " << i << " both show the focus";
-            found = i;
-        }
-    return found;
-}
-
-QPoint centre(Temulatedform &f, int link)
-{
-    return linkRect(f, link).center();
-}
-
-// How a link looks on screen, told by the fills of its outer and inner box.
-enum Look { Normal, Hot, Focused, Pressed, Unknown };
-
-Look lookOf(Temulatedform &f, int index)
-{
-    const QImage image = Panel1(f)->grab().toImage();
-    const QRect box = linkRect(f, index);
-    const QColor outer(image.pixel(box.left() + 1, box.center().y()));
-    const QColor inner(image.pixel(box.right() - 6, box.center().y()));
-    const QColor white(255, 255, 255);
-    const QColor grey(200, 200, 200);
-    if (outer == white && inner == white)
-        return Normal;
-    if (outer == grey && inner == QColor(250, 250, 250))
-        return Hot;
-    if (outer == QColor(161, 221, 253) && inner == white)
-        return Focused;
-    if (outer == grey && inner == QColor(240, 240, 240))
-        return Pressed;
-    return Unknown;
-}
-
 // --- Layout ------------------------------------------------------------------
 
 TEST_F(CmdLinks, LayoutGivesBandsOfTheWrappedLinesAndOverlapsNeighbours)
@@ -170,21 +100,21 @@ TEST_P(CmdLinkLooks, FillsAndTextColourOfEachState)
         [](TEmulatedHandOver &h) { h.Icon = IconQuestion; }));
     runModal(*form, [&](Temulatedform &f) {
         // Link 2 brought into the state under test as the user would.
-        switch (c.state) {
-        case Hot:
+        switch (static_cast<LinkLook>(c.state)) {
+        case LinkLook::Hot:
             QTest::mouseMove(Panel1(f), centre(f, 2));
             break;
-        case Focused:
+        case LinkLook::Focused:
             QTest::keyClick(Panel1(f), Qt::Key_Down);
             break;
-        case Pressed:
+        case LinkLook::Pressed:
             QTest::mousePress(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
             break;
         default:
             break;
         }
         const QImage image = Panel1(f)->grab().toImage();
-        if (c.state == Pressed)
+        if (static_cast<LinkLook>(c.state) == LinkLook::Pressed)
             QTest::mouseRelease(Panel1(f), Qt::LeftButton, {}, QPoint(2, 2));
         const QRect box = linkRect(f, 2);
         const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
@@ -214,9 +144,9 @@ TEST_F(CmdLinks, LinksSurviveARepaintAndShowTheFirstFocused)
     auto form = makeForm(links({ "First", "Second" }));
     runModal(*form, [](Temulatedform &f) {
         EXPECT_EQ(focusedLink(f), 1);
-        EXPECT_EQ(lookOf(f, 2), Normal);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal);
         Panel1(f)->repaint();
-        EXPECT_EQ(lookOf(f, 1), Focused);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused);
     });
 }
 
@@ -227,14 +157,14 @@ TEST_F(CmdLinks, HoverLightsTheLinkAndLeavingTheColumnPutsItBack)
     auto form = makeForm(links({ "First", "Second", "Third" }));
     runModal(*form, [](Temulatedform &f) {
         QTest::mouseMove(Panel1(f), centre(f, 2));
-        EXPECT_EQ(lookOf(f, 2), Hot);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Hot);
         QTest::mouseMove(Panel1(f), centre(f, 3));
-        EXPECT_EQ(lookOf(f, 2), Normal);
-        EXPECT_EQ(lookOf(f, 3), Hot);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal);
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Hot);
         // Beside the column, on the white panel.
         QTest::mouseMove(Panel1(f), QPoint(2, centre(f, 3).y()));
-        EXPECT_EQ(lookOf(f, 3), Normal);
-        EXPECT_EQ(lookOf(f, 1), Focused) << "the focused link keeps its look";
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Normal);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused) << "the focused link keeps its look";
     });
 }
 
@@ -244,10 +174,10 @@ TEST_F(CmdLinks, PressOnLinkThreeTakesTheFocusAndReleasingOutsideKeepsIt)
     const int result = runModal(*form, [](Temulatedform &f) {
         QTest::mousePress(Panel1(f), Qt::LeftButton, {}, centre(f, 3));
         EXPECT_EQ(focusedLink(f), 3);
-        EXPECT_EQ(lookOf(f, 3), Pressed);
-        EXPECT_EQ(lookOf(f, 1), Normal);
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Pressed);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Normal);
         QTest::mouseRelease(Panel1(f), Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_EQ(lookOf(f, 3), Focused) << "the focused look after the release";
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Focused) << "the focused look after the release";
         EXPECT_EQ(f.ModalResult(), 0) << "released outside: no click on the link";
     });
     EXPECT_EQ(result, LeftOpen);
@@ -298,7 +228,7 @@ TEST_P(CmdLinkKeys, MoveTheFocusAroundTheColumn)
         for (Qt::Key key : c.keys)
             QTest::keyClick(focused(f), key);
         EXPECT_EQ(focusedLink(f), c.focused);
-        EXPECT_EQ(lookOf(f, c.focused), Focused);
+        EXPECT_EQ(lookOf(f, c.focused), LinkLook::Focused);
         EXPECT_EQ(f.ModalResult(), 0);
     });
 }
@@ -477,7 +407,7 @@ TEST_F(CmdLinks, ADisabledLinkIsGreyedAndIgnoresMouseKeysAndClickButton)
         saveShot(f, "Disabled");
 
         QTest::mouseMove(Panel1(f), centre(f, 2));
-        EXPECT_EQ(lookOf(f, 2), Normal) << "no hot look";
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal) << "no hot look";
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
         f.emulclickbutton(101);
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -683,7 +613,7 @@ TEST_F(CmdLinks, ExpandAndCollapseMoveTheLinksAndBringThemBack)
         QTest::mouseClick(image2(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(linkRect(f, 2), before);
-        EXPECT_EQ(lookOf(f, 1), Focused);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused);
     });
 }
 

@@ -132,7 +132,7 @@ TEST_F(EmulAccess, TextReadsTheExtraTextOnlyWhileItShows)
         record();
         for (bool collapse : { false, true }) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return Access::collapsed(f) == collapse; }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return isCollapsed(f) == collapse; }, 2000));
             ASSERT_TRUE(waitForExpansion(f));
             record();
         }
@@ -303,7 +303,7 @@ TEST_P(TextLinks, AreLinkChildrenOfTheTextWhereTheyShow)
     runModal(*form, [&](Temulatedform &f) {
         if (c.expand) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&f] { return !Access::collapsed(f); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return !isCollapsed(f); }, 2000));
             ASSERT_TRUE(waitForExpansion(f));
         }
         QAccessibleInterface *text = accessible(redit(f));
