@@ -588,6 +588,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
     auto form = makeForm(configureExpandable);
     runModal(*form, [](Temulatedform &f) {
         const Places before = places(f);
+        const int extra = extraTextHeight(f, "Extra details");
         EXPECT_TRUE(isCollapsed(f));
         EXPECT_EQ(lesslabel(f)->text(), "See details");
 
@@ -598,6 +599,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
         // The window grows by the height of the extra text, which then shows whole.
         const int delta = open.height - before.height;
         EXPECT_GT(delta, 20);
+        EXPECT_EQ(delta, extra);
         EXPECT_FALSE(redit(f)->verticalScrollBar()->isVisible());
         EXPECT_EQ(open.height, before.height + delta);
         EXPECT_EQ(open.panel1.height(), before.panel1.height() + delta);

@@ -144,15 +144,6 @@ QRect shownAt(QTextEdit &edit, const QString &what)
     return edit.cursorRect(cursor);
 }
 
-// The height the extra text takes in the text view: from where its first
-// line begins to the end of the text.
-int extraTextHeight(QTextEdit &edit, const QString &firstLine)
-{
-    QTextCursor end(edit.document());
-    end.movePosition(QTextCursor::End);
-    return edit.cursorRect(end).top() - shownAt(edit, firstLine).top();
-}
-
 bool inView(QTextEdit &edit, const QString &what)
 {
     const QRect r = shownAt(edit, what);
@@ -230,7 +221,7 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
             const QRect barBefore = progressbar(f)->geometry();
             const QRect room = available();
             // Expanding grows the window by the extra text's height, as far as the screen allows.
-            const int extra = extraTextHeight(*redit(f), "extra line 1");
+            const int extra = extraTextHeight(f, "extra line 1");
             const int grown = std::min(height + extra, room.height());
 
             EventCounter resizes(&f, QEvent::Resize);

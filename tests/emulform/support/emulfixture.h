@@ -20,10 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -248,6 +251,21 @@ inline QRect footerIconRect(QWidget &form)
 
 // The dialog shows its extra text collapsed, as the expand control tells
 // assistive technology; the dialog must have extra text.
+// The height the extra text takes in the text view: from the top of its
+// first line, which begins with firstLine, to the end of the text. Expanding
+// grows the window by as much, as far as the screen allows.
+inline int extraTextHeight(QWidget &form, const QString &firstLine)
+{
+    QTextEdit &edit = *redit(form);
+    const int at = edit.document()->toPlainText().indexOf(firstLine);
+    EXPECT_GE(at, 0) << firstLine.toStdString();
+    QTextCursor first(edit.document());
+    first.setPosition(std::max(at, 0));
+    QTextCursor end(edit.document());
+    end.movePosition(QTextCursor::End);
+    return edit.cursorRect(end).top() - edit.cursorRect(first).top();
+}
+
 // The dialog shows its extra text, as the expand control tells assistive
 // technology; false for a dialog without extra text.
 inline bool isExpanded(QWidget &form)
