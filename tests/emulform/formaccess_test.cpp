@@ -255,17 +255,6 @@ const char *const LinkedContent
       "second</a> page.";
 const char *const LinkedExtra = "Also <a href=\"http://c.example/\">the third</a>.";
 
-// The text view's children that are links, in order.
-std::vector<QAccessibleInterface *> textLinks(Temulatedform &f)
-{
-    std::vector<QAccessibleInterface *> found;
-    QAccessibleInterface *text = accessible(redit(f));
-    for (int i = 0; text && i < text->childCount(); ++i)
-        if (QAccessibleInterface *child = text->child(i); child && child->role() == QAccessible::Link)
-            found.push_back(child);
-    return found;
-}
-
 std::vector<std::string> names(const std::vector<QAccessibleInterface *> &links)
 {
     std::vector<std::string> found;

@@ -33,8 +33,8 @@
 #include <string>
 #include <vector>
 
-// What the form holds from its creation, before any hand-over, which no
-// control shows.
+// What no control shows: the values the form holds from its creation,
+// before any hand-over, and the lines a command link is wrapped into.
 class TemulatedformTestAccess {
 public:
     static TTaskDialog *dialog(const Temulatedform &f) { return f.dialog; }
@@ -45,6 +45,14 @@ public:
     static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
     static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
     static bool collapsed(const Temulatedform &f) { return f.collapsed; }
+    // A command link's caption as wrapped into lines (a line feed separates
+    // the caption from the note), and its count of caption and note lines:
+    // what the link paints, which its accessible text gives as one line.
+    static std::string caption(const Temulatedform &f, int i)
+    {
+        return f.buttons[static_cast<std::size_t>(i - 1)].caption;
+    }
+    static const emulform::tcmdbtn &linkRecord(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)]; }
 };
 using Access = TemulatedformTestAccess;
 
