@@ -3,7 +3,6 @@
 #include "support/fakeplatform.h"
 
 #include "VennabyTaskDialog/taskdialog.h"
-#include "core/taskdialog_p.h"
 
 #include <gtest/gtest.h>
 
@@ -126,11 +125,12 @@ TEST_F(RememberedAnswers, ARememberedAnswerSkipsTheDialog)
     EXPECT_EQ(dialog.RadioButtonResult(), 202);
     // The component is left as a shown dialog leaves it.
     EXPECT_TRUE(dialog.CommonButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(dialog).RadioButtonCount, 0);
-    // Another key, or none, shows the dialog.
+    // Another key, or none, shows the dialog, without the buttons of the skipped one.
     dialog.DontAskAgainKey = "other";
     platform.form.result = 1;
     EXPECT_EQ(dialog.Execute(), 1);
+    ASSERT_TRUE(platform.form.handedOver);
+    EXPECT_EQ(platform.form.handedOver->radiocount, 0);
     dialog.DontAskAgainKey.clear();
     EXPECT_EQ(dialog.Execute(), 1);
     EXPECT_EQ(platform.form.created, 2);
@@ -181,7 +181,9 @@ TEST_F(RememberedAnswers, ClearAllForgetsTheHostsAdditions)
     dialog.MainIconName = "document-save";
     dialog.FooterIconName = "help.svg";
     dialog.OnHyperlinkClick = [](const std::string &) { return true; };
-    TTaskDialogPrivate::get(dialog).FTimedOut = true;
+    platform.form.timedOut = true;
+    dialog.Execute();
+    ASSERT_TRUE(dialog.TimedOut());
     dialog.ClearAll();
     EXPECT_TRUE(dialog.DontAskAgainKey.empty());
     EXPECT_EQ(dialog.TimeoutSeconds, 0);

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-using namespace taskdialogunit;
-
 namespace {
 
 struct RecordedButton {
@@ -145,6 +143,20 @@ protected:
         return out;
     }
     const Seen &seen() const { return *fake.seen; }
+    // The callback the component hands the service, taken from a run that
+    // leaves the test's service, messages and owner window as they were.
+    TTaskDialogCallback serviceCallback()
+    {
+        const FakeService saved = fake;
+        const TWindowHandle parent = dialog->ParentWindow;
+        fake = FakeService {};
+        dialog->Execute();
+        const TTaskDialogCallback callback = fake.seen ? fake.seen->config.pfCallback : nullptr;
+        fake = saved;
+        dialog->ParentWindow = parent;
+        messages.clear();
+        return callback;
+    }
     // The record is packed: its fields are read by value, never bound to references.
     template <class T> static T value(T field) { return field; }
 
@@ -242,7 +254,7 @@ TEST_F(NativeTest, RecordCarriesTheDescription)
     EXPECT_EQ(value(c.dwCommonButtons), 0);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c.pszMainIcon), 32515u);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c.pszFooterIcon), 32518u);
-    EXPECT_EQ(value(c.pfCallback), &DialogCallback);
+    EXPECT_NE(value(c.pfCallback), nullptr);
     EXPECT_EQ(value(c.lpCallbackData), 0);
     EXPECT_EQ(value(c.cxWidth), 0u);
     EXPECT_EQ(value(c.cButtons), 0u);
@@ -430,10 +442,11 @@ TEST(NativeFailureText, NamesTheCode)
 
 TEST_F(NativeTest, CallbackWithoutCurrentDialogAnswersSFalse)
 {
+    const TTaskDialogCallback callback = serviceCallback();
+    ASSERT_NE(callback, nullptr);
     dialog.reset(); // the destroyed component is no longer current
-    ASSERT_EQ(CurrentDialog, nullptr);
-    EXPECT_EQ(DialogCallback(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0), TD_S_FALSE);
-    EXPECT_EQ(DialogCallback(DialogHwnd, TDN_TIMER, 0, 0, 0), TD_S_FALSE);
+    EXPECT_EQ(callback(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0), TD_S_FALSE);
+    EXPECT_EQ(callback(DialogHwnd, TDN_TIMER, 0, 0, 0), TD_S_FALSE);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -443,11 +456,12 @@ TEST_F(NativeTest, ConstructionSendsTheRangeForEveryDialog)
         std::int32_t min, max;
         std::intptr_t lParam;
     } cases[] = { { 0, 100, 100 << 16 }, { 50, 150, (150 << 16) | 50 }, { -1, 0, 0xFFFF } };
+    const TTaskDialogCallback callback = serviceCallback();
     for (const auto &c : cases) {
         messages.clear();
         dialog->setMinProgressBar(c.min);
         dialog->setMaxProgressBar(c.max);
-        EXPECT_EQ(DialogCallback(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0), TD_S_OK);
+        EXPECT_EQ(callback(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0), TD_S_OK);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].window, DialogHwnd);
         EXPECT_EQ(messages[0].msg, TDM_SET_PROGRESS_BAR_RANGE);
@@ -458,13 +472,19 @@ TEST_F(NativeTest, ConstructionSendsTheRangeForEveryDialog)
 
 TEST_F(NativeTest, OtherNotificationsOnlyRememberTheWindow)
 {
+    const TTaskDialogCallback callback = serviceCallback();
     for (std::uint32_t code : { TDN_CREATED, TDN_BUTTON_CLICKED, TDN_RADIO_BUTTON_CLICKED, TDN_VERIFICATION_CLICKED,
              TDN_HELP, TDN_EXPANDO_BUTTON_CLICKED, TDN_DESTROYED }) {
-        TTaskDialogPrivate::get(*dialog).DialogWindow = 0;
-        EXPECT_EQ(DialogCallback(DialogHwnd + code, code, 1, 0, 0), TD_S_OK);
-        EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, DialogHwnd + code);
+        SCOPED_TRACE(code);
+        messages.clear();
+        EXPECT_EQ(callback(DialogHwnd + code, code, 1, 0, 0), TD_S_OK);
+        EXPECT_TRUE(messages.empty());
+        // A click goes to the window the notification came from (and forgets it).
+        dialog->ClickButton(7);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].msg, TDM_CLICK_BUTTON);
+        EXPECT_EQ(messages[0].window, DialogHwnd + code);
     }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(NativeTest, HyperlinksOpenOnlyWebAndMailAddresses)
@@ -480,16 +500,17 @@ TEST_F(NativeTest, HyperlinksOpenOnlyWebAndMailAddresses)
         { u"file:///etc/passwd", nullptr },
         { u"calc", nullptr },
     };
+    const TTaskDialogCallback callback = serviceCallback();
     for (const auto &c : cases) {
         opened.clear();
-        EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(c.target), 0),
-            TD_S_OK);
+        EXPECT_EQ(
+            callback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(c.target), 0), TD_S_OK);
         if (c.opened)
             EXPECT_EQ(opened, std::vector<std::string> { c.opened });
         else
             EXPECT_TRUE(opened.empty());
     }
-    EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, 0, 0), TD_S_OK);
+    EXPECT_EQ(callback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, 0, 0), TD_S_OK);
 }
 
 TEST_F(NativeTest, TheHostsLinkHandlerComesFirst)
@@ -504,6 +525,7 @@ TEST_F(NativeTest, TheHostsLinkHandlerComesFirst)
         { "left to the opener", false, false, { "https://example.com/help" } },
         { "failing", false, true, {} },
     };
+    const TTaskDialogCallback callback = serviceCallback();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
@@ -514,7 +536,7 @@ TEST_F(NativeTest, TheHostsLinkHandlerComesFirst)
                 throw std::runtime_error("host failed");
             return c.handled;
         };
-        EXPECT_EQ(DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0,
+        EXPECT_EQ(callback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0,
                       reinterpret_cast<std::intptr_t>(u"https://example.com/help"), 0),
             TD_S_OK);
         EXPECT_EQ(asked, std::vector<std::string> { "https://example.com/help" });
@@ -524,12 +546,12 @@ TEST_F(NativeTest, TheHostsLinkHandlerComesFirst)
 
 TEST_F(NativeTest, LinkHandlerThatDeletesTheComponentOpensNothing)
 {
+    const TTaskDialogCallback callback = serviceCallback();
     dialog->OnHyperlinkClick = [this](const std::string &) {
         dialog.reset();
         return false;
     };
-    EXPECT_EQ(
-        DialogCallback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(u"https://a.example"), 0),
+    EXPECT_EQ(callback(DialogHwnd, TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<std::intptr_t>(u"https://a.example"), 0),
         TD_S_OK);
     EXPECT_TRUE(opened.empty());
 }
@@ -686,13 +708,19 @@ TEST_F(NativeTest, ProgressTickClampsAndGuardsTheDivision)
         { "widest range", INT_MIN, INT_MAX, INT_MAX, u"49% done", INT_MAX },
         { "far below the widest range", INT_MIN, INT_MAX, INT_MIN, u"-50% done", INT_MIN },
     };
+    const TTaskDialogCallback callback = serviceCallback();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         dialog->setMinProgressBar(c.min);
         dialog->setMaxProgressBar(c.max);
-        dialog->OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) { pos = c.pos; };
-        EXPECT_EQ(DialogCallback(DialogHwnd, TDN_TIMER, 0, 0, 0), TD_S_OK);
+        std::vector<std::int32_t> handed;
+        dialog->OnDialogProgress = [&](TObject *, std::int32_t &pos, TTaskDialogProgressState &) {
+            handed.push_back(pos);
+            if (handed.size() == 1)
+                pos = c.pos;
+        };
+        EXPECT_EQ(callback(DialogHwnd, TDN_TIMER, 0, 0, 0), TD_S_OK);
         const auto texts = doneTexts();
         if (c.text)
             EXPECT_EQ(texts, std::vector<std::u16string> { c.text });
@@ -701,7 +729,10 @@ TEST_F(NativeTest, ProgressTickClampsAndGuardsTheDivision)
         const auto positions = messagesOf(TDM_SET_PROGRESS_BAR_POS);
         ASSERT_EQ(positions.size(), 1u);
         EXPECT_EQ(static_cast<std::int32_t>(positions[0].wParam), c.sentPos);
-        EXPECT_EQ(ProgressPosition, c.sentPos);
+        // The next tick hands the handler the position sent.
+        callback(DialogHwnd, TDN_TIMER, 0, 0, 0);
+        ASSERT_EQ(handed.size(), 2u);
+        EXPECT_EQ(handed[1], c.sentPos);
     }
 }
 
@@ -722,8 +753,14 @@ TEST_F(NativeTest, OneStateMessagePerChange)
     EXPECT_EQ(states[0].wParam, PBST_PAUSED);
     EXPECT_EQ(states[1].wParam, PBST_ERROR);
     EXPECT_EQ(states[0].lParam, 0);
-    // The last state sent survives the call.
-    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).ProgressState, TTaskDialogProgressState::psErrors);
+    // The last state sent survives the call: the next dialog's handler starts from it.
+    std::optional<TTaskDialogProgressState> first;
+    dialog->OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &state) {
+        if (!first)
+            first = state;
+    };
+    dialog->Execute();
+    EXPECT_EQ(first, TTaskDialogProgressState::psErrors);
 }
 
 TEST_F(NativeTest, BusyBarMovesByItselfWhileTheHandlerRuns)
@@ -775,7 +812,6 @@ TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
             d->EnableButton(2, false);
             d->EnableButton(2, true);
             d->ClickButton(2);
-            EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
             d->EnableButton(1, false); // no window known until the next notification
         } else {
             d->EnableButton(1, true);
@@ -796,7 +832,6 @@ TEST_F(NativeTest, HandlerDrivesTheDialogThroughClickAndEnable)
     EXPECT_EQ(clicks[0].wParam, 2u);
     EXPECT_EQ(clicks[0].lParam, 0);
     // Forgotten once the dialog is gone: a later ClickButton reaches no window.
-    EXPECT_EQ(TTaskDialogPrivate::get(*dialog).DialogWindow, 0u);
     dialog->ClickButton(1);
     EXPECT_EQ(messagesOf(TDM_CLICK_BUTTON).size(), 1u);
 }

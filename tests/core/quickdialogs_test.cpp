@@ -32,6 +32,8 @@ struct Shown {
 // The service: records what it was given and answers with a button.
 std::optional<Shown> serviceSaw;
 std::int32_t serviceAnswer = 1;
+// The callback the service was last handed.
+TTaskDialogCallback serviceCallback = nullptr;
 
 std::string text(const char16_t *t)
 {
@@ -42,6 +44,7 @@ std::int32_t TD_STDCALL recordingService(
     const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
 {
     const auto &c = *static_cast<const TTASKDIALOGCONFIG *>(config);
+    serviceCallback = c.pfCallback;
     Shown s;
     s.icon = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(c.pszMainIcon));
     s.footerIcon = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(c.pszFooterIcon));
@@ -95,6 +98,7 @@ protected:
     void SetUp() override
     {
         serviceSaw.reset();
+        serviceCallback = nullptr;
         platform.setApplicationTitle("Ledger");
         platform.taskDialogIndirect = reinterpret_cast<void *>(&recordingService);
     }
@@ -327,7 +331,11 @@ TEST_F(QuickDialogs, OldStyleLeavesTheMembersAsTheHostSetThem)
     dialog.ShowErrorMessage("Other", "Text", "");
     EXPECT_EQ(dialog.Title, "Mine");
     EXPECT_EQ(dialog.Instruction, "Kept");
-    EXPECT_EQ(TTaskDialogPrivate::get(dialog).CustomButtonCount, 1);
+    // The next dialog still has the host's button.
+    take(Path::Emulated);
+    dialog.Execute();
+    ASSERT_TRUE(platform.form.handedOver);
+    EXPECT_EQ(fromForm(*platform.form.handedOver).customs, std::vector<std::string> { "Kept too" });
 }
 
 // Before Vista the emulated dialog runs directly: the escapes stay as typed,
@@ -340,7 +348,8 @@ TEST_F(QuickDialogs, PreVistaEmulationLeavesEscapesAndButtonsAsPassed)
     EXPECT_EQ(platform.form.handedOver->Instruction, "One\\nTwo");
 
     dialog.VerifySave("Report");
-    EXPECT_EQ(TTaskDialogPrivate::get(dialog).CustomButtonCount, 3) << "selections stay after the direct run";
+    dialog.Execute();
+    EXPECT_EQ(platform.form.handedOver->customcount, 3) << "selections stay after the direct run";
 
     dialog.ClearAll();
     dialog.Instruction = "One\\nTwo";
@@ -352,8 +361,13 @@ TEST_F(QuickDialogs, NativePathEmptiesTheSelectionsAfterwards)
 {
     take(Path::Native);
     dialog.VerifySave("Report");
-    EXPECT_EQ(TTaskDialogPrivate::get(dialog).CustomButtonCount, 0);
     EXPECT_TRUE(dialog.CommonButtons.empty());
+    ASSERT_TRUE(serviceSaw);
+    ASSERT_FALSE(serviceSaw->customs.empty());
+    dialog.Execute();
+    ASSERT_TRUE(serviceSaw);
+    EXPECT_TRUE(serviceSaw->customs.empty());
+    EXPECT_TRUE(serviceSaw->commonIds.empty());
 }
 
 TEST_F(QuickDialogs, AFailingEmulatedFormAnswersZero)
@@ -440,8 +454,9 @@ Members membersOf(TTaskDialog &d)
 std::function<void()> whileUp;
 
 std::int32_t TD_STDCALL serviceRunningWhileUp(
-    const void *, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
+    const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
 {
+    serviceCallback = static_cast<const TTASKDIALOGCONFIG *>(config)->pfCallback;
     if (whileUp)
         whileUp();
     *button = 1;
@@ -597,20 +612,29 @@ TEST_P(FreeFunctionShared, LeavesTheSharedStateAsItFoundIt)
     EXPECT_FALSE(IsVista());
     EXPECT_EQ(dialog.MinProgressBar(), 5);
     EXPECT_EQ(dialog.MaxProgressBar(), 60);
-    EXPECT_EQ(taskdialogunit::CurrentDialog, &dialog);
+    // The service's notifications reach the component again, not the gone temporary one.
+    ASSERT_NE(serviceCallback, nullptr);
+    int ticks = 0;
+    dialog.OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
+        EXPECT_EQ(sender, &dialog);
+        ++ticks;
+    };
+    EXPECT_EQ(serviceCallback(0x77, TDN_TIMER, 0, 0, 0), TD_S_OK);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(QuickDialogs, FreeFunctionNamesNoDestroyedComponentAsCurrent)
 {
     take(Path::Native);
     platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceRunningWhileUp);
+    // The host's component, the newest, goes while the free function's dialog is up.
     auto *host = new TTaskDialog;
-    ASSERT_EQ(taskdialogunit::CurrentDialog, host);
-    // The host's component goes while the free function's dialog is up.
     whileUp = [&] { delete host; };
     EXPECT_EQ(TaskDialogs::ShowMessage("I"), 1);
     whileUp = nullptr;
-    EXPECT_EQ(taskdialogunit::CurrentDialog, nullptr);
+    // No component takes the service's notifications; ASan reports one reaching the gone host.
+    ASSERT_NE(serviceCallback, nullptr);
+    EXPECT_EQ(serviceCallback(0x77, TDN_TIMER, 0, 0, 0), TD_S_FALSE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FreeFunctionShared, ::testing::ValuesIn(freeCalls),

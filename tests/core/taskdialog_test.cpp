@@ -2,7 +2,7 @@
 #include "support/fakeplatform.h"
 
 #include "VennabyTaskDialog/taskdialog.h"
-#include "core/taskdialog_p.h"
+#include "core/nativerecords.h"
 #include "system/utf.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +10,82 @@
 #include <functional>
 #include <vector>
 
-using namespace taskdialogunit;
-
 namespace {
 
-std::string captionOf(const TTASKDIALOG_BUTTON &b)
+// A button as the native service received it.
+struct ServiceButton {
+    std::int32_t id;
+    std::u16string caption;
+};
+
+// A task dialog service that copies what it is handed (its buffers die with
+// the call), runs the test's script through the component's callback while
+// the dialog is "up", then answers as the test set.
+struct NativeService {
+    std::function<void(TTaskDialogCallback)> script;
+    std::int32_t button = 1;
+    std::int32_t radio = 0;
+    std::int32_t verify = 0;
+    // Filled in by the call.
+    int calls = 0;
+    TTaskDialogCallback callback = nullptr;
+    std::vector<ServiceButton> buttons;
+    std::vector<ServiceButton> radioButtons;
+};
+NativeService *nativeService = nullptr;
+
+std::vector<ServiceButton> copyButtons(const TTASKDIALOG_BUTTON *list, std::uint32_t count)
 {
-    return tdplatform::Utf16ToUtf8(b.pszButtonText);
+    std::vector<ServiceButton> out;
+    for (std::uint32_t i = 0; i < count; ++i)
+        out.push_back({ list[i].nButtonID, list[i].pszButtonText ? list[i].pszButtonText : u"<null>" });
+    return out;
+}
+
+std::int32_t TD_STDCALL recordingService(
+    const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
+{
+    NativeService &s = *nativeService;
+    const auto &c = *static_cast<const TTASKDIALOGCONFIG *>(config);
+    ++s.calls;
+    s.callback = c.pfCallback;
+    s.buttons = copyButtons(c.pButtons, c.cButtons);
+    s.radioButtons = copyButtons(c.pRadioButtons, c.cRadioButtons);
+    if (s.script && c.pfCallback)
+        s.script(c.pfCallback);
+    *button = s.button;
+    *radio = s.radio;
+    *verify = s.verify;
+    return TD_S_OK;
+}
+
+// The dialog's window while the fake service runs.
+constexpr TWindowHandle ServiceWindow = 0x55;
+
+std::int32_t notify(TTaskDialogCallback callback, std::uint32_t msg)
+{
+    return callback(ServiceWindow, msg, 0, 0, 0);
 }
 
 class TaskDialogTest : public ::testing::Test {
 protected:
+    void TearDown() override { nativeService = nullptr; }
     RecordingPlatform platform;
+    NativeService service;
     std::unique_ptr<TTaskDialog> makeDialog() { return std::make_unique<TTaskDialog>(nullptr); }
+    // The next Execute takes the native path, to the recording service.
+    void useService()
+    {
+        nativeService = &service;
+        platform.taskDialogIndirect = reinterpret_cast<void *>(&recordingService);
+    }
 };
 
 TEST_F(TaskDialogTest, NewComponentHasItsDefaults)
 {
-    ProgressMin = 7;
-    ProgressMax = 9;
+    auto before = makeDialog();
+    before->setMinProgressBar(7);
+    before->setMaxProgressBar(9);
     auto d = makeDialog();
     EXPECT_EQ(d->Options, TOptions { TOption::doHyperlinks });
     EXPECT_EQ(d->DefaultButton, -1);
@@ -40,9 +97,50 @@ TEST_F(TaskDialogTest, NewComponentHasItsDefaults)
     EXPECT_TRUE(d->EmulateVistaOnNonVista);
     EXPECT_FALSE(d->UseOldDialogStyle);
     EXPECT_FALSE(d->TestNonVista());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CallbackProc, &DialogCallback);
-    EXPECT_EQ(CurrentDialog, d.get());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).ProgressState, TTaskDialogProgressState::psNormal);
+    // The service gets a callback, and the first tick hands the progress
+    // handler the normal state, so no state message goes out.
+    std::vector<TTaskDialogProgressState> seen;
+    d->OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &state) { seen.push_back(state); };
+    useService();
+    service.script = [](TTaskDialogCallback callback) { notify(callback, TDN_TIMER); };
+    d->Execute();
+    EXPECT_NE(service.callback, nullptr);
+    EXPECT_EQ(seen, std::vector { TTaskDialogProgressState::psNormal });
+    for (const SentMessage &m : platform.sent)
+        EXPECT_NE(m.msg, TDM_SET_PROGRESS_BAR_STATE);
+}
+
+// The service's callback carries no component: it acts on the one created
+// or executed last, and on none once that one is gone.
+TEST_F(TaskDialogTest, NotificationsReachTheComponentLastCreatedAndNoneOnceItIsGone)
+{
+    auto host = makeDialog();
+    int hostTicks = 0;
+    int otherTicks = 0;
+    const auto countOther = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) { ++otherTicks; };
+    host->OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) { ++hostTicks; };
+    std::vector<std::int32_t> answers;
+    useService();
+    service.script = [&](TTaskDialogCallback callback) {
+        answers.push_back(notify(callback, TDN_TIMER));
+        auto other = makeDialog();
+        other->OnDialogProgress = countOther;
+        answers.push_back(notify(callback, TDN_TIMER));
+        other.reset(); // ASan reports the callback reaching it afterwards
+        answers.push_back(notify(callback, TDN_TIMER));
+        // An owner frees its components, and they stop being current too.
+        auto owner = std::make_unique<TComponent>(nullptr);
+        auto *child = new TTaskDialog(owner.get());
+        EXPECT_EQ(child->Owner(), owner.get());
+        child->OnDialogProgress = countOther;
+        answers.push_back(notify(callback, TDN_TIMER));
+        owner.reset();
+        answers.push_back(notify(callback, TDN_TIMER));
+    };
+    host->Execute();
+    EXPECT_EQ(hostTicks, 1);
+    EXPECT_EQ(otherTicks, 2);
+    EXPECT_EQ(answers, (std::vector { TD_S_OK, TD_S_OK, TD_S_FALSE, TD_S_OK, TD_S_FALSE }));
 }
 
 TEST_F(TaskDialogTest, ButtonsAreNumberedInOrderAndRestartAfterClearing)
@@ -53,26 +151,32 @@ TEST_F(TaskDialogTest, ButtonsAreNumberedInOrderAndRestartAfterClearing)
     d->AddCustombutton("Three");
     d->AddRadiobutton("Red");
     d->AddRadiobutton("Green");
-    ASSERT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 3);
-    ASSERT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 2);
+    useService();
+    d->Execute();
     // Every pointer must follow its slot even after the store grew.
-    const char *customs[] = { "One", "Two", "Three" };
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[i].nButtonID, 100 + i);
-        EXPECT_EQ(captionOf(TTaskDialogPrivate::get(*d).CustomButtons[i]), customs[i]);
+    ASSERT_EQ(service.buttons.size(), 3u);
+    const char16_t *customs[] = { u"One", u"Two", u"Three" };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(service.buttons[i].id, 100 + static_cast<std::int32_t>(i));
+        EXPECT_EQ(service.buttons[i].caption, customs[i]);
     }
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[0].nButtonID, 200);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[1].nButtonID, 201);
-    EXPECT_EQ(captionOf(TTaskDialogPrivate::get(*d).RadioButtons[1]), "Green");
+    ASSERT_EQ(service.radioButtons.size(), 2u);
+    EXPECT_EQ(service.radioButtons[0].id, 200);
+    EXPECT_EQ(service.radioButtons[1].id, 201);
+    EXPECT_EQ(service.radioButtons[1].caption, u"Green");
 
+    d->AddCustombutton("Gone");
+    d->AddRadiobutton("Gone");
     d->ClearCustomButtons();
     d->ClearRadioButtons();
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 0);
-    EXPECT_TRUE(TTaskDialogPrivate::get(*d).CustomButtons.empty());
     d->AddCustombutton("Again");
     d->AddRadiobutton("Again");
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[0].nButtonID, 100);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtons[0].nButtonID, 200);
+    d->Execute();
+    ASSERT_EQ(service.buttons.size(), 1u);
+    EXPECT_EQ(service.buttons[0].id, 100);
+    EXPECT_EQ(service.buttons[0].caption, u"Again");
+    ASSERT_EQ(service.radioButtons.size(), 1u);
+    EXPECT_EQ(service.radioButtons[0].id, 200);
 }
 
 TEST_F(TaskDialogTest, CaptionLongerThanASlotIsCutAtACharacterBoundary)
@@ -82,11 +186,13 @@ TEST_F(TaskDialogTest, CaptionLongerThanASlotIsCutAtACharacterBoundary)
     // pair) that would straddle the 1000-unit limit.
     const std::string caption = std::string(999, 'x') + "\xF0\x9F\x98\x80" + "tail";
     d->AddCustombutton(caption);
-    const std::u16string stored(TTaskDialogPrivate::get(*d).CustomButtons[0].pszButtonText);
-    EXPECT_EQ(stored.size(), 999u);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomCaptions[0][999], u'\0');
     d->AddRadiobutton(std::string(5000, 'y'));
-    EXPECT_EQ(std::u16string(TTaskDialogPrivate::get(*d).RadioButtons[0].pszButtonText).size(), 1000u);
+    useService();
+    d->Execute();
+    ASSERT_EQ(service.buttons.size(), 1u);
+    EXPECT_EQ(service.buttons[0].caption, std::u16string(999, u'x'));
+    ASSERT_EQ(service.radioButtons.size(), 1u);
+    EXPECT_EQ(service.radioButtons[0].caption, std::u16string(1000, u'y'));
 }
 
 struct EscapeCase {
@@ -156,6 +262,18 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
 {
     auto a = makeDialog();
     auto b = makeDialog();
+    // A first run leaves results and a paused bar behind.
+    useService();
+    service.radio = 201;
+    service.verify = 1;
+    service.script = [](TTaskDialogCallback callback) { notify(callback, TDN_TIMER); };
+    a->OnDialogProgress = [](TObject *, std::int32_t &, TTaskDialogProgressState &state) {
+        state = TTaskDialogProgressState::psPaused;
+    };
+    a->Execute();
+    ASSERT_EQ(a->RadioButtonResult(), 201);
+    ASSERT_TRUE(a->VerifyResult());
+
     a->Title = a->Instruction = a->Content = a->Expandedtext = "x";
     a->Verificationtext = a->Footer = a->ExpandControlText = a->CollapseControlText = "x";
     a->CommonButtons = { TMsgDlgBtn::mbOK };
@@ -166,9 +284,6 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     a->Options = { TOption::doProgressBar };
     a->OnDialogProgress = [](TObject *, std::int32_t &, TTaskDialogProgressState &) {};
     a->DefaultButton = a->DefaultRadioButton = 3;
-    TTaskDialogPrivate::get(*a).ProgressState = TTaskDialogProgressState::psPaused;
-    TTaskDialogPrivate::get(*a).FRadioButtonResult = 201;
-    TTaskDialogPrivate::get(*a).FVerifyResult = true;
     a->EmulateVistaOnNonVista = false;
     a->UseOldDialogStyle = true;
     a->ParentWindow = 77;
@@ -180,8 +295,6 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
              &a->Footer, &a->ExpandControlText, &a->CollapseControlText })
         EXPECT_TRUE(text->empty());
     EXPECT_TRUE(a->CommonButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*a).CustomButtonCount, 0);
-    EXPECT_EQ(TTaskDialogPrivate::get(*a).RadioButtonCount, 0);
     EXPECT_EQ(a->Icon, 0);
     EXPECT_EQ(a->Footericon, 0);
     EXPECT_EQ(a->Helpcontext, 0);
@@ -189,7 +302,6 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     EXPECT_FALSE(a->OnDialogProgress);
     EXPECT_EQ(a->DefaultButton, -1);
     EXPECT_EQ(a->DefaultRadioButton, -1);
-    EXPECT_EQ(TTaskDialogPrivate::get(*a).ProgressState, TTaskDialogProgressState::psNormal);
     EXPECT_EQ(a->RadioButtonResult(), -1);
     EXPECT_FALSE(a->VerifyResult());
     EXPECT_EQ(b->MinProgressBar(), 0);
@@ -198,23 +310,17 @@ TEST_F(TaskDialogTest, ClearAllResetsTheDescriptionAndTheSharedRange)
     EXPECT_FALSE(a->EmulateVistaOnNonVista);
     EXPECT_TRUE(a->UseOldDialogStyle);
     EXPECT_EQ(a->ParentWindow, 77u);
-    EXPECT_EQ(TTaskDialogPrivate::get(*a).CustomCaptions.size(), 1u);
-}
 
-TEST_F(TaskDialogTest, DestroyedComponentIsNoLongerCurrent)
-{
-    auto d = makeDialog();
-    d.reset();
-    EXPECT_EQ(CurrentDialog, nullptr);
-}
-
-TEST_F(TaskDialogTest, OwnerFreesItsComponents)
-{
-    auto owner = std::make_unique<TComponent>(nullptr);
-    auto *child = new TTaskDialog(owner.get());
-    EXPECT_EQ(child->Owner(), owner.get());
-    owner.reset(); // frees child; ASan reports a leak or double free otherwise
-    EXPECT_EQ(CurrentDialog, nullptr);
+    // The next run shows no buttons, and its first tick starts from the normal state.
+    std::vector<TTaskDialogProgressState> seen;
+    a->OnDialogProgress = [&](TObject *, std::int32_t &, TTaskDialogProgressState &state) { seen.push_back(state); };
+    a->UseOldDialogStyle = false;
+    service.buttons = service.radioButtons = { { 0, u"stale" } };
+    a->Execute();
+    EXPECT_EQ(service.calls, 2);
+    EXPECT_TRUE(service.buttons.empty());
+    EXPECT_TRUE(service.radioButtons.empty());
+    EXPECT_EQ(seen, std::vector { TTaskDialogProgressState::psNormal });
 }
 
 // --- ClickButton and EnableButton on the native path -------------------------
@@ -225,30 +331,40 @@ TEST_F(TaskDialogTest, ClickButtonSendsOnceAndForgetsTheWindow)
     d->ClickButton(1); // no window known
     EXPECT_TRUE(platform.sent.empty());
 
-    TTaskDialogPrivate::get(*d).DialogWindow = 0x55;
-    d->EnableButton(2, false);
-    d->EnableButton(2, true);
-    d->ClickButton(2);
-    d->EnableButton(2, true); // until the next notification there is no window
+    useService();
+    service.script = [&](TTaskDialogCallback callback) {
+        notify(callback, TDN_CREATED);
+        d->EnableButton(2, false);
+        d->EnableButton(2, true);
+        d->ClickButton(2);
+        d->EnableButton(2, true); // until the next notification there is no window
+    };
+    d->Execute();
     ASSERT_EQ(platform.sent.size(), 3u);
     EXPECT_EQ(platform.sent[0].msg, 1135u);
     EXPECT_EQ(platform.sent[0].wParam, 2u);
     EXPECT_EQ(platform.sent[0].lParam, 0);
     EXPECT_EQ(platform.sent[1].lParam, 1);
     EXPECT_EQ(platform.sent[2].msg, 1126u);
-    EXPECT_EQ(platform.sent[2].window, 0x55u);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
+    EXPECT_EQ(platform.sent[2].window, ServiceWindow);
 }
 
 TEST_F(TaskDialogTest, ClickButtonBeforeVistaSendsNothing)
 {
     auto d = makeDialog();
-    d->setTestNonVista(true);
-    TTaskDialogPrivate::get(*d).DialogWindow = 0x55;
-    d->EnableButton(2, true);
-    d->ClickButton(2);
+    useService();
+    service.script = [&](TTaskDialogCallback callback) {
+        notify(callback, TDN_CREATED);
+        d->setTestNonVista(true);
+        d->EnableButton(2, true);
+        d->ClickButton(2);
+        // The click forgot the window even though it sent nothing.
+        d->setTestNonVista(false);
+        d->EnableButton(2, true);
+    };
+    d->Execute();
+    EXPECT_EQ(service.calls, 1);
     EXPECT_TRUE(platform.sent.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
 }
 
 // --- Path selection ------------------------------------------------------------
@@ -311,18 +427,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, PathSelection,
 // What the dialog on screen does while it is up (set by each test).
 std::function<void()> whileShown;
 
-std::int32_t TD_STDCALL serviceThatRunsHandlers(
-    const void *, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
-{
-    ++serviceCalls;
-    if (whileShown)
-        whileShown();
-    *button = 1;
-    *radio = 0;
-    *verify = 0;
-    return 0;
-}
-
 struct ReentryCase {
     const char *name;
     Path path;
@@ -338,42 +442,47 @@ TEST_P(SecondExecute, IsRefusedWithThePathsFailureAndLeavesTheRunningDialogAlone
 {
     const ReentryCase &c = GetParam();
     auto d = makeDialog();
-    TTaskDialogPrivate &in = TTaskDialogPrivate::get(*d);
     d->UseOldDialogStyle = c.path == Path::Old;
-    if (c.path == Path::Native)
-        platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceThatRunsHandlers);
+    if (c.path == Path::Native) {
+        useService();
+        service.script = [](TTaskDialogCallback callback) {
+            notify(callback, TDN_CREATED);
+            whileShown();
+        };
+    }
     d->AddCustombutton("Go");
     d->CommonButtons = { TMsgDlgBtn::mbOK };
 
     std::int32_t inner = 12345;
-    TEmulatedFormLink *formBefore = nullptr;
-    TEmulatedFormLink *formAfter = nullptr;
-    std::int32_t customAfter = -1;
     TMsgDlgButtons commonAfter;
     // As a timer or a click on another window would, from inside the run.
     whileShown = [&] {
-        formBefore = in.RunningForm;
         inner = d->Execute();
-        formAfter = in.RunningForm;
-        customAfter = in.CustomButtonCount;
         commonAfter = d->CommonButtons;
+        // The running dialog is still the one the component acts on.
+        d->EnableButton(5, false);
     };
     platform.form.duringRun = whileShown;
     platform.messageDialogHandler = [&](const std::string &, TMsgDlgType, TMsgDlgButtons, std::int32_t) {
         whileShown();
         return 1;
     };
-    serviceCalls = 0;
 
     EXPECT_EQ(d->Execute(), 1);
     EXPECT_EQ(inner, c.refusedWith);
-    // The running dialog keeps its form link and its buttons.
-    EXPECT_EQ(formAfter, formBefore);
-    EXPECT_EQ(customAfter, 1);
     EXPECT_EQ(commonAfter, (TMsgDlgButtons { TMsgDlgBtn::mbOK }));
+    using Enabled = std::vector<std::pair<std::int32_t, bool>>;
+    EXPECT_EQ(platform.form.enabled, c.path == Path::Emulated ? (Enabled { { 5, false } }) : Enabled {});
+    if (c.path == Path::Native) {
+        ASSERT_EQ(platform.sent.size(), 1u);
+        EXPECT_EQ(platform.sent[0].window, ServiceWindow);
+        EXPECT_EQ(platform.sent[0].msg, TDM_ENABLE_BUTTON);
+    } else {
+        EXPECT_TRUE(platform.sent.empty());
+    }
     // Nothing else was shown.
     EXPECT_EQ(platform.form.created, c.path == Path::Emulated ? 1 : 0);
-    EXPECT_EQ(serviceCalls, c.path == Path::Native ? 1 : 0);
+    EXPECT_EQ(service.calls, c.path == Path::Native ? 1 : 0);
     // Once the first dialog is gone the component runs again.
     d->UseOldDialogStyle = true;
     whileShown = nullptr;
@@ -439,8 +548,14 @@ TEST_P(OldStyle, ShowsTheReducedDescription)
     d->Icon = c.icon;
     d->CommonButtons = c.buttons;
     d->Helpcontext = 42;
-    TTaskDialogPrivate::get(*d).FRadioButtonResult = 201;
-    TTaskDialogPrivate::get(*d).FVerifyResult = true;
+    // An emulated run before leaves results that the box, with no radio
+    // buttons and no check box, does not touch.
+    platform.form.radio = 201;
+    platform.form.verify = true;
+    d->UseOldDialogStyle = false;
+    d->Execute();
+    d->UseOldDialogStyle = true;
+    d->CommonButtons = c.buttons;
     platform.boxAnswer = 7;
     EXPECT_EQ(d->Execute(), 7);
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -525,11 +640,20 @@ TEST_P(ButtonsClearedAfterExecute, WhateverThePath)
         EXPECT_EQ(result, c.expected);
     }
     EXPECT_TRUE(d->CommonButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 0);
-    EXPECT_TRUE(TTaskDialogPrivate::get(*d).CustomButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 0);
-    EXPECT_TRUE(TTaskDialogPrivate::get(*d).RadioButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
+    // No form is left to act on: a click after the run reaches none (the
+    // failed form still lives, the others would be freed).
+    d->ClickButton(7);
+    EXPECT_TRUE(platform.form.clicked.empty());
+    // The next run, emulated, is handed no buttons.
+    d->UseOldDialogStyle = false;
+    platform.taskDialogIndirect = nullptr;
+    platform.form.throwOnRun = false;
+    d->Execute();
+    ASSERT_TRUE(platform.form.handedOver);
+    EXPECT_EQ(platform.form.handedOver->customcount, 0);
+    EXPECT_TRUE(platform.form.handedOver->custombuttons.empty());
+    EXPECT_EQ(platform.form.handedOver->radiocount, 0);
+    EXPECT_TRUE(platform.form.handedOver->radiobuttons.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ButtonsClearedAfterExecute,
@@ -572,8 +696,11 @@ TEST_F(TaskDialogTest, EmulatedFormReceivesTheDescriptionAndGivesTheResults)
     EXPECT_TRUE(d->VerifyResult());
     EXPECT_EQ(d->RadioButtonResult(), 201);
     EXPECT_EQ(platform.form.destroyed, 1);
-    // The panel's window was known while the form ran and is forgotten with it.
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).DialogWindow, 0u);
+    // The panel's window is forgotten with the form: a later click must not
+    // reach whatever window takes over the handle.
+    d->ClickButton(2);
+    d->EnableButton(2, true);
+    EXPECT_TRUE(platform.sent.empty());
 
     const TEmulatedHandOver &h = *platform.form.handedOver;
     EXPECT_EQ(h.dialog, d.get());
@@ -622,24 +749,33 @@ TEST_F(TaskDialogTest, AssignedButtonsPointAtTheHostsText)
 {
     auto d = makeDialog();
     static const char16_t first[] = u"First";
-    static const char16_t second[] = u"Second";
+    char16_t second[] = u"Second";
     d->AssignCustomButtons({ { 300, first }, { 301, second } });
     d->AssignRadioButtons({ { 400, second } });
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtonCount, 2);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RadioButtonCount, 1);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).CustomButtons[1].pszButtonText, second);
+    // The host's text as it is when the dialog shows, not as it was assigned.
+    second[0] = u'X';
     d->Execute();
     const TEmulatedHandOver &h = *platform.form.handedOver;
+    ASSERT_EQ(h.customcount, 2);
     EXPECT_EQ(h.custombuttons[1].id, 301);
-    EXPECT_STREQ(h.custombuttons[1].caption, "Second");
+    EXPECT_STREQ(h.custombuttons[1].caption, "Xecond");
+    ASSERT_EQ(h.radiocount, 1);
     EXPECT_EQ(h.radiobuttons[0].id, 400);
+    EXPECT_STREQ(h.radiobuttons[0].caption, "Xecond");
+
+    d->AssignCustomButtons({ { 300, first }, { 301, second } });
+    second[0] = u'Y';
+    useService();
+    d->Execute();
+    ASSERT_EQ(service.buttons.size(), 2u);
+    EXPECT_EQ(service.buttons[0].id, 300);
+    EXPECT_EQ(service.buttons[1].caption, u"Yecond");
 }
 
 TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
 {
     auto d = makeDialog();
     platform.form.duringRun = [&] {
-        EXPECT_NE(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
         d->EnableButton(2, false);
         d->ClickButton(2);
     };
@@ -648,7 +784,9 @@ TEST_F(TaskDialogTest, ClickAndEnableReachTheRunningForm)
     ASSERT_EQ(platform.form.enabled.size(), 1u);
     EXPECT_EQ(platform.form.enabled[0], std::make_pair(2, false));
     EXPECT_TRUE(platform.sent.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
+    // The form is gone with its run; ASan reports a click reaching it.
+    d->ClickButton(3);
+    EXPECT_EQ(platform.form.clicked, std::vector<std::int32_t> { 2 });
 }
 
 // As from a worker thread: the platform queues the calls for the GUI thread,
@@ -690,14 +828,19 @@ TEST_F(TaskDialogTest, ClickAndEnableActWhenTheGuiThreadRunsThem)
 TEST_F(TaskDialogTest, FailingFormAnswersZeroAndStaysOwnedUntilTheComponentGoes)
 {
     auto d = makeDialog();
+    platform.form.radio = 201;
+    d->Execute(); // leaves a result behind
+    ASSERT_EQ(platform.form.destroyed, 1);
     platform.form.throwOnRun = true;
-    TTaskDialogPrivate::get(*d).FRadioButtonResult = 201;
+    platform.form.radio = 202;
     EXPECT_EQ(d->Execute(), 0);
-    EXPECT_EQ(TTaskDialogPrivate::get(*d).RunningForm, nullptr);
     EXPECT_EQ(d->RadioButtonResult(), 201);
-    EXPECT_EQ(platform.form.destroyed, 0);
-    d.reset();
     EXPECT_EQ(platform.form.destroyed, 1);
+    // The failed form still lives, but the component no longer acts on it.
+    d->ClickButton(2);
+    EXPECT_TRUE(platform.form.clicked.empty());
+    d.reset();
+    EXPECT_EQ(platform.form.destroyed, 2);
 }
 
 TEST_F(TaskDialogTest, NoFormFactoryAnswersZero)

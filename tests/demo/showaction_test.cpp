@@ -1,6 +1,5 @@
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
-#include "core/taskdialog_p.h"
 #include "demo/support/demofixture.h"
 #include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
@@ -76,9 +75,13 @@ TEST_F(ShowAction, DefaultSettingsReachTheEmulatedForm)
     EXPECT_FALSE(run.useOldDialogStyle);
     EXPECT_EQ(run.parentWindow, static_cast<TWindowHandle>(form->winId()));
 
-    // Execute leaves the button selections empty.
+    // Execute leaves the button selections empty: the next run is handed none.
     EXPECT_TRUE(demodialog->CommonButtons.empty());
-    EXPECT_EQ(TTaskDialogPrivate::get(*demodialog).CustomButtonCount, 0);
+    demodialog->Execute();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs.back().fields.customcount, 0);
+    EXPECT_EQ(runs.back().fields.radiocount, 0);
+    EXPECT_TRUE(runs.back().fields.CommonButtons.empty());
 }
 
 struct IconCase {
@@ -467,13 +470,14 @@ class DialogProgressStep : public ShowAction, public ::testing::WithParamInterfa
 TEST_P(DialogProgressStep, DisablesCancelBelowHundredAndClicksItFrom)
 {
     const ProgressCase &c = GetParam();
+    // The handler acts on the dialog that the component runs.
     FakeFormScript script;
-    FakeForm recorder(script);
-    TTaskDialogPrivate::get(*demodialog).RunningForm = &recorder;
     std::int32_t pos = c.pos;
     TTaskDialogProgressState state = c.state;
-    form->DialogProgress(demodialog, pos, state);
-    TTaskDialogPrivate::get(*demodialog).RunningForm = nullptr;
+    script.duringRun = [&] { form->DialogProgress(demodialog, pos, state); };
+    platform.emulatedFormFactory = [&script](TTaskDialog &) { return std::make_unique<FakeForm>(script); };
+    demodialog->Execute();
+    ASSERT_EQ(script.created, 1);
 
     EXPECT_EQ(pos, c.posAfter);
     EXPECT_EQ(state, TTaskDialogProgressState::psNormal);

@@ -43,19 +43,26 @@ TEST_F(CmdLinks, LayoutGivesBandsOfTheWrappedLinesAndOverlapsNeighbours)
 {
     auto form = makeForm(links({ "Save", "Discard\nThe changes are lost.", "Cancel" }));
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_EQ(Access::linkRecord(1).height, 44);
-        EXPECT_EQ(Access::linkRecord(2).height, 62);
-        EXPECT_EQ(Access::linkRecord(3).height, 44);
-        EXPECT_EQ(Access::linkRecord(1).top, 0);
-        EXPECT_EQ(Access::linkRecord(2).top, 43);
-        EXPECT_EQ(Access::linkRecord(3).top, 43 + 61);
-        EXPECT_EQ(Access::caption(f, 1), "Save\n");
-        EXPECT_EQ(Access::caption(f, 2), "Discard\nThe changes are lost.");
+        const QRect first = linkRect(f, 1);
+        EXPECT_EQ(first.height(), 44);
+        EXPECT_EQ(linkRect(f, 2).height(), 62);
+        EXPECT_EQ(linkRect(f, 3).height(), 44);
+        EXPECT_EQ(linkRect(f, 2).top() - first.top(), 43);
+        EXPECT_EQ(linkRect(f, 3).top() - first.top(), 43 + 61);
+        // The caption and the note part at the line feed.
+        const struct {
+            QString name, description;
+        } expected[] = { { "Save", "" }, { "Discard", "The changes are lost." }, { "Cancel", "" } };
+        for (int i = 1; i <= 3; ++i) {
+            QAccessibleInterface *link = accessibleLink(f, i);
+            ASSERT_NE(link, nullptr);
+            EXPECT_EQ(link->text(QAccessible::Name), expected[i - 1].name) << i;
+            EXPECT_EQ(link->text(QAccessible::Description), expected[i - 1].description) << i;
+        }
         // The column lines up with the text and ends near the panel's right edge.
-        const QRect first = Access::linkRect(f, 1);
         EXPECT_EQ(first.left(), redit(f)->x());
         EXPECT_EQ(first.right(), f.ClientWidth() - 9 - 1);
-        EXPECT_EQ(Access::linkRect(f, 2).top(), first.bottom());
+        EXPECT_EQ(linkRect(f, 2).top(), first.bottom());
     });
 }
 
@@ -65,11 +72,12 @@ TEST_F(CmdLinks, ALongCaptionWrapsAndWidensTheWindow)
                               "so that every change takes effect";
     auto form = makeForm(links({ words, "Later" }));
     runModal(*form, [&](Temulatedform &f) {
-        EXPECT_GE(Access::linkRecord(1).captionlines, 2);
+        EXPECT_GE(linkRect(f, 1).height(), linkRect(f, 2).height() + 18) << "the caption takes two lines";
         EXPECT_EQ(f.Width(), 580 + 2 * 8) << "a wrapped line asks for the wide window";
-        std::string expected = Access::caption(f, 1);
-        std::replace(expected.begin(), expected.end(), '\n', ' ');
-        EXPECT_EQ(expected, words + " ") << "only spaces became line feeds, and the separator was added";
+        QAccessibleInterface *link = accessibleLink(f, 1);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(QAccessible::Name).toStdString(), words) << "only spaces became line feeds";
+        EXPECT_EQ(link->text(QAccessible::Description), QString());
     });
 }
 
@@ -91,10 +99,24 @@ TEST_P(CmdLinkLooks, FillsAndTextColourOfEachState)
     auto form = makeForm(links({ "First", "Second\nA note under the caption, in smaller type." },
         [](TEmulatedHandOver &h) { h.Icon = IconQuestion; }));
     runModal(*form, [&](Temulatedform &f) {
-        // Link 2 in the state under test; link 1 keeps the focus.
-        Access::drawcmdlink(f, 2, c.state);
+        // Link 2 brought into the state under test as the user would.
+        switch (static_cast<LinkLook>(c.state)) {
+        case LinkLook::Hot:
+            QTest::mouseMove(Panel1(f), centre(f, 2));
+            break;
+        case LinkLook::Focused:
+            QTest::keyClick(Panel1(f), Qt::Key_Down);
+            break;
+        case LinkLook::Pressed:
+            QTest::mousePress(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
+            break;
+        default:
+            break;
+        }
         const QImage image = Panel1(f)->grab().toImage();
-        const QRect box = Access::linkRect(f, 2);
+        if (static_cast<LinkLook>(c.state) == LinkLook::Pressed)
+            QTest::mouseRelease(Panel1(f), Qt::LeftButton, {}, QPoint(2, 2));
+        const QRect box = linkRect(f, 2);
         const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
         const int middle = box.center().y();
         EXPECT_EQ(at(box.left() + 1, middle), c.outer) << "outer box";
@@ -121,36 +143,28 @@ TEST_F(CmdLinks, LinksSurviveARepaintAndShowTheFirstFocused)
 {
     auto form = makeForm(links({ "First", "Second" }));
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_EQ(Access::focusedlink(f), 1);
-        EXPECT_EQ(Access::linkState(1), 2);
-        EXPECT_EQ(Access::linkState(2), 0);
+        EXPECT_EQ(focusedLink(f), 1);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal);
         Panel1(f)->repaint();
-        const QImage image = Panel1(f)->grab().toImage();
-        const QRect first = Access::linkRect(f, 1);
-        EXPECT_EQ(QColor(image.pixel(first.left() + 1, first.center().y())), QColor(161, 221, 253));
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused);
     });
 }
 
 // --- Mouse -------------------------------------------------------------------
-
-QPoint centre(Temulatedform &f, int link)
-{
-    return Access::linkRect(f, link).center();
-}
 
 TEST_F(CmdLinks, HoverLightsTheLinkAndLeavingTheColumnPutsItBack)
 {
     auto form = makeForm(links({ "First", "Second", "Third" }));
     runModal(*form, [](Temulatedform &f) {
         QTest::mouseMove(Panel1(f), centre(f, 2));
-        EXPECT_EQ(Access::linkState(2), 1);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Hot);
         QTest::mouseMove(Panel1(f), centre(f, 3));
-        EXPECT_EQ(Access::linkState(2), 0);
-        EXPECT_EQ(Access::linkState(3), 1);
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal);
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Hot);
         // Beside the column, on the white panel.
         QTest::mouseMove(Panel1(f), QPoint(2, centre(f, 3).y()));
-        EXPECT_EQ(Access::linkState(3), 0);
-        EXPECT_EQ(Access::linkState(1), 2) << "the focused link keeps its look";
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Normal);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused) << "the focused link keeps its look";
     });
 }
 
@@ -159,11 +173,11 @@ TEST_F(CmdLinks, PressOnLinkThreeTakesTheFocusAndReleasingOutsideKeepsIt)
     auto form = makeForm(links({ "First", "Second", "Third" }));
     const int result = runModal(*form, [](Temulatedform &f) {
         QTest::mousePress(Panel1(f), Qt::LeftButton, {}, centre(f, 3));
-        EXPECT_EQ(Access::focusedlink(f), 3);
-        EXPECT_EQ(Access::linkState(3), 3);
-        EXPECT_EQ(Access::linkState(1), 0);
+        EXPECT_EQ(focusedLink(f), 3);
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Pressed);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Normal);
         QTest::mouseRelease(Panel1(f), Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_EQ(Access::linkState(3), 2) << "the focused look after the release";
+        EXPECT_EQ(lookOf(f, 3), LinkLook::Focused) << "the focused look after the release";
         EXPECT_EQ(f.ModalResult(), 0) << "released outside: no click on the link";
     });
     EXPECT_EQ(result, LeftOpen);
@@ -184,7 +198,7 @@ TEST_F(CmdLinks, ClicksOutsideEveryBandDoNothing)
 {
     auto form = makeForm(links({ "First", "Second" }));
     const int result = runModal(*form, [](Temulatedform &f) {
-        const QRect last = Access::linkRect(f, 2);
+        const QRect last = linkRect(f, 2);
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 5));
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, QPoint(2, last.center().y()));
         EXPECT_EQ(f.ModalResult(), 0);
@@ -213,8 +227,8 @@ TEST_P(CmdLinkKeys, MoveTheFocusAroundTheColumn)
     runModal(*form, [&](Temulatedform &f) {
         for (Qt::Key key : c.keys)
             QTest::keyClick(focused(f), key);
-        EXPECT_EQ(Access::focusedlink(f), c.focused);
-        EXPECT_EQ(Access::linkState(c.focused), 2);
+        EXPECT_EQ(focusedLink(f), c.focused);
+        EXPECT_EQ(lookOf(f, c.focused), LinkLook::Focused);
         EXPECT_EQ(f.ModalResult(), 0);
     });
 }
@@ -251,7 +265,7 @@ TEST_F(CmdLinks, EnterShowsTheLinkPressedWhileTheWindowStaysOpenThenEndsWithIt)
             looked = true;
             visible = f.isVisible();
             const QImage image = Panel1(f)->grab().toImage();
-            const QRect box = Access::linkRect(f, 2);
+            const QRect box = linkRect(f, 2);
             outer = QColor(image.pixel(box.left() + 1, box.center().y()));
             inner = QColor(image.pixel(box.right() - 6, box.center().y()));
             saveShot(f, "PressedByEnter");
@@ -344,40 +358,28 @@ TEST_F(CmdLinks, TabLeavesTheColumnAndTakesTheFocusLookAlong)
     runModal(*form, [](Temulatedform &f) {
         f.activateWindow();
         Panel1(f)->setFocus();
-        const QRect first = Access::linkRect(f, 1);
+        const QRect first = linkRect(f, 1);
         const auto outer
             = [&] { return QColor(Panel1(f)->grab().toImage().pixel(first.left() + 1, first.center().y())); };
         EXPECT_EQ(outer(), QColor(161, 221, 253));
         verifybox(f)->setFocus();
         EXPECT_EQ(outer(), QColor(255, 255, 255)) << "another control has the focus";
-        EXPECT_EQ(Access::linkState(1), 2) << "the stored state stays";
+        Panel1(f)->setFocus();
+        EXPECT_EQ(outer(), QColor(161, 221, 253)) << "the look comes back with the focus";
+        verifybox(f)->setFocus();
         QTest::keyClick(verifybox(f), Qt::Key_Down);
         EXPECT_TRUE(Panel1(f)->hasFocus()) << "the arrows bring the focus back to the links";
-        EXPECT_EQ(Access::focusedlink(f), 2);
+        EXPECT_EQ(focusedLink(f), 2);
     });
 }
 
 // --- ClickButton and EnableButton -------------------------------------------
 
-// The accessible interface of link index of the form's white panel.
-QAccessibleInterface *accessibleLink(Temulatedform &f, int index)
-{
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Panel1(f));
-    int seen = 0;
-    for (int i = 0; panel && i < panel->childCount(); ++i) {
-        QAccessibleInterface *child = panel->child(i);
-        if (child && !child->object() && ++seen == index)
-            return child;
-    }
-    ADD_FAILURE() << "no accessible link " << index;
-    return nullptr;
-}
-
 // Some pixel of the caption area of link index has colour.
 bool captionShows(Temulatedform &f, int index, const QColor &colour)
 {
     const QImage image = Panel1(f)->grab().toImage();
-    const QRect box = Access::linkRect(f, index);
+    const QRect box = linkRect(f, index);
     for (int y = box.top() + 10; y <= box.top() + 28; ++y)
         for (int x = box.left() + 32; x <= box.left() + 92; ++x)
             if (QColor(image.pixel(x, y)) == colour)
@@ -405,21 +407,21 @@ TEST_F(CmdLinks, ADisabledLinkIsGreyedAndIgnoresMouseKeysAndClickButton)
         saveShot(f, "Disabled");
 
         QTest::mouseMove(Panel1(f), centre(f, 2));
-        EXPECT_EQ(Access::linkState(2), 0) << "no hot look";
+        EXPECT_EQ(lookOf(f, 2), LinkLook::Normal) << "no hot look";
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, centre(f, 2));
         f.emulclickbutton(101);
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
         EXPECT_EQ(f.ModalResult(), 0) << "the click, ClickButton and the press action did nothing";
-        EXPECT_EQ(Access::focusedlink(f), 1);
+        EXPECT_EQ(focusedLink(f), 1);
 
         QTest::keyClick(Panel1(f), Qt::Key_Down);
-        EXPECT_EQ(Access::focusedlink(f), 3) << "Down passes over the disabled link";
+        EXPECT_EQ(focusedLink(f), 3) << "Down passes over the disabled link";
         // Disabling the focused link sends the focus on to the next one.
         f.emulenablebutton(102, false);
-        EXPECT_EQ(Access::focusedlink(f), 1);
+        EXPECT_EQ(focusedLink(f), 1);
         QTest::keyClick(Panel1(f), Qt::Key_Up);
-        EXPECT_EQ(Access::focusedlink(f), 1) << "no other link can take the focus";
+        EXPECT_EQ(focusedLink(f), 1) << "no other link can take the focus";
 
         f.emulenablebutton(101, true);
         EXPECT_FALSE(accessibleLink(f, 2)->state().disabled);
@@ -434,10 +436,13 @@ TEST_F(CmdLinks, EnterOnADisabledFocusedLinkDoesNothing)
     auto form = makeForm(links({ "Only" }));
     const int result = runModal(*form, [](Temulatedform &f) {
         f.emulenablebutton(100, false);
-        EXPECT_EQ(Access::focusedlink(f), 1) << "no other link to take the focus";
+        EXPECT_EQ(focusedLink(f), 0) << "a disabled link shows no focus";
         QTest::keyClick(Panel1(f), Qt::Key_Return);
         QTest::keyClick(Panel1(f), Qt::Key_Space);
         EXPECT_EQ(f.ModalResult(), 0);
+        // With no other link to take it, the focus stayed with the link.
+        f.emulenablebutton(100, true);
+        EXPECT_EQ(focusedLink(f), 1);
     });
     EXPECT_EQ(result, LeftOpen);
 }
@@ -480,7 +485,7 @@ QScrollBar *linkbar(Temulatedform &f)
 bool linkShows(Temulatedform &f, int index)
 {
     const QScrollBar *bar = linkbar(f);
-    const QRect box = Access::linkRect(f, index);
+    const QRect box = linkRect(f, index);
     return bar && box.top() >= bar->y() && box.bottom() <= bar->geometry().bottom();
 }
 
@@ -511,7 +516,7 @@ TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->isVisible());
         EXPECT_LE(bar->geometry().bottom(), Panel1(f)->height());
-        EXPECT_GT(bar->x(), Access::linkRect(f, 1).right()) << "beside the links";
+        EXPECT_GT(bar->x(), linkRect(f, 1).right()) << "beside the links";
         EXPECT_TRUE(linkShows(f, 1));
         EXPECT_FALSE(linkShows(f, 30));
         saveShot(f, "TallColumn");
@@ -520,20 +525,20 @@ TEST_F(CmdLinks, AColumnTallerThanTheScreenScrollsInsideAWindowThatFits)
 
         // Up from the first link wraps to the last, which scrolls into view.
         QTest::keyClick(Panel1(f), Qt::Key_Up);
-        EXPECT_EQ(Access::focusedlink(f), 30);
+        EXPECT_EQ(focusedLink(f), 30);
         EXPECT_TRUE(linkShows(f, 30));
         EXPECT_FALSE(linkShows(f, 1));
         EXPECT_FALSE(accessibleLink(f, 30)->state().offscreen);
         EXPECT_TRUE(accessibleLink(f, 1)->state().offscreen);
         // The paging keys and Home.
         QTest::keyClick(Panel1(f), Qt::Key_PageUp);
-        EXPECT_LT(Access::focusedlink(f), 30);
-        EXPECT_TRUE(linkShows(f, Access::focusedlink(f)));
+        EXPECT_LT(focusedLink(f), 30);
+        EXPECT_TRUE(linkShows(f, focusedLink(f)));
         QTest::keyClick(Panel1(f), Qt::Key_Home);
-        EXPECT_EQ(Access::focusedlink(f), 1);
+        EXPECT_EQ(focusedLink(f), 1);
         EXPECT_TRUE(linkShows(f, 1));
         QTest::keyClick(Panel1(f), Qt::Key_End);
-        EXPECT_EQ(Access::focusedlink(f), 30);
+        EXPECT_EQ(focusedLink(f), 30);
         saveShot(f, "ScrolledToTheEnd");
 
         // The wheel brings the top back; a click hits the link drawn under the pointer.
@@ -576,7 +581,7 @@ TEST_F(CmdLinks, ATallTextAndATallColumnShareTheScreen)
         QTest::mouseClick(image2(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
         EXPECT_EQ(bar->geometry(), before);
-        EXPECT_EQ(Access::linkRect(f, 1).top(), before.top());
+        EXPECT_EQ(linkRect(f, 1).top(), before.top());
         EXPECT_LE(f.Height(), room.height());
     });
 }
@@ -597,16 +602,18 @@ TEST_F(CmdLinks, ExpandAndCollapseMoveTheLinksAndBringThemBack)
 {
     auto form = makeForm(links({ "First", "Second" }, [](TEmulatedHandOver &h) { h.Expandedtext = "More to read."; }));
     runModal(*form, [](Temulatedform &f) {
-        const QRect before = Access::linkRect(f, 2);
-        const int delta = Access::expanddelta(f);
+        const QRect before = linkRect(f, 2);
+        const int height = f.height();
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
+        // The links move down by as much as the window grew.
+        const int delta = f.height() - height;
         ASSERT_GT(delta, 0);
+        EXPECT_EQ(linkRect(f, 2), before.translated(0, delta));
         QTest::mouseClick(image2(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_EQ(Access::linkRect(f, 2), before.translated(0, delta));
-        QTest::mouseClick(image2(f), Qt::LeftButton);
-        ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_EQ(Access::linkRect(f, 2), before);
-        EXPECT_EQ(Access::linkState(1), 2);
+        EXPECT_EQ(linkRect(f, 2), before);
+        EXPECT_EQ(lookOf(f, 1), LinkLook::Focused);
     });
 }
 

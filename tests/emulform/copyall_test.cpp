@@ -86,7 +86,7 @@ std::string copied(const CopyCase &c)
             image2(f)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(focused(f), Qt::Key_Space);
             ASSERT_TRUE(waitForExpansion(f));
-            EXPECT_FALSE(Access::collapsed(f));
+            EXPECT_FALSE(isCollapsed(f));
         }
         QTest::keyClick(focused(f), Qt::Key_C, Qt::ControlModifier);
     });

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -587,16 +588,19 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
     auto form = makeForm(configureExpandable);
     runModal(*form, [](Temulatedform &f) {
         const Places before = places(f);
-        const int delta = Access::expanddelta(f);
-        EXPECT_GT(delta, 20);
-        EXPECT_EQ(Access::extraheight(f), delta);
-        EXPECT_TRUE(Access::collapsed(f));
+        const int extra = extraTextHeight(f, "Extra details");
+        EXPECT_TRUE(isCollapsed(f));
         EXPECT_EQ(lesslabel(f)->text(), "See details");
 
         QTest::mouseClick(image2(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_FALSE(Access::collapsed(f));
+        EXPECT_FALSE(isCollapsed(f));
         const Places open = places(f);
+        // The window grows by the height of the extra text, which then shows whole.
+        const int delta = open.height - before.height;
+        EXPECT_GT(delta, 20);
+        EXPECT_EQ(delta, extra);
+        EXPECT_FALSE(redit(f)->verticalScrollBar()->isVisible());
         EXPECT_EQ(open.height, before.height + delta);
         EXPECT_EQ(open.panel1.height(), before.panel1.height() + delta);
         EXPECT_EQ(open.panel2, before.panel2.translated(0, delta));
@@ -607,7 +611,7 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
 
         QTest::mouseClick(lesslabel(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_TRUE(Access::collapsed(f));
+        EXPECT_TRUE(isCollapsed(f));
         EXPECT_EQ(places(f), before);
         EXPECT_EQ(lesslabel(f)->text(), "See details");
     });
@@ -616,8 +620,12 @@ TEST_F(EmulExpand, ExpandThenCollapseReturnsEveryElement)
 TEST_F(EmulExpand, OpensExpandedAtOnce)
 {
     auto closed = makeForm(configureExpandable);
-    Places collapsedPlaces {};
-    runModal(*closed, [&](Temulatedform &f) { collapsedPlaces = places(f); });
+    int expandedHeight = 0;
+    runModal(*closed, [&](Temulatedform &f) {
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
+        expandedHeight = f.Height();
+    });
 
     auto form = makeForm([](TEmulatedHandOver &h) {
         configureExpandable(h);
@@ -625,8 +633,8 @@ TEST_F(EmulExpand, OpensExpandedAtOnce)
         h.ExpandControlText = "Fewer";
     });
     runModal(*form, [&](Temulatedform &f) {
-        EXPECT_FALSE(Access::collapsed(f));
-        EXPECT_EQ(f.Height(), collapsedPlaces.height + Access::expanddelta(f));
+        EXPECT_FALSE(isCollapsed(f));
+        EXPECT_EQ(f.Height(), expandedHeight);
         EXPECT_EQ(lesslabel(f)->text(), "Fewer");
         EXPECT_FALSE(image2(f)->pixmap().isNull());
     });
@@ -636,7 +644,12 @@ TEST_F(EmulExpand, NoExtraTextNoExpandControl)
 {
     auto form = makeForm([](TEmulatedHandOver &h) { h.Options += TOption::doOpenExpanded; });
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_TRUE(Access::collapsed(f));
+        // Nothing to expand, for the eye or for assistive technology.
+        QAccessibleInterface *chevron = QAccessible::queryAccessibleInterface(image2(f));
+        ASSERT_NE(chevron, nullptr);
+        EXPECT_FALSE(chevron->state().expandable);
+        EXPECT_FALSE(chevron->state().expanded);
+        EXPECT_TRUE(chevron->state().invisible);
         EXPECT_TRUE(lesslabel(f)->text().isEmpty());
         EXPECT_TRUE(image2(f)->pixmap().isNull());
         const int height = f.Height();
@@ -673,14 +686,21 @@ TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
 
 TEST_F(EmulEndings, PauseKeepsHandlingMessagesAndTheWindowOpenUntilItEnds)
 {
-    auto form = makeForm();
+    auto form = makeForm([](TEmulatedHandOver &h) {
+        h.Options = { TOption::doCommandLinks };
+        addCustom(h, "Go");
+    });
     const int result = runModal(*form, [](Temulatedform &f) {
+        // Enter on a command link pauses with the link pressed before the window closes.
+        bool handled = false;
         bool openDuringPause = false;
-        QTimer::singleShot(10, &f, [&f] { f.emulclickbutton(1); });
-        QTimer::singleShot(60, &f, [&f, &openDuringPause] { openDuringPause = f.isVisible() && f.ModalResult() == 1; });
-        Access::pausems(f, 100);
+        QTimer::singleShot(10, &f, [&handled] { handled = true; });
+        QTimer::singleShot(
+            60, &f, [&f, &openDuringPause] { openDuringPause = f.isVisible() && f.ModalResult() == 100; });
+        QTest::keyClick(Panel1(f), Qt::Key_Return);
+        EXPECT_TRUE(handled);
         EXPECT_TRUE(openDuringPause);
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result, 100);
 }

@@ -49,7 +49,10 @@ TEST_F(EmulRun, ExecuteShowsTheFormAndReadsBothResults)
     ModalDriver driver;
     inside(driver, [&d](Temulatedform &f) {
         EXPECT_EQ(f.windowTitle(), "Demo");
-        EXPECT_EQ(TTaskDialogPrivate::get(d).RunningForm, &f);
+        // The component acts on this form while it runs.
+        d.EnableButton(1, false);
+        EXPECT_FALSE(buttonCaptioned(f, "&OK")->isEnabled());
+        d.EnableButton(1, true);
         EXPECT_EQ(TTaskDialogPrivate::get(d).DialogWindow, tdplatform::handleForWidget(Panel2(f)));
         QTest::mouseClick(radio(f, 2), Qt::LeftButton, {}, QPoint(5, 8));
         verifybox(f)->setChecked(true);
@@ -59,7 +62,9 @@ TEST_F(EmulRun, ExecuteShowsTheFormAndReadsBothResults)
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(d.RadioButtonResult(), 201);
     EXPECT_TRUE(d.VerifyResult());
-    EXPECT_EQ(TTaskDialogPrivate::get(d).RunningForm, nullptr);
+    // The form is gone with its run, and the component knows it: ASan reports a click reaching it.
+    d.ClickButton(2);
+    d.EnableButton(2, false);
 }
 
 TEST_F(EmulRun, ClickButtonFromTheProgressEvent)

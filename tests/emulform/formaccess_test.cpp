@@ -132,7 +132,7 @@ TEST_F(EmulAccess, TextReadsTheExtraTextOnlyWhileItShows)
         record();
         for (bool collapse : { false, true }) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return Access::collapsed(f) == collapse; }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&f, collapse] { return isCollapsed(f) == collapse; }, 2000));
             ASSERT_TRUE(waitForExpansion(f));
             record();
         }
@@ -255,17 +255,6 @@ const char *const LinkedContent
       "second</a> page.";
 const char *const LinkedExtra = "Also <a href=\"http://c.example/\">the third</a>.";
 
-// The text view's children that are links, in order.
-std::vector<QAccessibleInterface *> textLinks(Temulatedform &f)
-{
-    std::vector<QAccessibleInterface *> found;
-    QAccessibleInterface *text = accessible(redit(f));
-    for (int i = 0; text && i < text->childCount(); ++i)
-        if (QAccessibleInterface *child = text->child(i); child && child->role() == QAccessible::Link)
-            found.push_back(child);
-    return found;
-}
-
 std::vector<std::string> names(const std::vector<QAccessibleInterface *> &links)
 {
     std::vector<std::string> found;
@@ -303,7 +292,7 @@ TEST_P(TextLinks, AreLinkChildrenOfTheTextWhereTheyShow)
     runModal(*form, [&](Temulatedform &f) {
         if (c.expand) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&f] { return !Access::collapsed(f); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return !isCollapsed(f); }, 2000));
             ASSERT_TRUE(waitForExpansion(f));
         }
         QAccessibleInterface *text = accessible(redit(f));

@@ -290,7 +290,9 @@ protected:
     struct Shown {
         QImage icon;
         int textLeft = -1;
-        QColor footerMiddle;
+        QImage lower;
+        // The footer icon's place, where assistive technology finds one.
+        QRect footerIcon;
     };
     Shown show(TTaskDialog &d)
     {
@@ -299,10 +301,8 @@ protected:
         inside(driver, [&](Temulatedform &f) {
             shown.icon = Image1(f)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             shown.textLeft = redit(f)->x();
-            const QImage lower = grabbed(*Panel2(f));
-            const QPoint middle = Access::footericonplace(f).center();
-            if (lower.rect().contains(middle))
-                shown.footerMiddle = lower.pixelColor(middle);
+            shown.lower = grabbed(*Panel2(f));
+            shown.footerIcon = footerIconRect(f);
         });
         d.Execute();
         EXPECT_TRUE(driver.done());
@@ -324,7 +324,14 @@ TEST_F(HostIcons, AFileAndAThemedIconAreDrawnWhereTheNumberedOnesAre)
     ASSERT_FALSE(shown.icon.isNull());
     const int middle = emulcore::MainIconDrawn / 2;
     EXPECT_EQ(shown.icon.pixelColor(middle, middle), QColor(255, 0, 0));
-    EXPECT_EQ(shown.footerMiddle, QColor(0, 255, 0));
+    // The footer icon stands where a numbered one does.
+    TTaskDialog numberedFooter;
+    numberedFooter.Footer = "Footer";
+    numberedFooter.Footericon = IconInformation;
+    const QRect place = show(numberedFooter).footerIcon;
+    ASSERT_FALSE(place.isEmpty());
+    ASSERT_TRUE(shown.lower.rect().contains(place));
+    EXPECT_EQ(shown.lower.pixelColor(place.center()), QColor(0, 255, 0));
     // The text makes room for the icon as for a numbered one.
     TTaskDialog numbered;
     numbered.Icon = IconError;
@@ -524,7 +531,7 @@ TEST_P(LiveTexts, TheWindowTakesTheSizeTheLayoutGivesTheNewText)
         ASSERT_NE(focused, nullptr);
         d.SetElementText(c.element, c.after);
         seen.push_back(shownOf(f));
-        EXPECT_EQ(Access::collapsed(f), !c.expanded);
+        EXPECT_EQ(isExpanded(f), c.expanded);
         EXPECT_EQ(QApplication::focusWidget(), focused);
         d.SetElementText(c.element, c.before);
         seen.push_back(shownOf(f));

@@ -114,7 +114,7 @@ TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
         h.Content = "Before <a href=\"www.example.com/c\">content link</a> after.";
         h.Expandedtext = "More <A HREF = www.example.com/e >extra link< / a > here.";
     });
-    runModal(*form, [](Temulatedform &f) {
+    runModal(*form, [this](Temulatedform &f) {
         EXPECT_EQ(doc(f).toPlainText(),
             "Instruction with <a href=\"www.example.com/i\">no link</a>\n\nBefore content link after.\n\nMore extra "
             "link here.\n\n");
@@ -128,14 +128,19 @@ TEST_F(EmulLinks, LinkTextIsUnderlinedInTheLinkColourAndTheRestIsPlain)
         }
         EXPECT_EQ(formatOf(f, "Before").foreground().color(), PlainColour);
 
-        // The text is written once: each link is recorded once, where its text begins.
-        const auto &links = Access::links(f);
+        // The text is written once: each link is there once, from where its
+        // text begins, and opens its own target.
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
+        const std::vector<QAccessibleInterface *> links = textLinks(f);
         ASSERT_EQ(links.size(), 2u);
-        EXPECT_EQ(links[0].target, "www.example.com/c");
-        EXPECT_EQ(links[0].position, indexOf(f, "content link"));
-        EXPECT_EQ(links[1].target, "www.example.com/e");
-        EXPECT_EQ(links[1].position, indexOf(f, "extra link"));
+        EXPECT_EQ(links[0]->text(QAccessible::Name), "content link");
+        EXPECT_EQ(links[1]->text(QAccessible::Name), "extra link");
+        for (QAccessibleInterface *link : links)
+            link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return opened.size() >= 2; }, 2000));
     });
+    EXPECT_EQ(opened, (std::vector<std::string> { "http://www.example.com/c", "http://www.example.com/e" }));
 }
 
 TEST_F(EmulLinks, WithoutHyperlinksEverythingShowsLiterally)
@@ -150,7 +155,7 @@ TEST_F(EmulLinks, WithoutHyperlinksEverythingShowsLiterally)
         EXPECT_TRUE(doc(f).toPlainText().contains(QString::fromStdString(content)));
         for (int i = 0; i < doc(f).characterCount() - 1; ++i)
             EXPECT_FALSE(richtext::islinkformat(richtext::formatofchar(doc(f), i))) << i;
-        EXPECT_TRUE(Access::links(f).empty());
+        EXPECT_TRUE(textLinks(f).empty());
         EXPECT_EQ(footerlabel(f)->text(), "Footer <a href=\"www.example.com/f\">link</a>");
         EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText);
         EXPECT_TRUE(URLlabel(f)->text().isEmpty());

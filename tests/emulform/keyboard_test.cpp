@@ -113,7 +113,7 @@ TEST_F(EmulKeyboard, AnExpandedDialogMakesTheExtraTextsLinkAStop)
         ASSERT_TRUE(tabTo(f, "image2"));
         press(f, Qt::Key_Space);
         ASSERT_TRUE(waitForExpansion(f));
-        ASSERT_FALSE(Access::collapsed(f));
+        ASSERT_FALSE(isCollapsed(f));
         ASSERT_TRUE(tabTo(f, "link:the first"));
         for (int i = 0; i < 3; ++i) {
             links.push_back(focusName(f));
@@ -150,13 +150,13 @@ TEST_P(EmulExpandKeys, TogglesTheFocusedExpandControl)
     int result = 0;
     result = runModal(*form, [&](Temulatedform &f) {
         ASSERT_TRUE(tabTo(f, "image2"));
-        before = Access::collapsed(f);
+        before = isCollapsed(f);
         press(f, c.key, c.mods);
         ASSERT_TRUE(waitForExpansion(f));
-        once = Access::collapsed(f);
+        once = isCollapsed(f);
         press(f, c.key, c.mods);
         ASSERT_TRUE(waitForExpansion(f));
-        twice = Access::collapsed(f);
+        twice = isCollapsed(f);
         // The focus stays on the control, and Enter there pressed no button.
         EXPECT_EQ(focusName(f), "image2");
     });
@@ -297,7 +297,7 @@ TEST_F(EmulKeyboard, EnterOnTheExpandControlTogglesRatherThanPressingACommandLin
         ASSERT_TRUE(tabTo(f, "image2"));
         press(f, Qt::Key_Return);
         ASSERT_TRUE(waitForExpansion(f));
-        collapsed = Access::collapsed(f);
+        collapsed = isCollapsed(f);
     });
     EXPECT_EQ(result, LeftOpen);
     EXPECT_FALSE(collapsed);
@@ -357,7 +357,7 @@ TEST_P(EmulExpandAccess, IsOneButtonWithItsCaptionStateAndPressAction)
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_FALSE(Access::collapsed(f));
+        EXPECT_FALSE(isCollapsed(f));
         EXPECT_EQ(button->text(QAccessible::Name), c.expandedName);
         EXPECT_TRUE(button->state().expanded);
         EXPECT_FALSE(button->state().collapsed);
@@ -366,7 +366,7 @@ TEST_P(EmulExpandAccess, IsOneButtonWithItsCaptionStateAndPressAction)
 
         actions->doAction(QAccessibleActionInterface::pressAction());
         ASSERT_TRUE(waitForExpansion(f));
-        EXPECT_TRUE(Access::collapsed(f));
+        EXPECT_TRUE(isCollapsed(f));
         EXPECT_TRUE(button->state().collapsed);
     });
 }

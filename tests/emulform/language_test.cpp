@@ -208,8 +208,12 @@ TEST_F(Language, CommandLinksDropParenthesisedAccessKeys)
         h.Options += TOption::doCommandLinks;
     });
     runModal(*form, [](Temulatedform &f) {
-        EXPECT_EQ(QString::fromStdString(Access::caption(f, 1)), QStringLiteral("はい\n"));
-        EXPECT_EQ(QString::fromStdString(Access::caption(f, 2)), QStringLiteral("すべて\n"));
+        const QString expected[] = { QStringLiteral("はい"), QStringLiteral("すべて") };
+        for (int i = 1; i <= 2; ++i) {
+            QAccessibleInterface *link = accessibleLink(f, i);
+            ASSERT_NE(link, nullptr);
+            EXPECT_EQ(link->text(QAccessible::Name), expected[i - 1]);
+        }
     });
 }
 

@@ -77,9 +77,9 @@ Placement placement(Temulatedform &f)
             p.panelWidths[control->objectName()] = panel->width();
         }
     }
-    for (int i = 1; Access::linkRect(f, i).isValid(); ++i)
-        p.links.push_back(Access::linkRect(f, i));
-    p.footerIcon = Access::footericonplace(f);
+    for (int i = 1; findLink(f, i); ++i)
+        p.links.push_back(linkRect(f, i));
+    p.footerIcon = footerIconRect(f);
     const QTextDocument &document = *redit(f)->document();
     const QTextBlock first = document.firstBlock();
     p.firstLine = first.layout()->lineAt(0).naturalTextRect().translated(
@@ -195,7 +195,7 @@ protected:
             if (c.expand) {
                 QTest::mouseClick(image2(f), Qt::LeftButton);
                 ASSERT_TRUE(waitForExpansion(f));
-                EXPECT_FALSE(Access::collapsed(f));
+                EXPECT_FALSE(isCollapsed(f));
             }
             p = placement(f);
         });
@@ -223,7 +223,7 @@ TEST_P(Mirrored, EveryPartStandsAtTheMirrorImageOfItsPlace)
     ASSERT_EQ(rtl.links.size(), ltr.links.size());
     for (std::size_t i = 0; i < ltr.links.size(); ++i)
         EXPECT_EQ(rtl.links[i], mirrored(ltr.links[i], width)) << "link " << i + 1;
-    EXPECT_EQ(rtl.footerIcon, mirrored(ltr.footerIcon, width));
+    EXPECT_EQ(rtl.footerIcon, ltr.footerIcon.isNull() ? QRect() : mirrored(ltr.footerIcon, width));
     EXPECT_EQ(rtl.linkbar, ltr.linkbar);
 
     // The text stands at the right: its first line where the left-to-right
@@ -270,7 +270,7 @@ TEST_F(MirroredLinks, TheArrowIsTheMirrorImageAndPointsLeft)
         const LayoutDirectionScope scope(directions[d]);
         auto form = makeForm(links);
         runModal(*form, [&](Temulatedform &f) {
-            boxes[d] = Access::linkRect(f, 2);
+            boxes[d] = linkRect(f, 2);
             Panel1(f)->repaint();
             pictures[d] = Panel1(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
             pictures[d].setDevicePixelRatio(1);
@@ -293,12 +293,26 @@ TEST_F(MirroredLinks, TheArrowIsTheMirrorImageAndPointsLeft)
     EXPECT_LT(firstColoured(9), firstColoured(15));
 }
 
+// Link index shows the hot look: the grey outer box around the lighter inner one.
+bool shownHot(Temulatedform &f, int index)
+{
+    const QImage image = Panel1(f)->grab().toImage();
+    const QRect box = linkRect(f, index);
+    const int y = box.center().y();
+    if (QColor(image.pixel(box.left() + 1, y)) != QColor(200, 200, 200))
+        return false;
+    for (int x = box.left(); x <= box.right(); ++x)
+        if (QColor(image.pixel(x, y)) == QColor(250, 250, 250))
+            return true;
+    return false;
+}
+
 TEST_F(MirroredLinks, AClickOnAMirroredLinkChoosesIt)
 {
     QRect ltrBox;
     {
         auto form = makeForm(links);
-        runModal(*form, [&](Temulatedform &f) { ltrBox = Access::linkRect(f, 2); });
+        runModal(*form, [&](Temulatedform &f) { ltrBox = linkRect(f, 2); });
     }
     const LayoutDirectionScope scope(Qt::RightToLeft);
     auto form = makeForm(links);
@@ -307,7 +321,7 @@ TEST_F(MirroredLinks, AClickOnAMirroredLinkChoosesIt)
         const QPoint ltrPoint(ltrBox.right() - 3, ltrBox.center().y());
         const QPoint point(Panel1(f)->width() - 1 - ltrPoint.x(), ltrPoint.y());
         QTest::mouseMove(Panel1(f), point);
-        EXPECT_EQ(Access::linkState(2), 1) << "the link lights up under the pointer";
+        EXPECT_TRUE(shownHot(f, 2)) << "the link lights up under the pointer";
         QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, point);
     });
     EXPECT_EQ(result, 101);

@@ -231,7 +231,7 @@ Measured indicator(const QImage &image, Temulatedform &f, QAbstractButton *butto
 // A command link's first caption line.
 QRect linkCaptionRect(Temulatedform &f, int index)
 {
-    const QRect box = Access::linkRect(f, index);
+    const QRect box = linkRect(f, index);
     return mapped(f, Panel1(f), QRect(box.left() + 32, box.top() + 10, box.width() - 40, 18));
 }
 
@@ -254,15 +254,26 @@ struct Element {
 // dialog measured in the picture.
 std::vector<Element> measureForm(Temulatedform &f, Variant variant, const std::string &shotName)
 {
+    const auto picture = [&f] {
+        f.repaint();
+        QImage image = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    // The links brought into their states as the user does: link 4 held
+    // down with the mouse (pictured then), the pointer let go beside the
+    // column, the focus moved back up to link 3 and the pointer resting on link 2.
+    QImage pressed;
     if (variant == Variant::links) {
-        Access::drawcmdlink(f, 3, 2); // the focus moves to link 3
-        for (int i = 0; i < 4; ++i)
-            Access::drawcmdlink(f, i + 1, LinkStates[i]);
         f.emulenablebutton(100 + DisabledLink - 1, false);
+        QTest::mouseMove(Panel1(f), QPoint(2, 2));
+        QTest::mousePress(Panel1(f), Qt::LeftButton, {}, centre(f, 4));
+        pressed = picture();
+        QTest::mouseRelease(Panel1(f), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClick(Panel1(f), Qt::Key_Up);
+        QTest::mouseMove(Panel1(f), centre(f, 2));
     }
-    f.repaint();
-    QImage shot = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.setDevicePixelRatio(1);
+    QImage shot = picture();
     if (!qEnvironmentVariableIsEmpty("TD_PALETTE_SHOT"))
         shot.save(qEnvironmentVariable("TD_PALETTE_SHOT") + QString::fromStdString(shotName) + ".png");
 
@@ -288,8 +299,9 @@ std::vector<Element> measureForm(Temulatedform &f, Variant variant, const std::s
     const std::optional<QColor> designLinkFill[] = { white, QColor(250, 250, 250), white, QColor(240, 240, 240) };
     const char *const stateNames[] = { "normal", "hot", "focused", "pressed" };
     for (int i = 0; i < 4; ++i)
-        e.push_back({ std::string("command link, ") + stateNames[i], measure(shot, linkCaptionRect(f, i + 1)),
-            designLinkText[i], designLinkFill[i] });
+        e.push_back({ std::string("command link, ") + stateNames[i],
+            measure(LinkStates[i] == 3 ? pressed : shot, linkCaptionRect(f, i + 1)), designLinkText[i],
+            designLinkFill[i] });
     // Text of an inactive control needs no contrast under WCAG; the dialog
     // keeps that of large text.
     e.push_back({ "command link, disabled", measure(shot, linkCaptionRect(f, DisabledLink)), QColor(160, 160, 160),

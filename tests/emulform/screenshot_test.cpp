@@ -39,7 +39,7 @@ TEST_F(EmulScreenshot, DialogWithEveryElement)
         [&] {
             Temulatedform &f = *runningForm();
             EXPECT_EQ(URLlabel(f)->text(), "Vennaby Software");
-            EXPECT_EQ(Access::links(f).size(), 1u); // the content link, written once
+            EXPECT_EQ(textLinks(f).size(), 1u); // the content link, written once
             // Inside the white panel's bevel: right of the text; in the grey
             // panel: left of the buttons, below the expand control; the icon's box.
             white = QRect(Panel1(f)->width() - 6, 2, 3, 8);

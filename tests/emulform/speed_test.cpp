@@ -221,13 +221,14 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
             const QRect barBefore = progressbar(f)->geometry();
             const QRect room = available();
             // Expanding grows the window by the extra text's height, as far as the screen allows.
-            const int grown = std::min(height + Access::extraheight(f), room.height());
+            const int extra = extraTextHeight(f, "extra line 1");
+            const int grown = std::min(height + extra, room.height());
 
             EventCounter resizes(&f, QEvent::Resize);
             FullPaintCounter panelPaints(*Panel1(f));
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(waitForExpansion(f));
-            EXPECT_FALSE(Access::collapsed(f)) << count;
+            EXPECT_FALSE(isCollapsed(f)) << count;
             EXPECT_EQ(f.Height(), grown) << count;
             EXPECT_LE(resizes.count, 8) << count;
             // The window is not painted again in full for every frame.
@@ -239,7 +240,7 @@ TEST_F(EmulExpansion, AnyHeightExpandsInAFewFramesToTheExactSize)
 
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(waitForExpansion(f));
-            EXPECT_TRUE(Access::collapsed(f)) << count;
+            EXPECT_TRUE(isCollapsed(f)) << count;
             EXPECT_EQ(f.Height(), height) << count;
             EXPECT_EQ(redit(f)->geometry(), reditBefore) << count;
             EXPECT_EQ(radio(f, 1)->geometry(), radioBefore) << count;
@@ -289,24 +290,31 @@ TEST_F(EmulExpansion, WhatHappensDuringTheExpansionDoesNotBreakIt)
         { "ClickButton ends the dialog", [](Temulatedform &f) { f.emulclickbutton(1); }, false, 1 },
         { "the component going away ends it", [](Temulatedform &f) { f.componentGone(); }, false, 2 },
     };
+    const Configure configure = [](TEmulatedHandOver &h) { h.Expandedtext = lines("extra", 20); };
+    // The height of the same form expanded undisturbed.
+    int expandedHeight = 0;
+    auto undisturbed = makeForm(configure);
+    runModal(*undisturbed, [&](Temulatedform &f) {
+        QTest::mouseClick(image2(f), Qt::LeftButton);
+        ASSERT_TRUE(waitForExpansion(f));
+        expandedHeight = f.Height();
+    });
     for (const Case &c : cases) {
-        auto form = makeForm([](TEmulatedHandOver &h) { h.Expandedtext = lines("extra", 20); });
+        auto form = makeForm(configure);
         int collapsedHeight = 0;
-        int expandedHeight = 0;
         bool acted = false;
         const int result = runModal(*form, [&](Temulatedform &f) {
             collapsedHeight = f.Height();
             QTimer::singleShot(20, &f, [&] {
-                acted = Access::collapsed(f) == false && f.Height() != collapsedHeight;
+                acted = isCollapsed(f) == false && f.Height() != collapsedHeight;
                 c.meanwhile(f);
             });
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(waitForExpansion(f));
-            expandedHeight = collapsedHeight + Access::extraheight(f);
         });
         EXPECT_TRUE(acted) << c.name << ": the timer did not fire during the expansion";
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(Access::collapsed(*form), c.collapsedAfter) << c.name;
+        EXPECT_EQ(isCollapsed(*form), c.collapsedAfter) << c.name;
         EXPECT_EQ(form->Height(), c.collapsedAfter ? collapsedHeight : expandedHeight) << c.name;
     }
 }
@@ -434,7 +442,7 @@ TEST_F(EmulScrolling, ExpandedTallTextScrollsToTheExtraText)
         QTextEdit &edit = *redit(f);
         QTest::mouseClick(image2(f), Qt::LeftButton);
         ASSERT_TRUE(waitForExpansion(f));
-        ASSERT_FALSE(Access::collapsed(f));
+        ASSERT_FALSE(isCollapsed(f));
         wheel(*edit.viewport(), 200);
         EXPECT_TRUE(inView(edit, "extra line 10"));
         // Collapsing takes the view back to the top, and the extra text out of reach.

@@ -163,11 +163,11 @@ TEST_P(EmulScaled, PicturesAreDrawnFromTheirSourcesAtTheRatio)
             } },
         { "footer icon", ":/emulicons/zinfosm.svg",
             [](Temulatedform &f) {
-                return inForm(f, Panel2(f), { 9, Access::footericontop(f), 17, 17 });
+                return inForm(f, Panel2(f), { 9, footerIconRect(f).top(), 17, 17 });
             } },
         { "command-link arrow", ":/emulicons/zcmdarr.svg",
             [](Temulatedform &f) {
-                return inForm(f, Panel1(f), QRect(Access::linkRect(f, 1).topLeft() + QPoint(8, 14), QSize(18, 18)));
+                return inForm(f, Panel1(f), QRect(linkRect(f, 1).topLeft() + QPoint(8, 14), QSize(18, 18)));
             } },
         { "chevron", ":/emulicons/zmore.svg",
             [](Temulatedform &f) {
@@ -320,7 +320,7 @@ TEST_P(EmulScaledDialogs, NoCaptionIsCut)
     runModal(*form, [this](Temulatedform &f) {
         ASSERT_EQ(f.devicePixelRatioF(), factor());
         const std::vector<Caption> shown = captions(f);
-        ASSERT_TRUE(!shown.empty() || Access::linkRect(f, 1).isValid());
+        ASSERT_TRUE(!shown.empty() || findLink(f, 1));
         for (const Caption &c : shown) {
             SCOPED_TRACE(c.text.toStdString());
             EXPECT_LE(c.needed.width(), c.room.width());
@@ -335,9 +335,9 @@ TEST_P(EmulScaledDialogs, NoCaptionIsCut)
         // The links' lines are painted: caption lines at 16 pixels, 22 apart
         // from 10 below the box's top, note lines at 12 pixels, the first 26
         // below the last caption line and the others 18 apart, from 32 in.
-        for (int i = 1; Access::linkRect(f, i).isValid(); ++i) {
+        for (int i = 1; findLink(f, i); ++i) {
             const emulform::tcmdbtn &record = Access::linkRecord(i);
-            const QRect box = Access::linkRect(f, i);
+            const QRect box = linkRect(f, i);
             const QStringList lines = QString::fromStdString(Access::caption(f, i)).trimmed().split(QLatin1Char('\n'));
             ASSERT_EQ(lines.size(), record.captionlines + record.notelines);
             qreal y = box.top() + 10;
@@ -367,9 +367,9 @@ std::map<std::string, QRect> layoutOf(Temulatedform &f)
         if (w->isVisible() && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             places[name.toStdString()] = QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
     }
-    for (int i = 1; Access::linkRect(f, i).isValid(); ++i)
-        places["link" + std::to_string(i)] = Access::linkRect(f, i);
-    places["footer icon"] = QRect(9, Access::footericontop(f), 17, 17);
+    for (int i = 1; findLink(f, i); ++i)
+        places["link" + std::to_string(i)] = linkRect(f, i);
+    places["footer icon"] = footerIconRect(f);
     return places;
 }
 
@@ -417,11 +417,11 @@ TEST_P(EmulScaled, ExpandingThenCollapsingRestoresTheExactSize)
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(waitForExpansion(f));
-            ASSERT_FALSE(Access::collapsed(f));
+            ASSERT_FALSE(isCollapsed(f));
             EXPECT_GT(f.height(), before.height());
             QTest::mouseClick(image2(f), Qt::LeftButton);
             ASSERT_TRUE(waitForExpansion(f));
-            ASSERT_TRUE(Access::collapsed(f));
+            ASSERT_TRUE(isCollapsed(f));
             EXPECT_EQ(f.size(), before);
             EXPECT_EQ(Panel2(f)->geometry(), panel2);
         }

@@ -159,6 +159,7 @@ struct FakeFormScript {
     std::int32_t result = 1;
     bool verify = false;
     std::int32_t radio = 0;
+    bool timedOut = false;
     TWindowHandle panelWindow = 0x4242;
     bool throwOnRun = false;
     std::function<void()> duringRun;
@@ -191,6 +192,7 @@ public:
     }
     bool verifyResult() const override { return script_.verify; }
     std::int32_t radioButtonResult() const override { return script_.radio; }
+    bool timedOut() const override { return script_.timedOut; }
     void emulclickbutton(std::int32_t number) override { script_.clicked.push_back(number); }
     void emulenablebutton(std::int32_t number, bool enable) override { script_.enabled.emplace_back(number, enable); }
     void componentGone() override { script_.componentGone = true; }

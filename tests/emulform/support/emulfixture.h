@@ -11,6 +11,7 @@
 #include "support/modaldriver.h"
 
 #include <QAbstractAnimation>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -19,26 +20,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The form's internals that no control shows: its link table, the
-// expansion's arithmetic, the pause and the designed instance's start values.
+// What no control shows: the values the form holds from its creation,
+// before any hand-over, and the lines a command link is wrapped into.
 class TemulatedformTestAccess {
 public:
-    // Each entry has the link's target and the position where its text begins.
-    static const auto &links(const Temulatedform &f) { return f.links; }
-    static int expanddelta(const Temulatedform &f) { return f.expanddelta; }
-    static int extraheight(const Temulatedform &f) { return f.extraheight; }
-    static bool collapsed(const Temulatedform &f) { return f.collapsed; }
-    static void pausems(Temulatedform &f, std::uint32_t ms) { f.pausems(ms); }
     static TTaskDialog *dialog(const Temulatedform &f) { return f.dialog; }
     static const std::string &Title(const Temulatedform &f) { return f.Title; }
     static const std::string &ExpandControlText(const Temulatedform &f) { return f.ExpandControlText; }
@@ -46,20 +44,15 @@ public:
     static TOptions Options(const Temulatedform &f) { return f.Options; }
     static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
     static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
-    // Command links: link i's box in Panel1, its stored state, the focused
-    // link, the stored caption and drawing a link in a state.
-    static QRect linkRect(const Temulatedform &f, int i) { return f.cmdlinkRect(i); }
-    static int linkState(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)].state; }
-    static const emulform::tcmdbtn &linkRecord(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)]; }
-    static int focusedlink(const Temulatedform &f) { return f.focusedlink; }
+    static bool collapsed(const Temulatedform &f) { return f.collapsed; }
+    // A command link's caption as wrapped into lines (a line feed separates
+    // the caption from the note), and its count of caption and note lines:
+    // what the link paints, which its accessible text gives as one line.
     static std::string caption(const Temulatedform &f, int i)
     {
         return f.buttons[static_cast<std::size_t>(i - 1)].caption;
     }
-    static void drawcmdlink(Temulatedform &f, int i, int state) { f.drawcmdlink(i, state, false); }
-    // The footer icon's top in the lower panel, and its place there.
-    static int footericontop(const Temulatedform &f) { return f.footericontop; }
-    static QRect footericonplace(const Temulatedform &f) { return f.footericonplace(); }
+    static const emulform::tcmdbtn &linkRecord(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)]; }
 };
 using Access = TemulatedformTestAccess;
 
@@ -154,6 +147,146 @@ inline QPushButton *buttonCaptioned(QWidget &f, const char *caption)
             return button;
     ADD_FAILURE() << "no button captioned " << caption;
     return nullptr;
+}
+
+// --- The command links, as the eye and assistive technology see them. ---
+
+// The accessible interface of link index (1-based) of the form's white panel, or null.
+inline QAccessibleInterface *findLink(Temulatedform &f, int index)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Panel1(f));
+    int seen = 0;
+    for (int i = 0; panel && i < panel->childCount(); ++i) {
+        QAccessibleInterface *child = panel->child(i);
+        if (child && !child->object() && ++seen == index)
+            return child;
+    }
+    return nullptr;
+}
+
+inline QAccessibleInterface *accessibleLink(Temulatedform &f, int index)
+{
+    QAccessibleInterface *link = findLink(f, index);
+    if (!link)
+        ADD_FAILURE() << "no accessible link " << index;
+    return link;
+}
+
+// Link index's box in the white panel, as assistive technology gets it.
+inline QRect linkRect(Temulatedform &f, int index)
+{
+    QAccessibleInterface *link = accessibleLink(f, index);
+    if (!link)
+        return {};
+    const QRect box = link->rect();
+    return QRect(Panel1(f)->mapFromGlobal(box.topLeft()), box.size());
+}
+
+// The link that shows the keyboard focus; 0 when none does.
+inline int focusedLink(Temulatedform &f)
+{
+    int found = 0;
+    for (int i = 1; QAccessibleInterface *link = findLink(f, i); ++i)
+        if (link->state().focused) {
+            EXPECT_EQ(found, 0) << "links " << found << " and " << i << " both show the focus";
+            found = i;
+        }
+    return found;
+}
+
+inline QPoint centre(Temulatedform &f, int link)
+{
+    return linkRect(f, link).center();
+}
+
+// How a link looks on screen, told by the fills of its outer and inner box
+// (the form's own colours, not a dark palette's).
+enum class LinkLook { Normal, Hot, Focused, Pressed, Unknown };
+
+inline LinkLook lookOf(Temulatedform &f, int index)
+{
+    const QImage image = Panel1(f)->grab().toImage();
+    const QRect box = linkRect(f, index);
+    const QColor outer(image.pixel(box.left() + 1, box.center().y()));
+    const QColor inner(image.pixel(box.right() - 6, box.center().y()));
+    const QColor white(255, 255, 255);
+    const QColor grey(200, 200, 200);
+    if (outer == white && inner == white)
+        return LinkLook::Normal;
+    if (outer == grey && inner == QColor(250, 250, 250))
+        return LinkLook::Hot;
+    if (outer == QColor(161, 221, 253) && inner == white)
+        return LinkLook::Focused;
+    if (outer == grey && inner == QColor(240, 240, 240))
+        return LinkLook::Pressed;
+    return LinkLook::Unknown;
+}
+
+// --- The links of the text. ---
+
+// The links of the text view that the dialog shows, in text order, as
+// assistive technology gets them (the extra text's only once expanded).
+inline std::vector<QAccessibleInterface *> textLinks(QWidget &form)
+{
+    std::vector<QAccessibleInterface *> out;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(redit(form));
+    for (int i = 0; view && i < view->childCount(); ++i) {
+        QAccessibleInterface *child = view->child(i);
+        if (child && !child->object() && child->role() == QAccessible::Link)
+            out.push_back(child);
+    }
+    return out;
+}
+
+// --- The footer icon. ---
+
+// The footer icon's place in the lower panel, as assistive technology gets
+// it; empty while the dialog shows none.
+inline QRect footerIconRect(QWidget &form)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Panel2(form));
+    for (int i = 0; panel && i < panel->childCount(); ++i) {
+        QAccessibleInterface *child = panel->child(i);
+        if (child && !child->object() && child->role() == QAccessible::Graphic) {
+            const QRect place = child->rect();
+            return QRect(Panel2(form)->mapFromGlobal(place.topLeft()), place.size());
+        }
+    }
+    return {};
+}
+
+// --- The expand control. ---
+
+// The dialog shows its extra text collapsed, as the expand control tells
+// assistive technology; the dialog must have extra text.
+// The height the extra text takes in the text view: from the top of its
+// first line, which begins with firstLine, to the end of the text. Expanding
+// grows the window by as much, as far as the screen allows.
+inline int extraTextHeight(QWidget &form, const QString &firstLine)
+{
+    QTextEdit &edit = *redit(form);
+    const int at = edit.document()->toPlainText().indexOf(firstLine);
+    EXPECT_GE(at, 0) << firstLine.toStdString();
+    QTextCursor first(edit.document());
+    first.setPosition(std::max(at, 0));
+    QTextCursor end(edit.document());
+    end.movePosition(QTextCursor::End);
+    return edit.cursorRect(end).top() - edit.cursorRect(first).top();
+}
+
+// The dialog shows its extra text, as the expand control tells assistive
+// technology; false for a dialog without extra text.
+inline bool isExpanded(QWidget &form)
+{
+    QAccessibleInterface *chevron = QAccessible::queryAccessibleInterface(image2(form));
+    return chevron && chevron->state().expanded;
+}
+
+inline bool isCollapsed(QWidget &form)
+{
+    QAccessibleInterface *chevron = QAccessible::queryAccessibleInterface(image2(form));
+    EXPECT_TRUE(chevron && chevron->state().expandable) << "no expand control";
+    return chevron && chevron->state().collapsed;
 }
 
 // --- Forms made through the hand-over. ---
