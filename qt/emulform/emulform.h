@@ -295,6 +295,8 @@ private:
     void placeexpanded(int change);
     // The lower area has reached its place: what follows the size change.
     void expansionended();
+    // Holds the window open for ms after the modal result is set, without
+    // stopping the event loop, so that a pressed look can show.
     void pausems(std::uint32_t ms);
     QPushButton *findbutton(std::int32_t number);
     void progresstick();

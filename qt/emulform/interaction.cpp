@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -377,16 +375,11 @@ void Temulatedform::keyPressEvent(QKeyEvent *event)
 
 void Temulatedform::pausems(std::uint32_t ms)
 {
-    // The modal result may be set meanwhile; the window closes when the pause ends.
+    // The modal result may be set meanwhile; the window closes when the pause
+    // ends. The event loop runs on: the pause only holds the window open.
     ++pausing_;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < static_cast<qint64>(ms)) {
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(ms - clock.elapsed()), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    --pausing_;
-    if (pausing_ == 0 && ModalResult() != 0 && isVisible())
-        QDialog::done(ModalResult());
+    QTimer::singleShot(static_cast<int>(ms), this, [this] {
+        if (--pausing_ == 0 && ModalResult() != 0 && isVisible())
+            QDialog::done(ModalResult());
+    });
 }

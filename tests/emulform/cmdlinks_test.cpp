@@ -271,7 +271,7 @@ TEST_F(CmdLinks, EnterShowsTheLinkPressedWhileTheWindowStaysOpenThenEndsWithIt)
             saveShot(f, "PressedByEnter");
         });
         QTest::keyClick(Panel1(f), Qt::Key_Return);
-        EXPECT_FALSE(f.isVisible()) << "closed once the pause has ended";
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 2000)) << "closed once the pause has ended";
     });
     EXPECT_EQ(result, 101);
     ASSERT_TRUE(looked);

@@ -354,7 +354,9 @@ inline int runModal(Temulatedform &form, const std::function<void(Temulatedform 
         [&form, &inside] {
             if (inside)
                 inside(form);
-            if (form.isVisible())
+            // A form whose result is set closes by itself (after a pressed
+            // link's pause); only one left open is ended here.
+            if (form.isVisible() && form.ModalResult() == 0)
                 form.done(LeftOpen);
         });
     const int result = form.rundialog();
