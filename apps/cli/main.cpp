@@ -57,10 +57,11 @@ constexpr int ScreenshotScreenSide = 800;
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
-// "close" closes the window, "show" writes the shown content and the state
-// of the progress bar to standard error, and a number clicks that button
-// through the component's ClickButton. With --progress, a first
-// "after-input" holds the actions back until standard input has ended.
+// "close" closes the window, "show" writes the shown content, the state of
+// the progress bar, the window's outer size and its icons to standard error,
+// and a number clicks that button through the component's ClickButton. With
+// --progress, a first "after-input" holds the actions back until standard
+// input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
@@ -372,6 +373,8 @@ struct Watcher {
             std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
         if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
             std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
+        if (const auto *form = qobject_cast<const Temulatedform *>(&dialog))
+            std::fprintf(stderr, "window: %d %d\n", form->Width(), form->Height());
         if (auto *icon = dialog.findChild<QLabel *>(QStringLiteral("Image1")))
             std::fprintf(stderr, "main icon: %d\n", icon->isVisible() ? 1 : 0);
         const QList<QSize> sizes = dialog.windowIcon().availableSizes();
@@ -482,6 +485,7 @@ int main(int argc, char **argv)
     {
         TTaskDialog component(nullptr);
         applyRequest(request, component);
+        emulform::windowwidth = request.width;
 
         std::optional<ProgressFeed> feed;
         if (request.progress && request.screenshot.isEmpty())
