@@ -26,10 +26,8 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -157,37 +155,6 @@ QTextEdit *contentView(QDialog &dialog)
     return dialog.findChild<QTextEdit *>(QStringLiteral("redit"));
 }
 
-// Replaces the content that the dialog shows, shown, with text, and returns
-// what it shows now. The search starts after the instruction (from, in
-// characters), which may hold the same words; a content of several lines
-// is found by its first.
-QString replaceContent(QDialog &dialog, int from, const QString &shown, const QString &text)
-{
-    const QString now = text.isEmpty() ? QString::fromUtf8(ProgressContentPlaceholder) : text;
-    QTextEdit *view = contentView(dialog);
-    if (!view)
-        return shown;
-    QTextDocument *document = view->document();
-    const QTextDocument::FindFlags flags = QTextDocument::FindCaseSensitively;
-    QTextCursor found = shown.isEmpty() ? QTextCursor() : document->find(shown, from, flags);
-    if (found.isNull()) {
-        const QString firstLine = shown.section(QLatin1Char('\n'), 0, 0);
-        found = firstLine.isEmpty() ? QTextCursor() : document->find(firstLine, from, flags);
-        if (found.isNull())
-            return shown;
-        found.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    found.insertText(now);
-    return now;
-}
-
-// The content as the text view shows it: the markup of links left out.
-QString shownContent(const QString &content)
-{
-    static const QRegularExpression tags(QStringLiteral("</?a\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    return QString(content).remove(tags).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 // Shows the position on the dialog's progress bar, or makes it a busy bar.
 void showProgress(QDialog &dialog, bool busy, const TTaskDialog &component, std::int32_t position)
 {
@@ -259,9 +226,7 @@ struct Watcher {
     const DialogRequest &request;
     TTaskDialog &component;
     ProgressFeed *feed = nullptr;
-    // What the dialog shows of the progress input so far.
-    QString content;
-    int contentFrom = 0;
+    // The text lines of the progress input shown so far.
     int texts = 0;
     bool busy = false;
     bool okDisabled = false;
@@ -294,7 +259,10 @@ struct Watcher {
             complain(warning);
         if (input.texts() != texts) {
             texts = input.texts();
-            content = replaceContent(dialog, contentFrom, content, input.text());
+            // The dialog lays itself out again around the new text. An empty
+            // text keeps the content's line.
+            const QString text = input.text().isEmpty() ? QString::fromUtf8(ProgressContentPlaceholder) : input.text();
+            component.SetElementText(TTaskDialogElement::Content, text.toStdString());
         }
         // The bar follows at once rather than at the form's next tick.
         busy = input.busy();
@@ -498,9 +466,6 @@ int main(int argc, char **argv)
 
         Watcher watcher(request, component);
         watcher.feed = feed ? &*feed : nullptr;
-        watcher.content = shownContent(QString::fromStdString(component.Content));
-        watcher.contentFrom
-            = static_cast<int>(request.instruction.size() - request.instruction.count(QLatin1Char('\r')));
         watcher.answer = qEnvironmentVariable(AnswerHook).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         watcher.clock.start();
         QTimer poll;

@@ -497,6 +497,43 @@ TEST_F(CommandTest, WidthSetsTheWindowsWidth)
     EXPECT_TRUE(chosen.err.contains(QStringLiteral("window: 530 "))) << chosen.err.toStdString();
 }
 
+// A "#" line lays the dialog out again around the new text: a text that needs
+// more lines makes the window taller, a short one brings it back, and a link
+// in it is shown as a link, as in --content.
+TEST_F(CommandTest, ProgressTextLinesLayTheDialogOutAgain)
+{
+    const QStringList copying { "--progress", "--instruction", "Copying", "--content", "Starting" };
+    const QByteArray longText = "# Copying a file whose name is long enough to need several lines of the dialog: "
+                                "the-quarterly-report-of-the-northern-region-with-all-its-appendices.pdf\n";
+    const struct {
+        const char *name;
+        QByteArray input;
+    } cases[] = {
+        { "a short line", "# Copying a.txt\n" },
+        { "a long line", longText },
+        { "a long line, then a short one", longText + "# Copying a.txt\n" },
+        { "a line with a link",
+            R"(# Copying <a href="https://example.org/">a.txt</a>)"
+            "\n" },
+    };
+    std::map<std::string, QString> shown;
+    std::map<std::string, int> heights;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(copying, { c.input, "after-input show 2" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        const QRegularExpressionMatch window = QRegularExpression(QStringLiteral("window: \\d+ (\\d+)")).match(run.err);
+        ASSERT_TRUE(window.hasMatch()) << run.err.toStdString();
+        heights[c.name] = window.captured(1).toInt();
+        shown[c.name] = run.err;
+    }
+    EXPECT_GT(heights["a long line"], heights["a short line"]);
+    EXPECT_EQ(heights["a long line, then a short one"], heights["a short line"]);
+    EXPECT_TRUE(shown["a line with a link"].contains(QStringLiteral("text: Copying\n\nCopying a.txt\n")))
+        << shown["a line with a link"].toStdString();
+}
+
 // Icons besides the six names: an image file or a name of the icon theme, for
 // the dialog and for its window.
 TEST_F(CommandTest, IconsFromImageFiles)
