@@ -36,8 +36,16 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
+
+#ifdef TD_CLI_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#ifdef TD_CLI_SESSION_BUS
+#include <QDBusConnection>
+#endif
 
 using namespace tdcli;
 
@@ -64,6 +72,34 @@ constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
+
+#ifdef TD_CLI_SESSION_BUS
+// Whether the session bus may be connected before QApplication exists: Qt
+// 6.8 and later lose the D-Bus signals of a default connection made that
+// early (QTBUG-135928), among them those by which the accessibility bridge
+// notices the accessibility bus.
+constexpr bool BusBeforeApplication = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+#endif
+
+// Work that the dialog's start would wait for on the main thread and that
+// needs nothing of it, done beside QApplication's connection to the display
+// (on a second core where there is one): the session bus, which the
+// accessibility bridge connects to and waits for at the dialog's first
+// control, and the font configuration, which Qt reads at the first text the
+// form measures. The form is built only once both are done, so that Qt does
+// not read the configuration a second time.
+std::jthread startEarlyWork()
+{
+    return std::jthread([] {
+#ifdef TD_CLI_SESSION_BUS
+        if constexpr (BusBeforeApplication)
+            (void)QDBusConnection::sessionBus();
+#endif
+#ifdef TD_CLI_FONTCONFIG
+        FcInit();
+#endif
+    });
+}
 
 // An icon of the theme by name, or an image file; null when there is none.
 QIcon hostIcon(const QString &name)
@@ -427,8 +463,14 @@ int main(int argc, char **argv)
     QtCommandLine qtCommandLine(argc > 0 && argv[0] ? argv[0] : programName, outcome.qtArguments);
     guardPlatformStart(programName, outcome.qtArguments);
     language.reset();
+    avoidSessionBusLaunch();
+    std::jthread early = startEarlyWork();
     QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
     endPlatformGuard();
+#ifdef TD_CLI_SESSION_BUS
+    if constexpr (!BusBeforeApplication)
+        (void)QDBusConnection::sessionBus();
+#endif
     installCatalogues();
     if (!request.colorScheme.isEmpty())
         QApplication::setPalette(colorSchemePalette(request.colorScheme));
@@ -448,6 +490,8 @@ int main(int argc, char **argv)
     if (!request.windowIcon.isEmpty())
         QApplication::setWindowIcon(hostIcon(request.windowIcon));
     tdplatform::installQtPlatform();
+
+    early.join();
 
     int status;
     {
