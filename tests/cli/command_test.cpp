@@ -534,6 +534,32 @@ TEST_F(CommandTest, ProgressTextLinesLayTheDialogOutAgain)
         << shown["a line with a link"].toStdString();
 }
 
+// Where no session bus address is set and no bus is at its usual place, the
+// command does not have the D-Bus library launch one (by running
+// dbus-launch, here a stand-in that leaves a mark) and wait for it.
+TEST_F(CommandTest, NoSessionBusIsLaunchedForTheDialog)
+{
+    const QString bin = path("bin");
+    const QString runtime = path("runtime");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    const QString mark = path("launched");
+    QFile launcher(bin + QStringLiteral("/dbus-launch"));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 1\n").arg(mark).toUtf8());
+    launcher.close();
+    ASSERT_TRUE(launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString searchPath = bin + QLatin1Char(':') + qEnvironmentVariable("PATH");
+    // The library launches a bus only for an X display, which need not be there.
+    RunSetup setup { {}, QStringLiteral("1") };
+    setup.variables = { { "DBUS_SESSION_BUS_ADDRESS", {} }, { "XDG_RUNTIME_DIR", runtime },
+        { "DISPLAY", QStringLiteral(":97") }, { "PATH", searchPath } };
+    const Outcome run = runCommand({ "--instruction", "Save the changes?" }, setup);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(mark)) << "dbus-launch ran";
+}
+
 // Icons besides the six names: an image file or a name of the icon theme, for
 // the dialog and for its window.
 TEST_F(CommandTest, IconsFromImageFiles)
