@@ -16,7 +16,7 @@ help=$(LANGUAGE=C LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 "$program" --help)
 
 # One line an option: its names, its placeholder and its choices, separated by tabs.
 table=$(awk '
-  function flush(   n, names, value, text, words, count, i, w, bad, choices) {
+  function flush(   n, names, value, text, words, count, i, choices) {
     if (head == "")
       return
     value = ""

@@ -537,6 +537,10 @@ first custom button).</source>
         <translation>يغلق مربع الحوار بعد هذا العدد من الثواني كأن زره الافتراضي ضُغط؛ ويكون رمز الخروج حينئذ 5 وتنتهي الإجابة بـ &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>عرض النافذة بالبكسل؛ تلتف النصوص داخله، وتوسّعه الأزرار التي تحتاج إلى أكثر منه، وتحدّه الشاشة.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>يطبع هذا الحقل من الإجابة وحده بدلًا من سطر JSON (قابل للتكرار، قيمة في كل سطر، بالترتيب المعطى): button أو button-name أو radio أو verified أو timeout.</translation>
     </message>
@@ -551,6 +555,10 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; ليس عددًا صحيحًا من الثواني أكبر من 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; ليس عددًا صحيحًا من البكسلات أكبر من 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

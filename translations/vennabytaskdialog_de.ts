@@ -541,6 +541,10 @@ der Status stattdessen die Nummer der gewählten Schaltfläche (6 yes, 7 no,
         <translation>Schließt den Dialog nach so vielen Sekunden, als wäre seine Standardschaltfläche gedrückt worden; der Exit-Status ist dann 5 und die Antwort endet mit &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>Die Breite des Fensters in Pixeln; die Texte werden darin umbrochen, Schaltflächen, die mehr brauchen, verbreitern es, und der Bildschirm begrenzt es.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>Gibt statt der JSON-Zeile nur dieses Feld der Antwort aus (wiederholbar, ein Wert je Zeile, in der angegebenen Reihenfolge): button, button-name, radio, verified oder timeout.</translation>
     </message>
@@ -555,6 +559,10 @@ der Status stattdessen die Nummer der gewählten Schaltfläche (6 yes, 7 no,
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; ist keine ganze Zahl von Sekunden über 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; ist keine ganze Zahl von Pixeln über 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

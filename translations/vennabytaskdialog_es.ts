@@ -539,6 +539,10 @@ primer botón personalizado).</translation>
         <translation>Cierra el diálogo tras estos segundos como si se pulsara su botón por omisión; el estado de salida es entonces 5 y la respuesta termina con &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>El ancho de la ventana en píxeles; los textos se ajustan a él, los botones que necesitan más la ensanchan y la pantalla la limita.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>Imprime solo este campo de la respuesta en vez de la línea JSON (repetible, un valor por línea, en el orden dado): button, button-name, radio, verified o timeout.</translation>
     </message>
@@ -553,6 +557,10 @@ primer botón personalizado).</translation>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; no es un número entero de segundos mayor que 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; no es un número entero de píxeles mayor que 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

@@ -538,6 +538,10 @@ bouton personnalisé).</translation>
         <translation>Ferme la boîte de dialogue après ce nombre de secondes comme si son bouton par défaut était pressé ; le statut de sortie est alors 5 et la réponse se termine par &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>La largeur de la fenêtre en pixels ; les textes s&apos;y replient, les boutons qui ont besoin de plus l&apos;élargissent et l&apos;écran la limite.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>Affiche seulement ce champ de la réponse au lieu de la ligne JSON (répétable, une valeur par ligne, dans l&apos;ordre donné) : button, button-name, radio, verified ou timeout.</translation>
     </message>
@@ -552,6 +556,10 @@ bouton personnalisé).</translation>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1 : &apos;%2&apos; n&apos;est pas un nombre entier de secondes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas un nombre entier de pixels supérieur à 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

@@ -536,6 +536,10 @@ first custom button).</source>
         <translation>סוגר את תיבת הדו-שיח לאחר מספר שניות זה כאילו נלחץ כפתור ברירת המחדל; מצב היציאה הוא אז 5 והתשובה מסתיימת ב-&quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>רוחב החלון בפיקסלים; הטקסטים נגלשים בתוכו, לחצנים שצריכים יותר מרחיבים אותו והמסך מגביל אותו.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>מדפיס רק שדה זה של התשובה במקום שורת ה-JSON (ניתן לחזור, ערך בכל שורה, בסדר שניתן): button,‏ button-name,‏ radio,‏ verified או timeout.</translation>
     </message>
@@ -550,6 +554,10 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; אינו מספר שלם של שניות גדול מ-0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; אינו מספר שלם של פיקסלים גדול מ-0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

@@ -538,6 +538,10 @@ first custom button).</source>
         <translation>この秒数の後、既定のボタンが押されたものとしてダイアログを閉じる。その場合の終了ステータスは 5 で、応答の末尾に &quot;timeout&quot;: true が付く。</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>ウィンドウの幅 (ピクセル)。テキストはこの幅で折り返され、より広い幅が必要なボタンはウィンドウを広げ、画面の幅が上限になる。</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>JSON 行の代わりに応答のこのフィールドだけを出力する（繰り返し可、1 行に 1 値、指定順）: button、button-name、radio、verified、timeout。</translation>
     </message>
@@ -552,6 +556,10 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; は 0 より大きい整数の秒数ではない</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; は 0 より大きい整数のピクセル数ではない</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

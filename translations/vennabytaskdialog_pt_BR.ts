@@ -537,6 +537,10 @@ primeiro botão personalizado).</translation>
         <translation>Fecha a caixa de diálogo após esses segundos como se o botão padrão fosse pressionado; o status de saída é então 5 e a resposta termina com &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>A largura da janela em pixels; os textos quebram nela, botões que precisam de mais a alargam e a tela a limita.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>Imprime só este campo da resposta em vez da linha JSON (repetível, um valor por linha, na ordem dada): button, button-name, radio, verified ou timeout.</translation>
     </message>
@@ -551,6 +555,10 @@ primeiro botão personalizado).</translation>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; não é um número inteiro de segundos acima de 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; não é um número inteiro de pixels acima de 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

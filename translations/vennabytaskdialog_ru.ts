@@ -538,6 +538,10 @@ first custom button).</source>
         <translation>Закрывает диалог через столько секунд, как если бы была нажата кнопка по умолчанию; код завершения тогда 5, а ответ заканчивается на &quot;timeout&quot;: true.</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>Ширина окна в пикселях; тексты переносятся по ней, кнопки, которым нужно больше, расширяют окно, а экран ограничивает его.</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>Выводит только это поле ответа вместо строки JSON (можно повторять, по значению в строке, в заданном порядке): button, button-name, radio, verified или timeout.</translation>
     </message>
@@ -552,6 +556,10 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1: &apos;%2&apos; — не целое число секунд больше 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1: &apos;%2&apos; — не целое число пикселей больше 0</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

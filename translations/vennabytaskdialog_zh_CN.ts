@@ -536,6 +536,10 @@ first custom button).</source>
         <translation>在这么多秒后关闭对话框，如同按下了默认按钮；此时退出状态为 5，应答以 &quot;timeout&quot;: true 结尾。</translation>
     </message>
     <message>
+        <source>The window&apos;s width in pixels; the texts wrap in it, buttons that need more widen it and the screen caps it.</source>
+        <translation>窗口的宽度（像素）；文本在此宽度内换行，需要更多空间的按钮会加宽窗口，屏幕宽度为其上限。</translation>
+    </message>
+    <message>
         <source>Prints this field of the answer alone instead of the JSON line (repeatable, one value a line, in the order given): button, button-name, radio, verified or timeout.</source>
         <translation>只输出应答的这个字段，而不是 JSON 行（可重复，每行一个值，按给定顺序）：button、button-name、radio、verified 或 timeout。</translation>
     </message>
@@ -550,6 +554,10 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number of seconds above 0</source>
         <translation>%1：&apos;%2&apos; 不是大于 0 的整数秒数</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of pixels above 0</source>
+        <translation>%1：&apos;%2&apos; 不是大于 0 的整数像素数</translation>
     </message>
     <message>
         <source>--exit-status button: an exit status carries at most %1 custom buttons</source>

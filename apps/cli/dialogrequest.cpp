@@ -204,6 +204,11 @@ namespace {
                 "Closes the dialog after this many seconds as if its default button were pressed; the exit "
                 "status is then 5 and the answer ends with \"timeout\": true."),
             QStringLiteral("SECONDS") };
+        QCommandLineOption width { QStringLiteral("width"),
+            QCoreApplication::translate("taskdialog",
+                "The window's width in pixels; the texts wrap in it, buttons that need more widen it and the "
+                "screen caps it."),
+            QStringLiteral("PIXELS") };
         QCommandLineOption print { QStringLiteral("print"),
             QCoreApplication::translate("taskdialog",
                 "Prints this field of the answer alone instead of the JSON line (repeatable, one value a "
@@ -219,7 +224,7 @@ namespace {
         parser.addOptions({ o.title, o.instruction, o.content, o.expanded, o.footer, o.icon, o.footerIcon, o.windowIcon,
             o.button, o.custom, o.commandLinks, o.radio, o.defaultButton, o.defaultRadio, o.verify, o.allowEscape,
             o.expandedOpen, o.oldStyle, o.progress, o.pulsate, o.autoClose, o.noCancel, o.strictInput, o.json,
-            o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.print });
+            o.screenshot, o.scale, o.colorScheme, o.yesNo, o.exitStatus, o.timeout, o.width, o.print });
     }
 
     std::optional<std::int32_t> iconNamed(const QString &name)
@@ -341,6 +346,17 @@ namespace {
                          .arg(where, text));
         }
 
+        void setWidth(const QString &text, const QString &where)
+        {
+            bool ok = false;
+            const int pixels = text.toInt(&ok);
+            if (ok && pixels > 0)
+                r.width = pixels;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of pixels above 0")
+                         .arg(where, text));
+        }
+
         void setDefaultRadio(const QString &text, const QString &where)
         {
             bool ok = false;
@@ -434,12 +450,15 @@ namespace {
             reader.setHostIcon(r.windowIcon, value.toString(), where);
             return;
         }
-        if (key == QLatin1String("timeout")) {
+        if (key == QLatin1String("timeout") || key == QLatin1String("width")) {
             const auto number = value.isDouble() ? wholeNumber(value.toDouble()) : std::nullopt;
             if (!number)
                 return reader.fail(
                     typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a whole number from -2147483648 to 2147483647")));
-            reader.setTimeout(QString::number(*number), where);
+            if (key == QLatin1String("timeout"))
+                reader.setTimeout(QString::number(*number), where);
+            else
+                reader.setWidth(QString::number(*number), where);
             return;
         }
         if (key == QLatin1String("default-button") || key == QLatin1String("default-radio")) {
@@ -592,6 +611,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         reader.setDefaultRadio(parser.value(o.defaultRadio), QStringLiteral("--default-radio"));
     if (parser.isSet(o.timeout))
         reader.setTimeout(parser.value(o.timeout), QStringLiteral("--timeout"));
+    if (parser.isSet(o.width))
+        reader.setWidth(parser.value(o.width), QStringLiteral("--width"));
     r.commandLinks = r.commandLinks || parser.isSet(o.commandLinks);
     r.allowEscape = r.allowEscape || parser.isSet(o.allowEscape);
     r.expandedOpen = r.expandedOpen || parser.isSet(o.expandedOpen);

@@ -74,6 +74,8 @@ struct DialogRequest {
     StatusMode statusMode = StatusMode::Chosen;
     // Seconds until the dialog closes by itself; 0: never.
     std::int32_t timeout = 0;
+    // The window's outer width in pixels; 0: the one the texts and buttons ask for.
+    std::int32_t width = 0;
     // Where --screenshot writes the picture (empty: show the dialog), and its scale.
     QString screenshot;
     double scale = 1;

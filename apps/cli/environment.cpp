@@ -41,7 +41,37 @@ namespace {
         ::_exit(NoDisplay);
     }
 
+    // A value in a D-Bus address: bytes other than these are written as %XX.
+    QByteArray busAddressValue(const QByteArray &value)
+    {
+        QByteArray out;
+        for (const char c : value) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')
+                || QByteArrayView("-_/.\\*").contains(c))
+                out += c;
+            else
+                out += '%' + QByteArray::number(byte, 16).rightJustified(2, '0');
+        }
+        return out;
+    }
+
 } // namespace
+
+void avoidSessionBusLaunch()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = "/run/user/" + QByteArray::number(::getuid());
+    const QByteArray socket = folder + "/bus";
+    struct stat status { };
+    if (::stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode)
+        && qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return; // the library finds it there itself
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + busAddressValue(socket));
+}
 
 void inspectStandardDescriptors()
 {

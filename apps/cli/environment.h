@@ -30,6 +30,15 @@ QString standardInputProblem();
 void guardPlatformStart(const char *program, const QStringList &qtArguments);
 void endPlatformGuard();
 
+// Where no session bus address is set and no bus listens at its usual place
+// ($XDG_RUNTIME_DIR/bus), sets the address to that place all the same: the
+// D-Bus library, asked for the bus by Qt's accessibility bridge, then finds
+// none at once, where it would fork to launch a bus daemon for a dialog of a
+// few seconds and wait for it. A bus that is there, at either place, is used
+// as before, and the accessibility bridge with it (the user's bus socket is
+// named even where XDG_RUNTIME_DIR is unset and the library would not look).
+void avoidSessionBusLaunch();
+
 // The program name and Qt's options as the argc and argv that QApplication
 // takes; it must outlive the application object.
 class QtCommandLine {

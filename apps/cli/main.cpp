@@ -26,10 +26,8 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -38,8 +36,16 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
+
+#ifdef TD_CLI_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#ifdef TD_CLI_SESSION_BUS
+#include <QDBusConnection>
+#endif
 
 using namespace tdcli;
 
@@ -57,14 +63,43 @@ constexpr int ScreenshotScreenSide = 800;
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
-// "close" closes the window, "show" writes the shown content and the state
-// of the progress bar to standard error, and a number clicks that button
-// through the component's ClickButton. With --progress, a first
-// "after-input" holds the actions back until standard input has ended.
+// "close" closes the window, "show" writes the shown content, the state of
+// the progress bar, the window's outer size and its icons to standard error,
+// and a number clicks that button through the component's ClickButton. With
+// --progress, a first "after-input" holds the actions back until standard
+// input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
 const char *programName = "taskdialog";
+
+#ifdef TD_CLI_SESSION_BUS
+// Whether the session bus may be connected before QApplication exists: Qt
+// 6.8 and later lose the D-Bus signals of a default connection made that
+// early (QTBUG-135928), among them those by which the accessibility bridge
+// notices the accessibility bus.
+constexpr bool BusBeforeApplication = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+#endif
+
+// Work that the dialog's start would wait for on the main thread and that
+// needs nothing of it, done beside QApplication's connection to the display
+// (on a second core where there is one): the session bus, which the
+// accessibility bridge connects to and waits for at the dialog's first
+// control, and the font configuration, which Qt reads at the first text the
+// form measures. The form is built only once both are done, so that Qt does
+// not read the configuration a second time.
+std::jthread startEarlyWork()
+{
+    return std::jthread([] {
+#ifdef TD_CLI_SESSION_BUS
+        if constexpr (BusBeforeApplication)
+            (void)QDBusConnection::sessionBus();
+#endif
+#ifdef TD_CLI_FONTCONFIG
+        FcInit();
+#endif
+    });
+}
 
 // An icon of the theme by name, or an image file; null when there is none.
 QIcon hostIcon(const QString &name)
@@ -156,37 +191,6 @@ QTextEdit *contentView(QDialog &dialog)
     return dialog.findChild<QTextEdit *>(QStringLiteral("redit"));
 }
 
-// Replaces the content that the dialog shows, shown, with text, and returns
-// what it shows now. The search starts after the instruction (from, in
-// characters), which may hold the same words; a content of several lines
-// is found by its first.
-QString replaceContent(QDialog &dialog, int from, const QString &shown, const QString &text)
-{
-    const QString now = text.isEmpty() ? QString::fromUtf8(ProgressContentPlaceholder) : text;
-    QTextEdit *view = contentView(dialog);
-    if (!view)
-        return shown;
-    QTextDocument *document = view->document();
-    const QTextDocument::FindFlags flags = QTextDocument::FindCaseSensitively;
-    QTextCursor found = shown.isEmpty() ? QTextCursor() : document->find(shown, from, flags);
-    if (found.isNull()) {
-        const QString firstLine = shown.section(QLatin1Char('\n'), 0, 0);
-        found = firstLine.isEmpty() ? QTextCursor() : document->find(firstLine, from, flags);
-        if (found.isNull())
-            return shown;
-        found.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    found.insertText(now);
-    return now;
-}
-
-// The content as the text view shows it: the markup of links left out.
-QString shownContent(const QString &content)
-{
-    static const QRegularExpression tags(QStringLiteral("</?a\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    return QString(content).remove(tags).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 // Shows the position on the dialog's progress bar, or makes it a busy bar.
 void showProgress(QDialog &dialog, bool busy, const TTaskDialog &component, std::int32_t position)
 {
@@ -258,9 +262,7 @@ struct Watcher {
     const DialogRequest &request;
     TTaskDialog &component;
     ProgressFeed *feed = nullptr;
-    // What the dialog shows of the progress input so far.
-    QString content;
-    int contentFrom = 0;
+    // The text lines of the progress input shown so far.
     int texts = 0;
     bool busy = false;
     bool okDisabled = false;
@@ -293,7 +295,10 @@ struct Watcher {
             complain(warning);
         if (input.texts() != texts) {
             texts = input.texts();
-            content = replaceContent(dialog, contentFrom, content, input.text());
+            // The dialog lays itself out again around the new text. An empty
+            // text keeps the content's line.
+            const QString text = input.text().isEmpty() ? QString::fromUtf8(ProgressContentPlaceholder) : input.text();
+            component.SetElementText(TTaskDialogElement::Content, text.toStdString());
         }
         // The bar follows at once rather than at the form's next tick.
         busy = input.busy();
@@ -372,6 +377,8 @@ struct Watcher {
             std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
         if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
             std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
+        if (const auto *form = qobject_cast<const Temulatedform *>(&dialog))
+            std::fprintf(stderr, "window: %d %d\n", form->Width(), form->Height());
         if (auto *icon = dialog.findChild<QLabel *>(QStringLiteral("Image1")))
             std::fprintf(stderr, "main icon: %d\n", icon->isVisible() ? 1 : 0);
         const QList<QSize> sizes = dialog.windowIcon().availableSizes();
@@ -456,8 +463,14 @@ int main(int argc, char **argv)
     QtCommandLine qtCommandLine(argc > 0 && argv[0] ? argv[0] : programName, outcome.qtArguments);
     guardPlatformStart(programName, outcome.qtArguments);
     language.reset();
+    avoidSessionBusLaunch();
+    std::jthread early = startEarlyWork();
     QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
     endPlatformGuard();
+#ifdef TD_CLI_SESSION_BUS
+    if constexpr (!BusBeforeApplication)
+        (void)QDBusConnection::sessionBus();
+#endif
     installCatalogues();
     if (!request.colorScheme.isEmpty())
         QApplication::setPalette(colorSchemePalette(request.colorScheme));
@@ -478,10 +491,13 @@ int main(int argc, char **argv)
         QApplication::setWindowIcon(hostIcon(request.windowIcon));
     tdplatform::installQtPlatform();
 
+    early.join();
+
     int status;
     {
         TTaskDialog component(nullptr);
         applyRequest(request, component);
+        emulform::windowwidth = request.width;
 
         std::optional<ProgressFeed> feed;
         if (request.progress && request.screenshot.isEmpty())
@@ -494,9 +510,6 @@ int main(int argc, char **argv)
 
         Watcher watcher(request, component);
         watcher.feed = feed ? &*feed : nullptr;
-        watcher.content = shownContent(QString::fromStdString(component.Content));
-        watcher.contentFrom
-            = static_cast<int>(request.instruction.size() - request.instruction.count(QLatin1Char('\r')));
         watcher.answer = qEnvironmentVariable(AnswerHook).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         watcher.clock.start();
         QTimer poll;

@@ -37,6 +37,7 @@ using namespace emulformdesign;
 
 namespace emulform {
 bool hasicon = false;
+int windowwidth = 0;
 std::string footerurl;
 std::array<tcmdbtn, MaxButtons + 1> cmdbtns {};
 bool mousedown = false;

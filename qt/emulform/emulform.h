@@ -497,6 +497,10 @@ private:
 namespace emulform {
 // The dialog shows a main icon, so the text column is indented.
 extern bool hasicon;
+// The outer width a host asks every dialog's window to have (the command's
+// --width), or 0 to let the texts and buttons choose it. The texts wrap in
+// it; a button row that needs more widens it, and the screen caps it.
+extern int windowwidth;
 // One command link's place and the state it was last drawn in.
 struct tcmdbtn {
     std::int32_t top = 0; // relative to linktop

@@ -76,7 +76,14 @@ void Temulatedform::setupwin()
 
     // 1. Window width.
     const std::size_t textLength = Instruction.size() + Content.size() + Expandedtext.size();
-    setWidth(initialWindowWidth(textLength, commandLinks, buttoncount, hasVerification));
+    if (emulform::windowwidth > 0) {
+        // The texts are laid out in the width they will be shown in, so a
+        // width beyond the screen is capped before them.
+        const QRect room = screenroom();
+        setWidth(room.isEmpty() ? emulform::windowwidth : std::min(emulform::windowwidth, room.width()));
+    } else {
+        setWidth(initialWindowWidth(textLength, commandLinks, buttoncount, hasVerification));
+    }
 
     // 2. Push buttons.
     const int rowLeft = commandLinks ? 0 : layoutbuttonrow();
@@ -272,7 +279,8 @@ int Temulatedform::layoutbuttonrow()
     std::vector<int> sums;
     for (const TEmulDialog_Button &b : buttons)
         sums.push_back(rowButtonWidth(measure(font(), richtext::fromCodePage(captionOf(b)))));
-    if (Width() == NarrowWindowWidth && rowNeedsWideWindow(sums))
+    // A width the host asked for widens only as far as the row needs (below).
+    if (emulform::windowwidth <= 0 && Width() == NarrowWindowWidth && rowNeedsWideWindow(sums))
         setWidth(WideWindowWidth);
 
     // Created from the last entry to the first, so that the leftmost button

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -439,6 +441,125 @@ TEST_F(CommandTest, ProgressInputDrivesTheTextAndTheBar)
     EXPECT_TRUE(fromJson.err.contains(QLatin1String("'bad'"))) << fromJson.err.toStdString();
 }
 
+// --width sets the window's outer width: the texts wrap in it, a button row
+// that needs more widens it, and the screen (the offscreen platform's, 800
+// pixels wide) caps it.
+TEST_F(CommandTest, WidthSetsTheWindowsWidth)
+{
+    const QString words = QStringLiteral("A content long enough to wrap onto several lines in a narrow window, "
+                                         "and onto fewer lines in a wide one, whatever the font.");
+    const QStringList text { "--instruction", "Copy the files?", "--content", words };
+    const QStringList four { "--button", "yes", "--button", "no", "--button", "all", "--button", "cancel" };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        QString answer;
+        int width; // 0: wider than asked for, as the layout needs
+    } cases[] = {
+        { "a narrow window", text + QStringList { "--width", "300" }, {}, "show 1", 300 },
+        { "a wide window", text + QStringList { "--width", "700" }, {}, "show 1", 700 },
+        { "four buttons that fit keep the width asked for", text + QStringList { "--width", "380" } + four, {},
+            "show 2", 380 },
+        { "from JSON", { "--json", "-" }, R"({"instruction": "x", "width": 450})", "show 1", 450 },
+        { "beyond the screen", text + QStringList { "--width", "5000" }, {}, "show 1", 800 },
+        { "narrower than the buttons", { "--instruction", "x", "--width", "60", "--button", "yes", "--button", "no" },
+            {}, "show 7", 0 },
+        { "a tiny window of command links",
+            { "--instruction", "x", "--width", "1", "--command-links", "--custom", "Go on" }, {}, "show 100", 0 },
+    };
+    std::map<int, int> heights;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, c.answer });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("runtime error"))) << run.err.toStdString();
+        const QRegularExpressionMatch window
+            = QRegularExpression(QStringLiteral("window: (\\d+) (\\d+)")).match(run.err);
+        ASSERT_TRUE(window.hasMatch()) << run.err.toStdString();
+        const int width = window.captured(1).toInt();
+        if (c.width > 0)
+            EXPECT_EQ(width, c.width);
+        else
+            EXPECT_GT(width, c.arguments.at(3).toInt());
+        if (c.arguments.size() == text.size() + 2)
+            heights[width] = window.captured(2).toInt();
+    }
+    // The text wraps in the width: the wide window needs fewer lines.
+    ASSERT_EQ(heights.count(300), 1u);
+    ASSERT_EQ(heights.count(700), 1u);
+    EXPECT_GT(heights[300], heights[700]);
+
+    // Without --width the texts and the buttons choose the width, as before:
+    // four buttons ask for the wide window.
+    const Outcome chosen = runCommand(text + four, { {}, "show 2" });
+    ASSERT_TRUE(chosen.finished);
+    EXPECT_TRUE(chosen.err.contains(QStringLiteral("window: 530 "))) << chosen.err.toStdString();
+}
+
+// A "#" line lays the dialog out again around the new text: a text that needs
+// more lines makes the window taller, a short one brings it back, and a link
+// in it is shown as a link, as in --content.
+TEST_F(CommandTest, ProgressTextLinesLayTheDialogOutAgain)
+{
+    const QStringList copying { "--progress", "--instruction", "Copying", "--content", "Starting" };
+    const QByteArray longText = "# Copying a file whose name is long enough to need several lines of the dialog: "
+                                "the-quarterly-report-of-the-northern-region-with-all-its-appendices.pdf\n";
+    const struct {
+        const char *name;
+        QByteArray input;
+    } cases[] = {
+        { "a short line", "# Copying a.txt\n" },
+        { "a long line", longText },
+        { "a long line, then a short one", longText + "# Copying a.txt\n" },
+        { "a line with a link",
+            R"(# Copying <a href="https://example.org/">a.txt</a>)"
+            "\n" },
+    };
+    std::map<std::string, QString> shown;
+    std::map<std::string, int> heights;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(copying, { c.input, "after-input show 2" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        const QRegularExpressionMatch window = QRegularExpression(QStringLiteral("window: \\d+ (\\d+)")).match(run.err);
+        ASSERT_TRUE(window.hasMatch()) << run.err.toStdString();
+        heights[c.name] = window.captured(1).toInt();
+        shown[c.name] = run.err;
+    }
+    EXPECT_GT(heights["a long line"], heights["a short line"]);
+    EXPECT_EQ(heights["a long line, then a short one"], heights["a short line"]);
+    EXPECT_TRUE(shown["a line with a link"].contains(QStringLiteral("text: Copying\n\nCopying a.txt\n")))
+        << shown["a line with a link"].toStdString();
+}
+
+// Where no session bus address is set and no bus is at its usual place, the
+// command does not have the D-Bus library launch one (by running
+// dbus-launch, here a stand-in that leaves a mark) and wait for it.
+TEST_F(CommandTest, NoSessionBusIsLaunchedForTheDialog)
+{
+    const QString bin = path("bin");
+    const QString runtime = path("runtime");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    const QString mark = path("launched");
+    QFile launcher(bin + QStringLiteral("/dbus-launch"));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 1\n").arg(mark).toUtf8());
+    launcher.close();
+    ASSERT_TRUE(launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString searchPath = bin + QLatin1Char(':') + qEnvironmentVariable("PATH");
+    // The library launches a bus only for an X display, which need not be there.
+    RunSetup setup { {}, QStringLiteral("1") };
+    setup.variables = { { "DBUS_SESSION_BUS_ADDRESS", {} }, { "XDG_RUNTIME_DIR", runtime },
+        { "DISPLAY", QStringLiteral(":97") }, { "PATH", searchPath } };
+    const Outcome run = runCommand({ "--instruction", "Save the changes?" }, setup);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(mark)) << "dbus-launch ran";
+}
+
 // Icons besides the six names: an image file or a name of the icon theme, for
 // the dialog and for its window.
 TEST_F(CommandTest, IconsFromImageFiles)
@@ -502,6 +623,12 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "a timeout of no seconds", { "--instruction", "x", "--timeout", "0" }, {}, "--timeout" },
         { "a timeout that is no number", { "--instruction", "x", "--timeout", "soon" }, {}, "soon" },
         { "a timeout in JSON that is a string", { "--json", "-" }, R"({"timeout": "5"})", "timeout" },
+        { "a width that is no number", { "--instruction", "x", "--width", "wide" }, {}, "--width: 'wide'" },
+        { "a width of no pixels", { "--instruction", "x", "--width", "0" }, {}, "--width: '0'" },
+        { "a negative width", { "--instruction", "x", "--width", "-300" }, {}, "--width: '-300'" },
+        { "a width in pixels and more", { "--instruction", "x", "--width", "300px" }, {}, "--width: '300px'" },
+        { "a width in JSON that is a string", { "--json", "-" }, R"({"width": "300"})", "width" },
+        { "a width in JSON that is not whole", { "--json", "-" }, R"({"width": 300.5})", "width" },
         { "an unknown field to print", { "--instruction", "x", "--print", "button_name" }, {}, "button_name" },
         { "a progress bar in a classic box", { "--old-style", "--progress", "--instruction", "Copying" }, "100\n",
             "--old-style" },
