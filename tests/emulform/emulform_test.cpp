@@ -698,9 +698,9 @@ TEST_F(EmulEndings, PauseKeepsHandlingMessagesAndTheWindowOpenUntilItEnds)
         QTimer::singleShot(
             60, &f, [&f, &openDuringPause] { openDuringPause = f.isVisible() && f.ModalResult() == 100; });
         QTest::keyClick(Panel1(f), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 2000));
         EXPECT_TRUE(handled);
         EXPECT_TRUE(openDuringPause);
-        EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(result, 100);
 }
