@@ -36,3 +36,20 @@ endfunction()
 function(td_library_name target name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME VennabyTaskDialog${name})
 endfunction()
+
+# What a program's start reads beside its main thread (its main.cpp): the font
+# configuration, where Qt draws text with fontconfig, and the session bus,
+# where Qt has the D-Bus module that its accessibility bridge uses. Links what
+# is there and defines <prefix>_FONTCONFIG and <prefix>_SESSION_BUS for it.
+function(td_start_overlap target prefix)
+  find_package(Fontconfig QUIET)
+  if(Fontconfig_FOUND)
+    target_link_libraries(${target} PRIVATE Fontconfig::Fontconfig)
+    target_compile_definitions(${target} PRIVATE ${prefix}_FONTCONFIG)
+  endif()
+  find_package(Qt6 QUIET COMPONENTS DBus)
+  if(TARGET Qt6::DBus)
+    target_link_libraries(${target} PRIVATE Qt6::DBus)
+    target_compile_definitions(${target} PRIVATE ${prefix}_SESSION_BUS)
+  endif()
+endfunction()

@@ -93,7 +93,7 @@ void TPanel::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), surface.isValid() ? surface : palette().color(QPalette::Window));
     }
     QFrame::paintEvent(event);
-    if (onPaint) {
+    if (!retired_ && onPaint) {
         QPainter painter(this);
         onPaint(painter, event->rect());
     }
@@ -103,7 +103,7 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 {
     QFrame::mousePressEvent(event);
     pressed_ = event->button() == Qt::LeftButton;
-    if (onMouseDown)
+    if (!retired_ && onMouseDown)
         onMouseDown(event->button(), event->position().toPoint());
 }
 
@@ -114,22 +114,22 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(at);
     pressed_ = false;
     // The click comes first, then the release, as the platform reports them.
-    if (click && onClick)
+    if (click && !retired_ && onClick)
         onClick(at);
-    if (onMouseUp)
+    if (!retired_ && onMouseUp)
         onMouseUp(event->button(), at);
 }
 
 void TPanel::mouseMoveEvent(QMouseEvent *event)
 {
     QFrame::mouseMoveEvent(event);
-    if (onMouseMove)
+    if (!retired_ && onMouseMove)
         onMouseMove(event->position().toPoint());
 }
 
 void TPanel::wheelEvent(QWheelEvent *event)
 {
-    if (onWheel)
+    if (!retired_ && onWheel)
         onWheel(event);
     else
         QFrame::wheelEvent(event);
@@ -138,14 +138,14 @@ void TPanel::wheelEvent(QWheelEvent *event)
 void TPanel::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    if (onFocusIn)
+    if (!retired_ && onFocusIn)
         onFocusIn();
 }
 
 void TPanel::focusOutEvent(QFocusEvent *event)
 {
     QFrame::focusOutEvent(event);
-    if (onFocusOut)
+    if (!retired_ && onFocusOut)
         onFocusOut();
 }
 
@@ -160,14 +160,14 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
-    if (click && onClick)
+    if (click && !retired_ && onClick)
         onClick();
 }
 
 void TClickLabel::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
-    if (onMouseMove)
+    if (!retired_ && onMouseMove)
         onMouseMove();
 }
 
@@ -455,8 +455,22 @@ bool Temulatedform::navigate(const TEmulatedHandOver &fields)
     expandslide_->finish();
     emulform::setscreencursor(emulform::TCursor::crDefault);
     const QRect before = geometry();
-    delete Panel1;
-    delete Panel2;
+    // The press that led here may still be inside the old panels' events:
+    // they leave the window now, report nothing more and go once that event
+    // is over.
+    redit->removeEventFilter(reditEvents_);
+    redit->viewport()->removeEventFilter(reditEvents_);
+    for (TPanel *panel : { Panel1, Panel2 }) {
+        panel->disconnect(this);
+        panel->retire();
+        for (QObject *child : panel->findChildren<QObject *>()) {
+            child->disconnect(this);
+            if (auto *label = qobject_cast<TClickLabel *>(child))
+                label->retire();
+        }
+        panel->setParent(nullptr);
+        panel->deleteLater();
+    }
     static_cast<TEmulatedPage &>(*this) = TEmulatedPage {};
     handover_ = TEmulatedHandOver {};
     emulform::cmdbtns = {};

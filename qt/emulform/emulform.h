@@ -531,6 +531,8 @@ class TPanel : public QFrame {
 
 public:
     explicit TPanel(QWidget *parent = nullptr);
+    // The panel belongs to a page that is gone: it reports nothing more.
+    void retire() { retired_ = true; }
     // The panel's colour; the window colour of the palette when invalid.
     QColor surface;
     std::function<void(QPainter &, const QRect &dirty)> onPaint;
@@ -555,6 +557,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool retired_ = false;
 };
 
 // A label that reports a click (press and release on it with the left button)
@@ -566,6 +569,8 @@ public:
     using QLabel::QLabel;
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
+    // The label belongs to a page that is gone: it reports nothing more.
+    void retire() { retired_ = true; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -574,4 +579,5 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool retired_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/nativerecords.h"
 #include "core/taskdialog_p.h"
 #include "support/fakeplatform.h"
+#include "support/servicebuttons.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,11 @@
 
 namespace {
 
-struct RecordedButton {
-    std::int32_t id;
-    std::u16string caption;
-    friend bool operator==(const RecordedButton &, const RecordedButton &) = default;
-};
-
 // What the service saw, copied while the call runs (its buffers die with it).
 struct Seen {
     TTASKDIALOGCONFIG config;
-    std::vector<RecordedButton> buttons;
-    std::vector<RecordedButton> radioButtons;
+    std::vector<ServiceButton> buttons;
+    std::vector<ServiceButton> radioButtons;
     std::u16string title, instruction, content, verification, expanded, expandControl, collapseControl, footer;
     bool anyTextNull = false;
 };
@@ -61,14 +56,6 @@ std::u16string copyText(const char16_t *text, bool &nullSeen)
         return {};
     }
     return text;
-}
-
-std::vector<RecordedButton> copyButtons(const TTASKDIALOG_BUTTON *list, std::uint32_t count)
-{
-    std::vector<RecordedButton> out;
-    for (std::uint32_t i = 0; i < count; ++i)
-        out.push_back({ list[i].nButtonID, list[i].pszButtonText ? list[i].pszButtonText : u"<null>" });
-    return out;
 }
 
 std::int32_t TD_STDCALL fakeTaskDialogIndirect(
@@ -297,7 +284,7 @@ TEST_F(NativeTest, CommonButtonsComeFirstThenCustomButtons)
     dialog->AddCustombutton("First");
     dialog->AddCustombutton("Second\\nnote");
     dialog->Execute();
-    const std::vector<RecordedButton> expected
+    const std::vector<ServiceButton> expected
         = { { 1, u"&OK" }, { 2, u"&Cancel" }, { 100, u"First" }, { 101, u"Second\nnote" } };
     EXPECT_EQ(seen().buttons, expected);
 }
@@ -307,7 +294,7 @@ TEST_F(NativeTest, EveryCommonButtonInSetOrder)
     for (int b = 0; b < MsgDlgBtnCount; ++b)
         dialog->CommonButtons += static_cast<TMsgDlgBtn>(b);
     dialog->Execute();
-    const std::vector<RecordedButton> expected = {
+    const std::vector<ServiceButton> expected = {
         { 6, u"&Yes" },
         { 7, u"&No" },
         { 1, u"&OK" },
@@ -329,7 +316,7 @@ TEST_F(NativeTest, AssignedButtonsAreTakenUpToTheirCount)
     dialog->AssignCustomButtons(assigned);
     TTaskDialogPrivate::get(*dialog).CustomButtonCount = 5; // more than the list holds: never read past it
     dialog->Execute();
-    const std::vector<RecordedButton> expected = { { 100, u"Go" }, { 101, u"Stop" } };
+    const std::vector<ServiceButton> expected = { { 100, u"Go" }, { 101, u"Stop" } };
     EXPECT_EQ(seen().buttons, expected);
 }
 
@@ -362,7 +349,7 @@ TEST_F(NativeTest, DefaultsArePassedOnlyWhenChosen)
         EXPECT_EQ(seen().config.pRadioButtons == nullptr, c.cRadioButtons == 0);
         EXPECT_EQ(value(seen().config.nDefaultRadioButton), c.nDefaultRadioButton);
         if (c.radios > 0) {
-            const std::vector<RecordedButton> expected = { { 200, u"Radio 0" }, { 201, u"Radio 1" } };
+            const std::vector<ServiceButton> expected = { { 200, u"Radio 0" }, { 201, u"Radio 1" } };
             EXPECT_EQ(seen().radioButtons, expected);
         }
     }

@@ -1,5 +1,6 @@
 // The component's data model, configuration, escapes and path selection.
 #include "support/fakeplatform.h"
+#include "support/servicebuttons.h"
 
 #include "VennabyTaskDialog/taskdialog.h"
 #include "core/nativerecords.h"
@@ -13,11 +14,6 @@
 namespace {
 
 // A button as the native service received it.
-struct ServiceButton {
-    std::int32_t id;
-    std::u16string caption;
-};
-
 // A task dialog service that copies what it is handed (its buffers die with
 // the call), runs the test's script through the component's callback while
 // the dialog is "up", then answers as the test set.
@@ -33,14 +29,6 @@ struct NativeService {
     std::vector<ServiceButton> radioButtons;
 };
 NativeService *nativeService = nullptr;
-
-std::vector<ServiceButton> copyButtons(const TTASKDIALOG_BUTTON *list, std::uint32_t count)
-{
-    std::vector<ServiceButton> out;
-    for (std::uint32_t i = 0; i < count; ++i)
-        out.push_back({ list[i].nButtonID, list[i].pszButtonText ? list[i].pszButtonText : u"<null>" });
-    return out;
-}
 
 std::int32_t TD_STDCALL recordingService(
     const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)

@@ -347,3 +347,64 @@ TEST_F(Pages, NavigateWithoutADialogOnScreenChangesNothing)
     EXPECT_EQ(page.Content, "a\\nb");
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
+
+// The page that a press leaves goes while the press is still being handled:
+// a real click on a command link, a push button or the footer's link moves on.
+struct ClickCase {
+    const char *name;
+    void (*describe)(TTaskDialog &);
+    void (*click)(Temulatedform &);
+};
+
+class ClicksThatNavigate : public EmulFormTest, public ::testing::WithParamInterface<ClickCase> { };
+
+TEST_P(ClicksThatNavigate, LeaveThePageThatWasClicked)
+{
+    const ClickCase &c = GetParam();
+    TTaskDialog first;
+    TTaskDialog next;
+    first.Instruction = "Step one";
+    c.describe(first);
+    first.OnButtonClick = [&](std::int32_t) {
+        first.Navigate(next);
+        return false;
+    };
+    first.OnHyperlinkClick = [&](const std::string &) {
+        first.Navigate(next);
+        return true;
+    };
+    next.Instruction = "Step two";
+    next.CommonButtons = { TMsgDlgBtn::mbOK };
+    Temulatedform *window = nullptr;
+    QString shown;
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                c.click(*window);
+            })
+        .step([&] { return runningForm() == window && settled(*window); },
+            [&] {
+                shown = redit(*window)->toPlainText();
+                QTest::mouseMove(Panel1(*window), QPoint(10, 10));
+                QTest::mouseClick(buttonCaptioned(*window, "&OK"), Qt::LeftButton);
+            });
+    EXPECT_EQ(first.Execute(), ResultOK);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(shown.startsWith(QLatin1String("Step two"))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClicksThatNavigate,
+    ::testing::Values(
+        ClickCase { "commandLink",
+            [](TTaskDialog &d) {
+                d.Options += TOption::doCommandLinks;
+                d.AddCustombutton("Next\\nThe second step");
+            },
+            [](Temulatedform &f) { QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, linkRect(f, 1).center()); } },
+        ClickCase { "pushButton", [](TTaskDialog &d) { d.AddCustombutton("Next"); },
+            [](Temulatedform &f) { QTest::mouseClick(buttonCaptioned(f, "Next"), Qt::LeftButton); } },
+        ClickCase { "footerLink", [](TTaskDialog &d) { d.Footer = "<a href=\"next:\">Next</a>"; },
+            [](Temulatedform &f) { QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, 5)); } }),
+    [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
