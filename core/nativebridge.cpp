@@ -243,17 +243,19 @@ std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
 {
     auto &platform = tdplatform::current();
     auto page = std::make_shared<TNativePage>();
-    auto &[titleText, instructionText, contentText, verificationText, expandedText, footerText, expandControlText,
-        collapseControlText, commonCaptions, buttons, heldCaptions, radios, config]
-        = *page;
+    TTASKDIALOGCONFIG &config = page->config;
+    TTASKDIALOG_BUTTONS &buttons = page->buttons;
+    TTASKDIALOG_BUTTONS &radios = page->radios;
+    std::vector<TCaptionSlot> &commonCaptions = page->commonCaptions;
+    std::vector<std::u16string> &heldCaptions = page->heldCaptions;
     config.cbSize = sizeof(TTASKDIALOGCONFIG);
     config.hwndParent = q.ParentWindow;
     // The service mirrors its dialog as the application's own windows are.
     config.dwFlags = TaskDialogFlags(q.Options) | (platform.rightToLeft() ? TDF_RTL_LAYOUT : 0);
-    config.pszWindowTitle = fill(titleText, platform, q.Title);
+    config.pszWindowTitle = fill(page->titleText, platform, q.Title);
     config.pszMainIcon = IntResource(q.Icon);
-    config.pszMainInstruction = fill(instructionText, platform, q.Instruction);
-    config.pszContent = fill(contentText, platform, q.Content);
+    config.pszMainInstruction = fill(page->instructionText, platform, q.Instruction);
+    config.pszContent = fill(page->contentText, platform, q.Content);
 
     // Common buttons go in as buttons of their own, in set order, before the custom ones.
     for (int b = 0; b < MsgDlgBtnCount; ++b)
@@ -300,12 +302,12 @@ std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
             config.nDefaultRadioButton = q.DefaultRadioButton;
     }
 
-    config.pszVerificationText = fill(verificationText, platform, q.Verificationtext);
-    config.pszExpandedInformation = fill(expandedText, platform, q.Expandedtext);
-    config.pszExpandedControlText = fill(expandControlText, platform, q.ExpandControlText);
-    config.pszCollapsedControlText = fill(collapseControlText, platform, q.CollapseControlText);
+    config.pszVerificationText = fill(page->verificationText, platform, q.Verificationtext);
+    config.pszExpandedInformation = fill(page->expandedText, platform, q.Expandedtext);
+    config.pszExpandedControlText = fill(page->expandControlText, platform, q.ExpandControlText);
+    config.pszCollapsedControlText = fill(page->collapseControlText, platform, q.CollapseControlText);
     config.pszFooterIcon = IntResource(q.Footericon);
-    config.pszFooter = fill(footerText, platform, q.Footer);
+    config.pszFooter = fill(page->footerText, platform, q.Footer);
     config.pfCallback = CallbackProc;
     described = &config;
     return page;
