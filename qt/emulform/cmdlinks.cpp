@@ -563,6 +563,11 @@ bool Temulatedform::cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift)
             return false;
         if (space)
             Key = 0;
+        // The host's handler sees the press first, as it sees a click.
+        if (pressheld(buttons[static_cast<std::size_t>(focusedlink - 1)].id)) {
+            Key = 0;
+            return true;
+        }
         drawcmdlink(focusedlink, Pressed, false);
         // The result is set at once, but the window stays open through the
         // pause, so that the pressed look shows; it closes when the pause ends.

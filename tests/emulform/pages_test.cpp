@@ -384,7 +384,11 @@ TEST_P(ClicksThatNavigate, LeaveThePageThatWasClicked)
                 window = runningForm();
                 c.click(*window);
             })
-        .step([&] { return runningForm() == window && settled(*window); },
+        .step(
+            [&] {
+                return runningForm() == window && settled(*window)
+                    && redit(*window)->toPlainText().startsWith(QLatin1String("Step two"));
+            },
             [&] {
                 shown = redit(*window)->toPlainText();
                 QTest::mouseMove(Panel1(*window), QPoint(10, 10));
@@ -403,6 +407,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ClicksThatNavigate,
                 d.AddCustombutton("Next\\nThe second step");
             },
             [](Temulatedform &f) { QTest::mouseClick(Panel1(f), Qt::LeftButton, {}, linkRect(f, 1).center()); } },
+        ClickCase { "commandLinkByEnter",
+            [](TTaskDialog &d) {
+                d.Options += TOption::doCommandLinks;
+                d.AddCustombutton("Next\\nThe second step");
+            },
+            [](Temulatedform &f) { QTest::keyClick(Panel1(f), Qt::Key_Return); } },
         ClickCase { "pushButton", [](TTaskDialog &d) { d.AddCustombutton("Next"); },
             [](Temulatedform &f) { QTest::mouseClick(buttonCaptioned(f, "Next"), Qt::LeftButton); } },
         ClickCase { "footerLink", [](TTaskDialog &d) { d.Footer = "<a href=\"next:\">Next</a>"; },
