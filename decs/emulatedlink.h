@@ -78,13 +78,8 @@ public:
     // screen becomes a busy one or shows the position again.
     virtual void setmarquee(bool busy) { static_cast<void>(busy); }
     // The component's Navigate while the form runs: the same window shows
-    // fields, a page of its own, laid out as a new dialog is. False when the
-    // form can show no other page.
-    virtual bool navigate(const TEmulatedHandOver &fields)
-    {
-        static_cast<void>(fields);
-        return false;
-    }
+    // fields, a page of its own, laid out as a new dialog is.
+    virtual void navigate(const TEmulatedHandOver &fields) { static_cast<void>(fields); }
     // The component's SetElementText while the form runs: text is converted
     // as the hand-over's texts are, and the form lays out again.
     virtual void setElementText(TTaskDialogElement element, const std::string &text)

@@ -441,7 +441,7 @@ bool Temulatedform::opendialog(std::function<void(std::int32_t result)> finished
     return true;
 }
 
-bool Temulatedform::navigate(const TEmulatedHandOver &fields)
+void Temulatedform::navigate(const TEmulatedHandOver &fields)
 {
     // The page being left stops what runs on its behalf and gives up its
     // controls; the new page starts from the designed form, in the same
@@ -500,13 +500,12 @@ bool Temulatedform::navigate(const TEmulatedHandOver &fields)
     setGeometry(place);
     setUpdatesEnabled(true);
     if (ModalResult() != 0)
-        return true;
+        return;
     if (isVisible()) {
         FormShow();
         FormPaint();
     }
     startcountdown();
-    return true;
 }
 
 void Temulatedform::dispose()

@@ -148,7 +148,7 @@ public:
     void componentGone() override;
     bool timedOut() const override { return timedout_; }
     void setElementText(TTaskDialogElement element, const std::string &text) override;
-    bool navigate(const TEmulatedHandOver &fields) override;
+    void navigate(const TEmulatedHandOver &fields) override;
     void setmarquee(bool busy) override;
 
     // The window's outer size and place under the nominal frame (see

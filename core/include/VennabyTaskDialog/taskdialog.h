@@ -129,8 +129,9 @@ public:
     void SetElementText(TTaskDialogElement Element, const std::string &Text);
     // Switches the progress bar between a busy bar (true) and one that shows
     // the handler's position (false), and the options with it (a busy bar
-    // switched off leaves doProgressBar). While the dialog is shown with a progress bar the bar on
-    // screen changes at once; otherwise only the option changes.
+    // switched off leaves doProgressBar). While the dialog is shown with a
+    // progress bar, the bar on screen changes at once; otherwise only the
+    // options change.
     void SetMarqueeProgressBar(bool Busy);
     // Pages: while this component's dialog is on screen (from OnButtonClick,
     // the progress handler, a timer, a link handler), the same window shows
