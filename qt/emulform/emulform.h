@@ -151,6 +151,10 @@ public:
     void navigate(const TEmulatedHandOver &fields) override;
     void setmarquee(bool busy) override;
 
+    // The description the form shows, as the component handed it over; an
+    // instance that was never configured holds the design's values.
+    const TEmulatedHandOver &description() const { return handover_; }
+
     // The window's outer size and place under the nominal frame (see
     // emullayout.h), as the layout set them, and its client size.
     int Width() const;

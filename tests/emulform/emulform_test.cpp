@@ -665,16 +665,16 @@ TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
 {
     platform.setApplicationTitle("Vennaby");
     Temulatedform emulatedform;
-    EXPECT_EQ(Access::dialog(emulatedform), nullptr);
+    const TEmulatedHandOver &design = emulatedform.description();
+    EXPECT_EQ(design.dialog, nullptr);
     EXPECT_EQ(emulatedform.Width(), 380);
     EXPECT_EQ(emulatedform.Height(), 230);
-    EXPECT_EQ(Access::Title(emulatedform), "Vennaby");
-    EXPECT_EQ(Access::ExpandControlText(emulatedform), "Hide details");
-    EXPECT_EQ(Access::CollapseControlText(emulatedform), "See details");
-    EXPECT_EQ(Access::Options(emulatedform), TOptions { TOption::doHyperlinks });
-    EXPECT_EQ(Access::Icon(emulatedform), -1);
-    EXPECT_EQ(Access::Footericon(emulatedform), -1);
-    EXPECT_TRUE(Access::collapsed(emulatedform));
+    EXPECT_EQ(design.Title, "Vennaby");
+    EXPECT_EQ(design.ExpandControlText, "Hide details");
+    EXPECT_EQ(design.CollapseControlText, "See details");
+    EXPECT_EQ(design.Options, TOptions { TOption::doHyperlinks });
+    EXPECT_EQ(design.Icon, -1);
+    EXPECT_EQ(design.Footericon, -1);
     EXPECT_EQ(emulatedform.radioButtonResult(), 0);
     EXPECT_FALSE(emulatedform.verifyResult());
     EXPECT_FALSE(redit(emulatedform)->isVisibleTo(&emulatedform));
@@ -682,6 +682,10 @@ TEST_F(EmulLayout, DesignedInstanceStartsWithItsCreationValues)
     EXPECT_FALSE(Timer2(emulatedform)->isActive());
     EXPECT_TRUE(emulform::hasicon);
     EXPECT_FALSE(emulatedform.isVisible());
+
+    // A form starts collapsed: its extra text shows only when asked for.
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Expandedtext = "More"; });
+    runModal(*form, [](Temulatedform &f) { EXPECT_TRUE(isCollapsed(f)); });
 }
 
 TEST_F(EmulEndings, PauseKeepsHandlingMessagesAndTheWindowOpenUntilItEnds)

@@ -4,7 +4,6 @@
 // when anything failed.
 #include "VennabyTaskDialog/taskdialog.h"
 #include "core/nativerecords.h"
-#include "core/taskdialog_p.h"
 #include "system/win32/win32platform.h"
 
 #ifndef NOMINMAX
@@ -121,6 +120,13 @@ std::string classOf(HWND window)
     return name;
 }
 
+// The dialog this thread shows: the task dialog (on whichever page) or the
+// message box, found as any program finds it, by its window class.
+HWND shownDialog()
+{
+    return firstThreadWindow([](HWND window) { return classOf(window) == "#32770" && IsWindowVisible(window); });
+}
+
 std::u16string textOf(HWND window)
 {
     wchar_t text[1024] = {};
@@ -213,7 +219,7 @@ void cancelDisabledEnabledThenClicked()
     const auto result = runDriven(
         dialog, 1,
         [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
-            const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+            const HWND window = shownDialog();
             const HWND cancel = findControl(window, IDCANCEL);
             if (tick == 2) {
                 d.EnableButton(IDCANCEL, false);
@@ -230,8 +236,7 @@ void cancelDisabledEnabledThenClicked()
     check(result == 2, "ClickButton(2) gives 2", got(result));
     check(disabledSeen == 1, "EnableButton(2, false) disables Cancel", got(disabledSeen));
     check(enabledSeen == 1, "EnableButton(2, true) enables Cancel again", got(enabledSeen));
-    check(dialog.CommonButtons.empty() && TTaskDialogPrivate::get(dialog).CustomButtonCount == 0,
-        "Execute empties the button selections");
+    check(dialog.CommonButtons.empty(), "Execute empties the common buttons");
 }
 
 void customButtonClicked(bool commandLinks)
@@ -247,8 +252,7 @@ void customButtonClicked(bool commandLinks)
     const auto result
         = runDriven(dialog, IDCANCEL, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
-                  buttonOnScreen
-                      = findControl(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), 101) != nullptr;
+                  buttonOnScreen = findControl(shownDialog(), 101) != nullptr;
                   d.ClickButton(101);
               }
           });
@@ -257,6 +261,16 @@ void customButtonClicked(bool commandLinks)
                      : "custom button closed with ClickButton(101) gives 101",
         got(result));
     check(buttonOnScreen, commandLinks ? "command link 101 is on screen" : "custom button 101 is on screen");
+
+    // Execute empties the custom buttons too: the next run shows none of them.
+    bool leftOver = true;
+    runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
+        if (tick == 2) {
+            leftOver = findControl(shownDialog(), 100) != nullptr || findControl(shownDialog(), 101) != nullptr;
+            d.ClickButton(IDOK);
+        }
+    });
+    check(!leftOver, "the next run shows none of the custom buttons");
 }
 
 void defaultRadioButtonComesBack()
@@ -272,8 +286,7 @@ void defaultRadioButtonComesBack()
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
               if (tick == 2) {
                   // The component has no verification click of its own: send it as a host could.
-                  SendMessageA(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow), TDM_CLICK_VERIFICATION,
-                      TRUE, FALSE);
+                  SendMessageA(shownDialog(), TDM_CLICK_VERIFICATION, TRUE, FALSE);
                   d.ClickButton(IDOK);
               }
           });
@@ -356,7 +369,7 @@ void hyperlinkClickReachesTheOpener()
     int ticksAfterClick = 0;
     const auto result
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
-              const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+              const HWND window = shownDialog();
               if (tick == 2) {
                   // A click on the link's first letters, as a user would make it.
                   const HWND link = findControlWithText(window, "SysLink", u"Link");
@@ -396,8 +409,8 @@ void marqueeBarRuns()
         auto &d = *dynamic_cast<TTaskDialog *>(sender);
         pos += 10;
         if (++tick == 3) {
-            const HWND bar = firstChild(reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow),
-                [](HWND child) { return lstrcmpiA(classOf(child).c_str(), "msctls_progress32") == 0; });
+            const HWND bar = firstChild(
+                shownDialog(), [](HWND child) { return lstrcmpiA(classOf(child).c_str(), "msctls_progress32") == 0; });
             marqueeStyle = bar && (GetWindowLongA(bar, GWL_STYLE) & MarqueeStyle) != 0;
         }
         if (tick == 3 || tick > GiveUpTicks)
@@ -435,7 +448,7 @@ void elementTextsChangeWhileShown()
             d.SetElementText(TTaskDialogElement::Instruction, "Copying 2 of 3");
         }
         if (tick == 3) {
-            const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+            const HWND window = shownDialog();
             contentShown
                 = firstChild(window, [](HWND child) { return textOf(child) == u"Now copying b.txt"; }) != nullptr;
             instructionShown
@@ -457,8 +470,7 @@ void elementTextsChangeWhileShown()
 // never runs out shows as a failed check, not as a hang.
 void CALLBACK cancelLeftover(HWND, UINT, UINT_PTR, DWORD)
 {
-    const HWND window
-        = firstThreadWindow([](HWND window) { return classOf(window) == "#32770" && IsWindowVisible(window); });
+    const HWND window = shownDialog();
     if (window)
         SendMessageA(window, TDM_CLICK_BUTTON, IDCANCEL, 0);
 }
@@ -491,7 +503,7 @@ void hostLinkHandlerComesFirst()
     };
     const auto result
         = runDriven(dialog, IDOK, [&](int tick, TTaskDialog &d, std::int32_t &, TTaskDialogProgressState &) {
-              const HWND window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(d).DialogWindow);
+              const HWND window = shownDialog();
               if (tick == 2) {
                   if (const HWND link = findControlWithText(window, "SysLink", u"Link")) {
                       const LPARAM at = MAKELPARAM(4, 6);
@@ -553,7 +565,7 @@ void deletedComponentClosesItsDialog()
     dialog->OnDialogProgress = [&](TObject *sender, std::int32_t &, TTaskDialogProgressState &) {
         auto *d = dynamic_cast<TTaskDialog *>(sender);
         if (++tick == 3) {
-            window = reinterpret_cast<HWND>(TTaskDialogPrivate::get(*d).DialogWindow);
+            window = shownDialog();
             delete d;
         }
     };
@@ -572,14 +584,9 @@ struct BoxDriver {
 };
 BoxDriver *driver = nullptr;
 
-HWND findMessageBox()
-{
-    return firstThreadWindow([](HWND window) { return classOf(window) == "#32770" && IsWindowVisible(window); });
-}
-
 void CALLBACK pressNext(HWND, UINT, UINT_PTR, DWORD)
 {
-    const HWND box = findMessageBox();
+    const HWND box = shownDialog();
     if (!box || driver->next >= driver->presses.size())
         return;
     if (driver->next > 0 && driver->presses[driver->next - 1] == IDHELP)
