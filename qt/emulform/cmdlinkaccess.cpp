@@ -1,5 +1,6 @@
 #include "cmdlinkaccess.h"
 
+#include "cmdlinks.h"
 #include "emulform.h"
 #include "formaccess.h"
 
@@ -11,22 +12,35 @@
 
 #include <vector>
 
+namespace {
+// The links of panel while it is the white panel of a form; null for a
+// panel that a new page has replaced.
+TCmdLinks *linksOfForm(const QWidget *panel)
+{
+    return formOfControl(panel, "Panel1") ? TCmdLinks::of(panel) : nullptr;
+}
+} // namespace
+
 // One command link. The link is painted, not a widget, so the interface has
-// no object of its own: it stands for link index of its form, and the panel's
-// interface owns it through the accessibility cache.
+// no object of its own: it stands for link index of its form's white panel,
+// and the panel's interface owns it through the accessibility cache.
 class TCmdLinkAccessible : public TPressableAccessible {
 public:
-    TCmdLinkAccessible(Temulatedform *form, int index)
+    TCmdLinkAccessible(Temulatedform *form, TCmdLinks *links, int index)
         : TPressableAccessible(form)
+        , links_(links)
         , index_(index)
     {
     }
 
-    bool isValid() const override { return form_ && index_ <= form_->cmdlinkCount(); }
+    bool isValid() const override
+    {
+        return form_ && links_ && linksOfForm(&links_->panel()) == links_ && index_ <= links_->count();
+    }
 
     QAccessibleInterface *parent() const override
     {
-        return form_ ? QAccessible::queryAccessibleInterface(form_->Panel1) : nullptr;
+        return links_ ? QAccessible::queryAccessibleInterface(&links_->panel()) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
@@ -35,9 +49,9 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return form_->cmdlinkCaption(index_);
+            return links_->caption(index_);
         case QAccessible::Description:
-            return form_->cmdlinkNote(index_);
+            return links_->note(index_);
         default:
             return {};
         }
@@ -47,8 +61,8 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect box = form_->cmdlinkRect(index_);
-        return QRect(form_->Panel1->mapToGlobal(box.topLeft()), box.size());
+        const QRect box = links_->box(index_);
+        return QRect(links_->panel().mapToGlobal(box.topLeft()), box.size());
     }
 
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -57,13 +71,13 @@ public:
     {
         QAccessible::State s;
         // A disabled link cannot take the focus or be pressed.
-        s.disabled = !form_->cmdlinkEnabled(index_);
+        s.disabled = !links_->enabled(index_);
         s.focusable = !s.disabled;
-        s.focused = form_->cmdlinkShowsFocus(index_);
-        if (!form_->Panel1->isVisible()) {
+        s.focused = links_->showsFocus(index_);
+        if (!links_->panel().isVisible()) {
             s.invisible = true;
             s.offscreen = true;
-        } else if (!form_->cmdlinkView().intersects(form_->cmdlinkRect(index_))) {
+        } else if (!links_->view().intersects(links_->box(index_))) {
             // Scrolled out of the column's view.
             s.offscreen = true;
         }
@@ -71,9 +85,10 @@ public:
     }
 
 protected:
-    void press() override { form_->pressCmdLink(index_); }
+    void press() override { links_->press(index_); }
 
 private:
+    QPointer<TCmdLinks> links_;
     int index_;
 };
 
@@ -94,22 +109,22 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    // Tells assistive technology that link index of form has the keyboard focus.
-    static void focusChanged(Temulatedform &form, int index)
+    // Tells assistive technology that link index of links has the keyboard focus.
+    static void focusChanged(const TCmdLinks &links, int index)
     {
-        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(form.Panel1));
+        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(&links.panel()));
         QAccessibleInterface *link = panel ? panel->link(index) : nullptr;
         // The focus may have moved on since; its own report follows.
-        if (!link || !form.cmdlinkShowsFocus(index))
+        if (!link || !links.showsFocus(index))
             return;
         QAccessibleEvent event(link, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 
-    // Tells assistive technology that link index of form was enabled or disabled.
-    static void enabledChanged(Temulatedform &form, int index)
+    // Tells assistive technology that link index of links was enabled or disabled.
+    static void enabledChanged(const TCmdLinks &links, int index)
     {
-        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(form.Panel1));
+        auto *panel = dynamic_cast<TCmdPanelAccessible *>(QAccessible::queryAccessibleInterface(&links.panel()));
         QAccessibleInterface *link = panel ? panel->link(index) : nullptr;
         if (!link)
             return;
@@ -128,7 +143,8 @@ public:
             linkIds_.resize(index, 0);
         QAccessible::Id &id = linkIds_[index - 1];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new TCmdLinkAccessible(form(), index));
+            id = QAccessible::registerAccessibleInterface(
+                new TCmdLinkAccessible(formOfControl(widget(), "Panel1"), links(), index));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -159,13 +175,13 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         // Only where the column shows: a link scrolled out of it lies under something else.
-        if (const Temulatedform *f = form()) {
-            const QRect view = f->cmdlinkView();
-            if (QRect(f->Panel1->mapToGlobal(view.topLeft()), view.size()).contains(x, y)) {
+        if (const TCmdLinks *l = links()) {
+            const QRect view = l->view();
+            if (QRect(widget()->mapToGlobal(view.topLeft()), view.size()).contains(x, y)) {
                 for (int i = 1; i <= linkCount(); ++i) {
-                    QAccessibleInterface *l = link(i);
-                    if (l->rect().contains(x, y))
-                        return l;
+                    QAccessibleInterface *one = link(i);
+                    if (one->rect().contains(x, y))
+                        return one;
                 }
             }
         }
@@ -175,18 +191,18 @@ public:
     QAccessibleInterface *focusChild() const override
     {
         for (int i = 1; i <= linkCount(); ++i)
-            if (form()->cmdlinkShowsFocus(i))
+            if (links()->showsFocus(i))
                 return link(i);
         return QAccessibleWidget::focusChild();
     }
 
 private:
-    // The form, while this panel is its white panel.
-    Temulatedform *form() const { return formOfControl(widget(), "Panel1"); }
+    // The panel's links, while it is its form's white panel.
+    TCmdLinks *links() const { return linksOfForm(widget()); }
     int linkCount() const
     {
-        const Temulatedform *f = form();
-        return f ? f->cmdlinkCount() : 0;
+        const TCmdLinks *l = links();
+        return l ? l->count() : 0;
     }
 
     // Registered link interfaces, entry i for link i + 1; 0 where none was asked for yet.
@@ -198,13 +214,16 @@ QAccessibleInterface *newCmdPanelAccessible(QWidget *panel)
     return new TCmdPanelAccessible(panel);
 }
 
-void cmdlinkEnabledChanged(Temulatedform &form, int index)
+void cmdlinkEnabledChanged(const TCmdLinks &links, int index)
 {
     if (QAccessible::isActive())
-        TCmdPanelAccessible::enabledChanged(form, index);
+        TCmdPanelAccessible::enabledChanged(links, index);
 }
 
-void cmdlinkFocusChanged(Temulatedform &form, int index)
+void cmdlinkFocusChanged(Temulatedform &form, TCmdLinks &links, int index)
 {
-    reportFocusAfterQt(form, [index](Temulatedform &f) { TCmdPanelAccessible::focusChanged(f, index); });
+    reportFocusAfterQt(form, [links = QPointer<TCmdLinks>(&links), index](Temulatedform &) {
+        if (links)
+            TCmdPanelAccessible::focusChanged(*links, index);
+    });
 }

@@ -3,9 +3,11 @@
 // press action, so that screen readers and GUI automation can use them.
 #pragma once
 
+class TCmdLinks;
 class Temulatedform;
 
-// Tells assistive technology that link index (1-based) of form was enabled or disabled.
-void cmdlinkEnabledChanged(Temulatedform &form, int index);
-// Tells assistive technology that link index (1-based) of form has the keyboard focus.
-void cmdlinkFocusChanged(Temulatedform &form, int index);
+// Tells assistive technology that link index (1-based) of links was enabled or disabled.
+void cmdlinkEnabledChanged(const TCmdLinks &links, int index);
+// Tells assistive technology that link index (1-based) of links, on the white
+// panel of form, has the keyboard focus.
+void cmdlinkFocusChanged(Temulatedform &form, TCmdLinks &links, int index);

@@ -43,8 +43,8 @@ QString Temulatedform::copyalltext() const
 
     if (Options.contains(TOption::doCommandLinks)) {
         // The links are drawn, so their captions show every character.
-        for (int i = 1; i <= cmdlinkCount(); ++i)
-            copy.buttons.push_back({ std::string(cmdlinkText(i)), std::string(cmdlinkNoteText(i)) });
+        for (int i = 1; i <= cmdlinks->count(); ++i)
+            copy.buttons.push_back({ std::string(cmdlinks->captionText(i)), std::string(cmdlinks->noteText(i)) });
     } else {
         // Push buttons as the user reads them: row by row, from the left, or
         // from the right when the dialog is mirrored.

@@ -32,7 +32,7 @@ void Temulatedform::startcountdown()
         countdownbutton_ = defbutton;
         countdowncaption_ = defbutton->text();
         countdownnumber_ = defbutton->property(ModalResultProperty).toInt();
-    } else if (cmdlinkCount() > 0) {
+    } else if (cmdlinks->count() > 0) {
         countdownnumber_ = findcmdlink(DefaultButton) >= 1 ? DefaultButton : buttons.front().id;
     } else {
         return;

@@ -39,8 +39,6 @@ namespace emulform {
 bool hasicon = false;
 int windowwidth = 0;
 std::string footerurl;
-std::array<tcmdbtn, MaxButtons + 1> cmdbtns {};
-bool mousedown = false;
 
 namespace {
     TCursor shownCursor = TCursor::crDefault;
@@ -187,6 +185,9 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     setAutoFillBackground(true);
 
     reditEvents_ = new TReditEvents(*this);
+    // Before the panels: the command links wait for it while the dialog expands.
+    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
+    expandslide_->setObjectName(QStringLiteral("expandslide"));
     buildcontrols();
 
     Timer1 = new QTimer(this);
@@ -198,8 +199,6 @@ Temulatedform::Temulatedform(TTaskDialog *owner)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 
-    expandslide_ = new TExpandSlide(ExpandFrames, ExpandFrameMs, this);
-    expandslide_->setObjectName(QStringLiteral("expandslide"));
     connect(expandslide_, &TExpandSlide::offsetChanged, this, [this](int offset) {
         lowerslide_ = offset;
         realign();
@@ -217,22 +216,23 @@ void Temulatedform::buildcontrols()
     Panel1->setLineWidth(PanelBevelWidth);
     Panel1->setGeometry(0, 0, Panel1DesignedWidth, Panel1DesignedHeight);
     Panel1->setMouseTracking(true);
-    Panel1->onPaint = [this](QPainter &painter, const QRect &dirty) { paintCmdLinks(painter, dirty); };
+    cmdlinks = new TCmdLinks(*Panel1, *expandslide_);
+    connect(cmdlinks, &TCmdLinks::linkPressed, this, [this](int index) { pressCmdLink(index); });
+    connect(cmdlinks, &TCmdLinks::linkKeyPressed, this, &Temulatedform::cmdlinkKeyPressed);
+    connect(cmdlinks, &TCmdLinks::focusMoved, this,
+        [this, links = cmdlinks](int index) { cmdlinkFocusChanged(*this, *links, index); });
+    connect(cmdlinks, &TCmdLinks::enabledChanged, this,
+        [links = cmdlinks](int index) { cmdlinkEnabledChanged(*links, index); });
+    Panel1->onPaint = [this](QPainter &painter, const QRect &dirty) { cmdlinks->paint(painter, dirty); };
     Panel1->onMouseMove = [this](QPoint at) { Panel1MouseMove(at); };
     Panel1->onMouseDown = [this](Qt::MouseButton button, QPoint at) { Panel1MouseDown(button, at); };
     Panel1->onMouseUp = [this](Qt::MouseButton, QPoint at) { Panel1MouseUp(at); };
     Panel1->onClick = [this](QPoint at) { Panel1Click(at); };
-    Panel1->onWheel = [this](QWheelEvent *event) {
-        // The column scrolls under the wheel wherever it turns over the panel.
-        if (linkbar)
-            QApplication::sendEvent(linkbar, event);
-        else
-            event->ignore();
-    };
-    Panel1->onFocusIn = [this] { cmdlinkFocusMoved(); };
+    Panel1->onWheel = [this](QWheelEvent *event) { cmdlinks->wheel(event); };
+    Panel1->onFocusIn = [this] { cmdlinks->focusChanged(); };
     Panel1->onFocusOut = [this] {
         Panel1Exit();
-        cmdlinkFocusMoved();
+        cmdlinks->focusChanged();
     };
 
     Image1 = new QLabel(Panel1);
@@ -334,7 +334,6 @@ void Temulatedform::FormCreate()
     emulform::hasicon = true;
     setClientSize(NarrowWindowWidth - NominalFrameWidth, CreatedWindowHeight - NominalFrameHeight);
     Timer1->stop();
-    linktop = DesignedLinkTop;
     DefaultButton = -1;
     defbutton = nullptr;
     applycolours();
@@ -473,8 +472,6 @@ void Temulatedform::navigate(const TEmulatedHandOver &fields)
     }
     static_cast<TEmulatedPage &>(*this) = TEmulatedPage {};
     handover_ = TEmulatedHandOver {};
-    emulform::cmdbtns = {};
-    emulform::mousedown = false;
     buildcontrols();
     FormCreate();
     handover_ = fields;
@@ -538,7 +535,7 @@ void Temulatedform::emulenablebutton(std::int32_t number, bool enable)
     if (QPushButton *button = findbutton(number))
         button->setEnabled(enable);
     else if (const int link = findcmdlink(number); link >= 1)
-        enablecmdlink(link, enable);
+        cmdlinks->setEnabled(link, enable);
 }
 
 QPushButton *Temulatedform::findbutton(std::int32_t number)

@@ -6,6 +6,7 @@
 
 #include "decs/emulatedlink.h"
 #include "emulcore/emullayout.h"
+#include "qt/emulform/cmdlinks.h"
 #include "qt/emulform/colours.h"
 #include "qt/emulform/richtext.h"
 
@@ -54,19 +55,12 @@ struct TEmulatedPage {
     TEmulDialog_Buttons buttons;
     std::int32_t buttoncount = 0;
     bool collapsed = true;
-    std::int32_t linktop = emulcore::DesignedLinkTop;
-    std::int32_t linkleft = 0;
-    std::int32_t linkright = 0;
-    // The link with the keyboard focus (1-based); -1 until the first tick draws the links.
-    std::int32_t focusedlink = -1;
     std::int32_t panel2height = emulcore::LowerAreaHeight;
     QPushButton *defbutton = nullptr;
     QCheckBox *verifybox = nullptr;
     QProgressBar *progressbar = nullptr;
     std::int32_t radiotop = 0;
     std::array<QRadioButton *, emulcore::MaxRadios + 1> radios {}; // 1-based; entry 0 unused
-    // The link column's scroll bar, made only when the column is cut to fit the screen.
-    QScrollBar *linkbar = nullptr;
     std::int32_t expanddelta = emulcore::InitialExpandDelta;
     std::int32_t extraheight = 0;
     std::int32_t footericontop = emulcore::FooterIconTop;
@@ -105,14 +99,6 @@ struct TEmulatedPage {
     bool minimizeBox_ = false;
     // The text link with the keyboard focus, by the position where it begins; -1 for none.
     int focusedtextlink_ = -1;
-    // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
-    std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
-    // Links that EnableButton disabled (entry i for link i).
-    std::array<bool, emulcore::MaxButtons + 1> cmdlinkDisabled_ {};
-    // The visible height of a link column cut to fit the screen (0: the whole
-    // column shows), and how far it is scrolled.
-    int linkview_ = 0;
-    int linkscroll_ = 0;
     // The layout stands mirrored for a right-to-left application.
     bool mirrored_ = false;
     // The countdown's seconds left, the button that shows them with its own
@@ -182,9 +168,6 @@ protected:
 private:
     // The tests' one way to the form's internals.
     friend class TemulatedformTestAccess;
-    // The command links as screen readers and GUI automation see them.
-    friend class TCmdLinkAccessible;
-    friend class TCmdPanelAccessible;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
     // The expand control as one button for assistive technology, and its
@@ -346,63 +329,25 @@ private:
     void URLlabelClick();
     void URLlabelMouseMove();
 
-    // --- Command links: entry i of buttons is link i (1-based). ---
+    // --- Command links: entry i of buttons is link i (1-based); cmdlinks
+    // draws them and follows the mouse and the keys on them. ---
+    TCmdLinks *cmdlinks = nullptr;
     // Draws link index in state (0 normal, 1 hot, 2 focused, 3 pressed), or
-    // hides it with erase; the panel paints every shown link in its stored state.
+    // hides it with erase.
     void drawcmdlink(int index, int state, bool erase);
-    void paintCmdLinks(QPainter &painter, const QRect &dirty);
-    // The arrow of the link whose box is box, pointing into the reading direction.
-    void drawcmdarrow(QPainter &painter, const QRect &box);
-    // The link whose band holds y of Panel1, or -1.
-    int cmdlinkat(int y) const;
-    // The part of Panel1 where links show: the whole column, or its visible
-    // part when the column scrolls.
-    QRect cmdlinkView() const;
-    // The height of the column's bands, the scroll range's extent.
-    int cmdlinkColumnHeight() const;
-    // Cuts the column to height pixels, which then scroll with linkbar.
-    void cutcmdlinks(int height);
-    // Places linkbar beside the column.
-    void placelinkbar();
-    // Scrolls the column as little as needed to show link index whole.
-    void showcmdlink(int index);
-    // A link disabled by EnableButton is drawn greyed and ignores the mouse, the keys and ClickButton.
-    bool cmdlinkEnabled(int index) const;
-    void enablecmdlink(int index, bool enable);
     // The link number (1-based) of a button number in command-link mode, or -1.
     int findcmdlink(std::int32_t number) const;
-    // The next enabled link from index in direction step (1 or -1), wrapping around; index itself when none.
-    int nextenabledlink(int index, int step) const;
-    bool inLinkColumn(QPoint point) const;
     void Panel1MouseMove(QPoint point);
     void Panel1MouseDown(Qt::MouseButton Button, QPoint point);
     void Panel1MouseUp(QPoint point);
     void Panel1Click(QPoint point);
     void Panel1Exit();
     void Panel2MouseMove();
-    // The number of links (0 without command links), a link's box in Panel1,
-    // its text and note as one line each, and a press that ends the dialog as
-    // a click on it does.
-    int cmdlinkCount() const;
-    QRect cmdlinkRect(int index) const;
-    QString cmdlinkCaption(int index) const;
-    QString cmdlinkNote(int index) const;
+    // A press of link index that ends the dialog, as a click on it does.
     void pressCmdLink(int index);
-    // The link drawn with the focus look: the focused link while the link
-    // column has the keyboard focus.
-    bool cmdlinkShowsFocus(int index) const;
-    // The link's caption part (before the separating line feed) and note, as stored.
-    std::string_view cmdlinkText(int index) const;
-    std::string_view cmdlinkNoteText(int index) const;
-    // The focused link moved or the column took or lost the keyboard focus.
-    void cmdlinkFocusMoved();
-    // Up, Down, Enter and Space on the links (and the paging keys while the
-    // column scrolls); true when the key was theirs.
-    bool cmdlinkKeyDown(int &Key, Qt::KeyboardModifiers Shift);
-    // The first tick's drawing (link 1 focused), and expanding's erase and redraw.
-    void showcmdlinks();
-    void erasecmdlinks();
-    void redrawcmdlinks();
+    // Enter or Space on link index: the press, which ends the dialog after
+    // the pressed look has shown a moment.
+    void cmdlinkKeyPressed(int index, TCmdLinks::TKeyPress *answer);
 
     // --- Helpers. ---
     // The text view has no frame and wraps its text at its own width.
@@ -505,19 +450,6 @@ extern bool hasicon;
 // --width), or 0 to let the texts and buttons choose it. The texts wrap in
 // it; a button row that needs more widens it, and the screen caps it.
 extern int windowwidth;
-// One command link's place and the state it was last drawn in.
-struct tcmdbtn {
-    std::int32_t top = 0; // relative to linktop
-    std::int32_t height = 0;
-    std::int32_t captionlen = 0;
-    std::int32_t captionlines = 0;
-    std::int32_t notelines = 0;
-    std::uint8_t state = 0; // 0 normal, 1 hot, 2 focused, 3 pressed
-};
-// One record per command link; entry i belongs to link i (1-based, entry 0 unused).
-extern std::array<tcmdbtn, emulcore::MaxButtons + 1> cmdbtns;
-// The left mouse button is held on the white panel.
-extern bool mousedown;
 // The target of the footer link.
 extern std::string footerurl;
 

@@ -43,6 +43,7 @@ void Temulatedform::changeEvent(QEvent *event)
 void Temulatedform::applycolours()
 {
     colours_ = emulcolours::coloursFor(palette());
+    cmdlinks->setColours(colours_);
     Panel1->surface = colours_.upperPanel;
     Panel2->surface = colours_.lowerPanel;
     // Under the design's colours the controls keep the palette they inherit,

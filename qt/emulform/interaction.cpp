@@ -205,7 +205,7 @@ void Temulatedform::Timer1Timer()
 {
     Timer1->stop();
     if (Options.contains(TOption::doCommandLinks)) {
-        showcmdlinks();
+        cmdlinks->showAll();
         processMessages();
     }
     if (Footericon != -1)
@@ -240,7 +240,7 @@ void Temulatedform::image2Click()
 void Temulatedform::resizeexpand(int steps, bool grow)
 {
     if (Options.contains(TOption::doCommandLinks))
-        erasecmdlinks();
+        cmdlinks->eraseAll();
     // Expanding takes no more than the screen has room for (the text view
     // scrolls for the rest), and collapsing gives back exactly what it took.
     if (grow) {
@@ -275,9 +275,8 @@ void Temulatedform::placeexpanded(int change)
         if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
             radio->move(radio->x(), radio->y() + change);
     if (Options.contains(TOption::doCommandLinks)) {
-        linktop += change;
-        placelinkbar();
-        redrawcmdlinks();
+        cmdlinks->moveColumn(change);
+        cmdlinks->redrawAll();
     }
 }
 
@@ -343,7 +342,7 @@ void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     const bool plain = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
     if (focusKeyDown(Key, Shift))
         return;
-    if (cmdlinkKeyDown(Key, Shift))
+    if (cmdlinks->keyDown(Key, Shift))
         return;
     if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))
         setModalResult(CancelButtonNumber);

@@ -343,6 +343,7 @@ void Temulatedform::mirrorlayout()
         for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             mirrorplace(*control);
     mirrored_ = true;
+    cmdlinks->setMirrored(true);
     Panel1->update();
     Panel2->update();
 }
@@ -410,7 +411,7 @@ void Temulatedform::fitscreen()
     if (Width() > room.width()) {
         // Only command links can have widened the window past the texts' width.
         if (Options.contains(TOption::doCommandLinks))
-            linkright -= Width() - room.width();
+            cmdlinks->narrowColumn(Width() - room.width());
         setWidth(room.width());
     }
     const int excess = Height() - room.height();
@@ -420,16 +421,16 @@ void Temulatedform::fitscreen()
     // keeps what it needs up to half of the room the two have together, and
     // the other one takes the rest.
     const int textHeight = redit->height();
-    const int column = cmdlinkColumnHeight();
+    const int column = cmdlinks->columnHeight();
     const int shared = textHeight + column - excess;
     const int textShown = std::clamp(std::max(shared / 2, shared - column), std::min(MinShownTextHeight, textHeight),
         std::max(textHeight, MinShownTextHeight));
     const int shrink = std::min(textHeight - textShown, excess);
     if (shrink > 0)
         cuttext(shrink);
-    cutcmdlinks(column - (excess - std::max(shrink, 0)));
-    if (linkview_ > 0) {
-        setHeight(Height() - (column - linkview_));
+    cmdlinks->cut(column - (excess - std::max(shrink, 0)));
+    if (cmdlinks->viewHeight() > 0) {
+        setHeight(Height() - (column - cmdlinks->viewHeight()));
         Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
     }
 }
@@ -454,7 +455,7 @@ void Temulatedform::cuttext(int shrink)
         if (QRadioButton *radio = radios[static_cast<std::size_t>(i)])
             radio->move(radio->x(), radio->y() - shrink);
     if (Options.contains(TOption::doCommandLinks))
-        linktop -= shrink;
+        cmdlinks->moveColumn(-shrink);
     setHeight(Height() - shrink);
     Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
     scrollReditHome();

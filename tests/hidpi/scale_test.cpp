@@ -335,17 +335,20 @@ TEST_P(EmulScaledDialogs, NoCaptionIsCut)
         // The links' lines are painted: caption lines at 16 pixels, 22 apart
         // from 10 below the box's top, note lines at 12 pixels, the first 26
         // below the last caption line and the others 18 apart, from 32 in.
+        const TCmdLinks *links = cmdLinks(f);
+        ASSERT_NE(links, nullptr);
         for (int i = 1; findLink(f, i); ++i) {
-            const emulform::tcmdbtn &record = Access::linkRecord(i);
+            const int captionLines = links->captionLines(i);
             const QRect box = linkRect(f, i);
-            const QStringList lines = QString::fromStdString(Access::caption(f, i)).trimmed().split(QLatin1Char('\n'));
-            ASSERT_EQ(lines.size(), record.captionlines + record.notelines);
+            const QStringList lines
+                = QString::fromStdString(std::string(links->wrappedCaption(i))).trimmed().split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), captionLines + links->noteLines(i));
             qreal y = box.top() + 10;
             for (qsizetype k = 0; k < lines.size(); ++k) {
                 SCOPED_TRACE(lines[k].toStdString());
-                const bool caption = k < record.captionlines;
+                const bool caption = k < captionLines;
                 if (k > 0)
-                    y += caption ? 22 : (k == record.captionlines ? 26 : 18);
+                    y += caption ? 22 : (k == captionLines ? 26 : 18);
                 QFont font = Panel1(f)->font();
                 font.setPixelSize(caption ? 16 : 12);
                 const QFontMetricsF metrics(font);

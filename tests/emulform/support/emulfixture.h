@@ -34,7 +34,7 @@
 #include <vector>
 
 // What no control shows: the values the form holds from its creation,
-// before any hand-over, and the lines a command link is wrapped into.
+// before any hand-over.
 class TemulatedformTestAccess {
 public:
     static TTaskDialog *dialog(const Temulatedform &f) { return f.dialog; }
@@ -45,14 +45,6 @@ public:
     static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
     static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
     static bool collapsed(const Temulatedform &f) { return f.collapsed; }
-    // A command link's caption as wrapped into lines (a line feed separates
-    // the caption from the note), and its count of caption and note lines:
-    // what the link paints, which its accessible text gives as one line.
-    static std::string caption(const Temulatedform &f, int i)
-    {
-        return f.buttons[static_cast<std::size_t>(i - 1)].caption;
-    }
-    static const emulform::tcmdbtn &linkRecord(int i) { return emulform::cmdbtns[static_cast<std::size_t>(i)]; }
 };
 using Access = TemulatedformTestAccess;
 
@@ -150,6 +142,12 @@ inline QPushButton *buttonCaptioned(QWidget &f, const char *caption)
 }
 
 // --- The command links, as the eye and assistive technology see them. ---
+
+// The command links of the form's white panel.
+inline TCmdLinks *cmdLinks(QWidget &f)
+{
+    return TCmdLinks::of(Panel1(f));
+}
 
 // The accessible interface of link index (1-based) of the form's white panel, or null.
 inline QAccessibleInterface *findLink(Temulatedform &f, int index)
