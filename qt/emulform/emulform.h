@@ -166,8 +166,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The tests' one way to the form's internals.
-    friend class TemulatedformTestAccess;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
     // The expand control as one button for assistive technology, and its

@@ -33,21 +33,6 @@
 #include <string>
 #include <vector>
 
-// What no control shows: the values the form holds from its creation,
-// before any hand-over.
-class TemulatedformTestAccess {
-public:
-    static TTaskDialog *dialog(const Temulatedform &f) { return f.dialog; }
-    static const std::string &Title(const Temulatedform &f) { return f.Title; }
-    static const std::string &ExpandControlText(const Temulatedform &f) { return f.ExpandControlText; }
-    static const std::string &CollapseControlText(const Temulatedform &f) { return f.CollapseControlText; }
-    static TOptions Options(const Temulatedform &f) { return f.Options; }
-    static std::int32_t Icon(const Temulatedform &f) { return f.Icon; }
-    static std::int32_t Footericon(const Temulatedform &f) { return f.Footericon; }
-    static bool collapsed(const Temulatedform &f) { return f.collapsed; }
-};
-using Access = TemulatedformTestAccess;
-
 // The shared fake platform making real emulated forms; it records what
 // reaches the application's exception handler.
 class EmulPlatform : public FakePlatform<> {
