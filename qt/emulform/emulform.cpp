@@ -5,6 +5,7 @@
 #include "cmdlinkaccess.h"
 #include "expandslide.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
@@ -257,6 +258,16 @@ void Temulatedform::buildcontrols()
     redit->viewport()->setMouseTracking(true);
     redit->installEventFilter(reditEvents_);
     redit->viewport()->installEventFilter(reditEvents_);
+    textlinks_ = new TTextLinks(redit);
+    connect(textlinks_, &TTextLinks::opened, this, &Temulatedform::openlink);
+    connect(textlinks_, &TTextLinks::focusMoved, this, [this](int position) { textLinkFocusChanged(*this, position); });
+    connect(textlinks_, &TTextLinks::passFocus, this, [this](bool forward) {
+        // The text view never keeps the focus without a link to stop at.
+        if (forward)
+            reditEnter();
+        else
+            focusNextPrevChild(false);
+    });
     // The text shows on the white panel beneath it.
     redit->viewport()->setAutoFillBackground(false);
     connect(redit->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
@@ -364,12 +375,13 @@ void Temulatedform::FormCreate()
     MaxProgressBar = 100;
     expanddelta = InitialExpandDelta;
     footericontop = FooterIconTop;
-    links.clear();
+    textlinks_->clear();
+    tellextratext();
 }
 
 void Temulatedform::FormDestroy()
 {
-    links.clear();
+    textlinks_->clear();
     emulform::setscreencursor(emulform::TCursor::crDefault);
 }
 

@@ -37,6 +37,7 @@ class QTimer;
 class TClickLabel;
 class TExpandSlide;
 class TPanel;
+class TTextLinks;
 class TTaskDialog;
 
 // Creates an emulated form for dialog, as the component's platform runner needs it.
@@ -70,12 +71,6 @@ struct TEmulatedPage {
     std::int32_t expanddelta = emulcore::InitialExpandDelta;
     std::int32_t extraheight = 0;
     std::int32_t footericontop = emulcore::FooterIconTop;
-    // Link table of the rich edit: target and the position where its text begins.
-    struct TLink {
-        std::string target;
-        int position = 0;
-    };
-    std::vector<TLink> links;
     QColor linkcolor;
 
     // Rows of push buttons the layout made.
@@ -103,8 +98,6 @@ struct TEmulatedPage {
     // Frame buttons chosen by the layout.
     bool systemMenu_ = true;
     bool minimizeBox_ = false;
-    // The text link with the keyboard focus, by the position where it begins; -1 for none.
-    int focusedtextlink_ = -1;
     // Links hidden by drawcmdlink's erase (entry i for link i); the panel paints the others.
     std::array<bool, emulcore::MaxButtons + 1> cmdlinkErased_ {};
     // Links that EnableButton disabled (entry i for link i).
@@ -233,6 +226,8 @@ private:
     TClickLabel *lesslabel = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    // The controller of redit's links.
+    TTextLinks *textlinks_ = nullptr;
 
     // --- Window geometry. ---
     void setWidth(int width);
@@ -319,26 +314,16 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
-    // The rich edit's mouse, with points in its client coordinates.
+    // The rich edit's mouse, with points in its client coordinates, and its
+    // focus: its links handle them.
     void reditMouseMove(QPointF point);
     void reditMouseDown(Qt::MouseButton Button, QPointF point);
-    // The start of the link run under a client point of the rich edit, or -1.
-    int textlinkat(QPointF point) const;
-    // Opens the text's link whose run begins at start, as a click or Enter on it does.
-    void opentextlink(int start);
     void reditMouseUp(Qt::MouseButton Button, QPointF point);
     void reditEnter();
-    // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
     void reditFocusIn(Qt::FocusReason reason);
     void reditFocusOut();
-    // The document positions where the shown links begin, in text order: the
-    // links of the extra text count only while it is expanded. Tab visits
-    // these, and assistive technology lists them.
-    std::vector<int> textlinkstops() const;
-    // Scrolls the text view the least that shows the link beginning at position.
-    void showtextlink(int position);
-    // Frames the link beginning at position as the focused one (-1: none).
-    void focustextlink(int position);
+    // Tells the text view's links where the extra text begins and whether it shows.
+    void tellextratext();
     void URLlabelClick();
     void URLlabelMouseMove();
 
@@ -411,9 +396,6 @@ private:
     int buildingEnd() const;
     // Gives the built document to the text view, which lays it out.
     void attachtext();
-    // The index of the character under a client point of the rich edit, or -1
-    // when no character is there.
-    int reditCharAt(QPointF point) const;
     void scrollReditHome();
     QTextCharFormat reditFormat(emulcolours::TTextRole role, int pixelSize) const;
     // Takes the colours of the form's palette and gives them to the panels,

@@ -3,6 +3,7 @@
 // view and the footer as Tab stops, and Ctrl+C.
 #include "emulform_p.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "emulcore/emullayout.h"
 #include "emulcore/markup.h"
@@ -192,7 +193,7 @@ void Temulatedform::setupkeyboard()
     // view's links, the expand control and the footer link. A click does not
     // give them the focus, as it never did.
     const bool hyperlinks = Options.contains(TOption::doHyperlinks);
-    redit->setFocusPolicy(hyperlinks && !links.empty() ? Qt::TabFocus : Qt::NoFocus);
+    redit->setFocusPolicy(hyperlinks && !textlinks_->isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     image2->setFocusPolicy(isblank(Expandedtext) ? Qt::NoFocus : Qt::TabFocus);
     const std::optional<TFooterLink> footerLink = hyperlinks ? splitfooterlink(Footer) : std::nullopt;
     URLlabel->setFocusPolicy(footerLink && !footerLink->url.empty() ? Qt::TabFocus : Qt::NoFocus);
@@ -230,126 +231,8 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         URLlabelClick();
         return true;
     }
-    if (focus != redit)
+    if (focus != redit || !textlinks_->keyDown(Key, mods))
         return false;
-
-    if (isEnter(Key, mods) && focusedtextlink_ >= 0) {
-        Key = 0;
-        opentextlink(focusedtextlink_);
-        return true;
-    }
-    const bool backtab = Key == Qt::Key_Backtab || (Key == Qt::Key_Tab && mods == Qt::ShiftModifier);
-    const bool tab = Key == Qt::Key_Tab && mods == Qt::NoModifier;
-    if (!tab && !backtab)
-        return false;
-    // Tab goes from link to link; past the last one it leaves the text view.
-    const std::vector<int> stops = textlinkstops();
-    const auto at = std::find(stops.begin(), stops.end(), focusedtextlink_);
-    if (at == stops.end())
-        return false;
-    if (tab && at + 1 != stops.end()) {
-        focustextlink(*(at + 1));
-        Key = 0;
-        return true;
-    }
-    if (backtab && at != stops.begin()) {
-        focustextlink(*(at - 1));
-        Key = 0;
-        return true;
-    }
-    return false;
-}
-
-std::vector<int> Temulatedform::textlinkstops() const
-{
-    const QTextDocument &document = *redit->document();
-    const int length = document.characterCount() - 1;
-    const bool extraHidden = collapsed && !isblank(Expandedtext);
-    std::vector<int> stops;
-    for (const TLink &link : links) {
-        const int p = link.position;
-        // Links that follow each other form one run, which opens the first.
-        // A link of the hidden extra text is no stop; one of the main texts
-        // is, wherever the text view has scrolled: taking the focus scrolls
-        // it into view.
-        if (p < 0 || p >= length || (extraHidden && p >= textend_) || richtext::linkrunstart(document, p) != p)
-            continue;
-        stops.push_back(p);
-    }
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-    return stops;
-}
-
-void Temulatedform::showtextlink(int position)
-{
-    const QTextDocument &document = *redit->document();
-    if (position < 0 || position >= document.characterCount() - 1)
-        return;
-    const int end = richtext::linkrunend(document, position);
-    // The least scroll that shows the whole link, or its start when it is
-    // taller than the view; the scroll range keeps hidden extra text out of
-    // reach. The places are in the viewport as it is scrolled now.
-    QScrollBar *bar = redit->verticalScrollBar();
-    const QRect view = redit->viewport()->rect();
-    QTextCursor at(redit->document());
-    at.setPosition(position);
-    const int top = redit->cursorRect(at).top();
-    at.setPosition(end);
-    const int bottom = redit->cursorRect(at).bottom();
-    int scroll = bar->value();
-    if (bottom > view.bottom())
-        scroll += bottom - view.bottom();
-    scroll = std::min(scroll, bar->value() + top - view.top());
-    bar->setValue(scroll);
-}
-
-void Temulatedform::focustextlink(int position)
-{
-    focusedtextlink_ = position;
-    QList<QTextEdit::ExtraSelection> frames;
-    if (position >= 0) {
-        const int end = richtext::linkrunend(*redit->document(), position);
-        QTextEdit::ExtraSelection frame;
-        frame.cursor = QTextCursor(redit->document());
-        frame.cursor.setPosition(position);
-        frame.cursor.setPosition(end, QTextCursor::KeepAnchor);
-        // The style's own look for a focused link: a dotted outline.
-        QStyleOption option;
-        option.initFrom(redit);
-        QStyleHintReturnVariant look;
-        redit->style()->styleHint(QStyle::SH_TextControl_FocusIndicatorTextCharFormat, &option, redit, &look);
-        frame.format = look.variant.value<QTextFormat>().toCharFormat();
-        if (!frame.format.hasProperty(QTextFormat::OutlinePen))
-            frame.format.setProperty(
-                QTextFormat::OutlinePen, QPen(redit->palette().color(QPalette::Text), 1, Qt::DotLine));
-        frames.append(frame);
-    }
-    redit->setExtraSelections(frames);
-    showtextlink(position);
-    textLinkFocusChanged(*this, position);
-}
-
-void Temulatedform::reditFocusIn(Qt::FocusReason reason)
-{
-    const std::vector<int> stops = textlinkstops();
-    if (stops.empty()) {
-        if (reason == Qt::BacktabFocusReason)
-            focusNextPrevChild(false);
-        else
-            reditEnter();
-        return;
-    }
-    if (reason == Qt::BacktabFocusReason)
-        focustextlink(stops.back());
-    else if (reason == Qt::TabFocusReason || std::find(stops.begin(), stops.end(), focusedtextlink_) == stops.end())
-        focustextlink(stops.front());
-    else
-        focustextlink(focusedtextlink_);
-}
-
-void Temulatedform::reditFocusOut()
-{
-    // The frame goes with the focus; the link is kept for the window's return.
-    redit->setExtraSelections({});
+    Key = 0;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "emulform.h"
 #include "emulform_p.h"
 #include "richtext.h"
+#include "textlinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -55,30 +56,6 @@ public:
     // The footer icon's place in the lower panel.
     static QRect footerIconRect(const Temulatedform &form) { return form.footericonplace(); }
     static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
-
-    // The form whose text view edit is, or null for any other object.
-    static Temulatedform *formOfTextView(const QObject *edit) { return formOfControl(edit, "redit"); }
-    // The document positions where the text's shown links begin, in text
-    // order: the same links that Tab visits.
-    static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
-    // The link that the keyboard is on, by the position where it begins; -1 for none.
-    static int focusedTextLink(const Temulatedform &form)
-    {
-        return form.redit->hasFocus() ? form.focusedtextlink_ : -1;
-    }
-    // Opens the link beginning at start as Enter on it does.
-    static void openTextLink(Temulatedform &form, int start) { form.opentextlink(start); }
-    static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
-    // How much of the text view's document shows: all of it, except the extra
-    // text while the dialog is collapsed.
-    static int shownTextLength(const Temulatedform &form)
-    {
-        const int length = form.redit->document()->characterCount() - 1;
-        const bool extraHidden = form.collapsed && !emulcore::isblank(form.Expandedtext);
-        return extraHidden ? std::clamp(form.textend_, 0, length) : length;
-    }
-    // Where the extra text begins in the text view's document.
-    static int extraTextStart(const Temulatedform &form) { return form.textend_; }
 };
 
 using Access = TFormAccessibility;
@@ -321,29 +298,30 @@ QRect screenBox(const QTextEdit &edit, const QRectF &box)
 // owns it through the accessibility cache.
 class TTextLinkAccessible : public TPressableAccessible {
 public:
-    TTextLinkAccessible(Temulatedform *form, int start)
-        : TPressableAccessible(form)
+    TTextLinkAccessible(TTextLinks *links, int start)
+        : TPressableAccessible(qobject_cast<Temulatedform *>(links->view()->window()))
+        , links_(links)
         , start_(start)
     {
     }
 
     bool isValid() const override
     {
-        if (!form_)
+        if (!form_ || !links_)
             return false;
-        const std::vector<int> shown = Access::shownTextLinks(*form_);
+        const std::vector<int> shown = links_->stops();
         return std::find(shown.begin(), shown.end(), start_) != shown.end();
     }
     QAccessibleInterface *parent() const override
     {
-        return form_ ? QAccessible::queryAccessibleInterface(Access::textView(*form_)) : nullptr;
+        return links_ ? QAccessible::queryAccessibleInterface(links_->view()) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const QTextDocument &document = *Access::textView(*form_)->document();
+        const QTextDocument &document = *links_->view()->document();
         QTextCursor run(const_cast<QTextDocument *>(&document));
         run.setPosition(start_);
         run.setPosition(richtext::linkrunend(document, start_), QTextCursor::KeepAnchor);
@@ -355,8 +333,7 @@ public:
     {
         if (!isValid())
             return {};
-        const QTextEdit &edit = *Access::textView(*form_);
-        return screenBox(edit, box());
+        return screenBox(*links_->view(), box());
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State validState() const override
@@ -364,8 +341,8 @@ public:
         QAccessible::State s;
         s.focusable = true;
         s.linked = true;
-        s.focused = Access::focusedTextLink(*form_) == start_;
-        const QTextEdit &edit = *Access::textView(*form_);
+        s.focused = links_->focusedShown() == start_;
+        const QTextEdit &edit = *links_->view();
         if (!edit.isVisible()) {
             s.invisible = true;
             s.offscreen = true;
@@ -377,15 +354,16 @@ public:
     }
 
 protected:
-    void press() override { Access::openTextLink(*form_, start_); }
+    void press() override { links_->open(start_); }
 
 private:
     QRectF box() const
     {
-        const QTextDocument &document = *Access::textView(*form_)->document();
+        const QTextDocument &document = *links_->view()->document();
         return textBox(document, start_, richtext::linkrunend(document, start_));
     }
 
+    QPointer<TTextLinks> links_;
     int start_;
 };
 
@@ -462,8 +440,8 @@ public:
     // --- Reading the text. ---
     int characterCount() const override
     {
-        Temulatedform *form = Access::formOfTextView(object());
-        return form ? Access::shownTextLength(*form) : edit()->document()->characterCount() - 1;
+        const TTextLinks *links = TTextLinks::of(edit());
+        return links ? links->shownLength() : edit()->document()->characterCount() - 1;
     }
     QString text(int startOffset, int endOffset) const override
     {
@@ -530,20 +508,20 @@ public:
 
     using QAccessibleWidget::text;
 
-    // The interface of form's text view, or null when Qt gives it another.
-    static TTextViewAccessible *of(Temulatedform &form)
+    // The interface of the text view that links drives, or null when Qt gives it another.
+    static TTextViewAccessible *of(const TTextLinks &links)
     {
-        return dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        return dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(links.view()));
     }
 
-    // Reports the focus on the link beginning at start of form's text view.
-    static void focusChanged(Temulatedform &form, int start)
+    // Reports the focus on the link beginning at start of the text view.
+    static void focusChanged(const TTextLinks &links, int start)
     {
-        TTextViewAccessible *view = of(form);
+        TTextViewAccessible *view = of(links);
         // The focus may have moved on since; its own report follows.
-        if (!view || Access::focusedTextLink(form) != start)
+        if (!view || links.focusedShown() != start)
             return;
-        const std::vector<int> shown = Access::shownTextLinks(form);
+        const std::vector<int> shown = links.stops();
         if (std::find(shown.begin(), shown.end(), start) == shown.end())
             return;
         QAccessibleEvent event(view->link(start), QAccessible::Focus);
@@ -551,12 +529,12 @@ public:
     }
 
     // The extra text joining the text (shown) or leaving it, with its links.
-    static void reportExtraText(Temulatedform &form, bool shown)
+    static void reportExtraText(const TTextLinks &links, bool shown)
     {
-        TTextViewAccessible *view = of(form);
+        TTextViewAccessible *view = of(links);
         if (!view)
             return;
-        const int from = Access::extraTextStart(form);
+        const int from = links.extraStart();
         const QString extra = view->text(from, view->characterCount());
         if (!extra.isEmpty()) {
             if (shown) {
@@ -567,8 +545,8 @@ public:
                 QAccessible::updateAccessibility(&removed);
             }
         }
-        for (int start : Access::shownTextLinks(form)) {
-            if (start < Access::extraTextStart(form))
+        for (int start : links.stops()) {
+            if (start < from)
                 continue;
             QAccessibleEvent report(
                 view->link(start), shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
@@ -592,15 +570,14 @@ private:
     // The positions where the shown links begin; none before the form has its text view.
     std::vector<int> links() const
     {
-        Temulatedform *form = Access::formOfTextView(object());
-        return form ? Access::shownTextLinks(*form) : std::vector<int> {};
+        const TTextLinks *links = TTextLinks::of(edit());
+        return links ? links->stops() : std::vector<int> {};
     }
     QAccessibleInterface *link(int start) const
     {
         QAccessible::Id &id = linkIds_[start];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(
-                new TTextLinkAccessible(Access::formOfTextView(object()), start));
+            id = QAccessible::registerAccessibleInterface(new TTextLinkAccessible(TTextLinks::of(edit()), start));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -683,12 +660,17 @@ void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)
 void extraTextLinksShown(Temulatedform &form, bool shown)
 {
     // Without assistive technology nobody listens, and the interfaces need not exist.
-    if (QAccessible::isActive())
-        TTextViewAccessible::reportExtraText(form, shown);
+    if (!QAccessible::isActive())
+        return;
+    if (const TTextLinks *links = form.findChild<TTextLinks *>(QStringLiteral("textlinks")))
+        TTextViewAccessible::reportExtraText(*links, shown);
 }
 
 void textLinkFocusChanged(Temulatedform &form, int start)
 {
     if (start >= 0)
-        reportFocusAfterQt(form, [start](Temulatedform &f) { TTextViewAccessible::focusChanged(f, start); });
+        reportFocusAfterQt(form, [start](Temulatedform &f) {
+            if (const TTextLinks *links = f.findChild<TTextLinks *>(QStringLiteral("textlinks")))
+                TTextViewAccessible::focusChanged(*links, start);
+        });
 }

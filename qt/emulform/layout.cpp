@@ -1,6 +1,7 @@
 // The emulated form's layout: the window built from the description, and
 // the text view filled with the main texts.
 #include "emulform_p.h"
+#include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
@@ -111,6 +112,7 @@ void Temulatedform::setupwin()
     setReditWrapWidth();
     filltext();
     textend_ = buildingEnd();
+    tellextratext();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
@@ -600,9 +602,8 @@ void Temulatedform::addmarkup(std::string_view text)
     cursor.movePosition(QTextCursor::End);
     const richtext::TMarkupMode mode
         = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;
-    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor, [this](std::string_view target, int position) {
-        links.push_back({ std::string(target), position });
-    });
+    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor,
+        [this](std::string_view target, int position) { textlinks_->add(std::string(target), position); });
 }
 
 void Temulatedform::setupfooterlink()

@@ -2,6 +2,7 @@
 // new text and lays out again what depends on it, by the rules that built it.
 #include "emulform_p.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "emulcore/emullayout.h"
 
@@ -36,10 +37,10 @@ void Temulatedform::relaytext()
 {
     // The text is built again in the width the text view has now; its links
     // are those of the new text, and none has the focus yet.
-    links.clear();
-    focusedtextlink_ = -1;
+    textlinks_->clear();
     filltext();
     textend_ = buildingEnd();
+    tellextratext();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
