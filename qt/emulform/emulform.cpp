@@ -3,6 +3,7 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "expander.h"
 #include "expandslide.h"
 #include "formaccess.h"
 #include "textlinks.h"
@@ -312,14 +313,14 @@ void Temulatedform::buildcontrols()
     image2->setObjectName(QStringLiteral("image2"));
     image2->setGeometry(ExpandButtonLeft, ExpandButtonTop, ExpandButtonWidth, ExpandButtonHeight);
     image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image2->onClick = [this] { image2Click(); };
 
     lesslabel = new TClickLabel(Panel2);
     lesslabel->setObjectName(QStringLiteral("lesslabel"));
     lesslabel->setTextFormat(Qt::PlainText);
     lesslabel->move(ExpandCaptionLeft, ExpandCaptionDesignedTop);
     setCaption(lesslabel, collapsedHint());
-    lesslabel->onClick = [this] { lesslabelClick(); };
+    expandcontrol_ = new TExpandControl(image2, lesslabel);
+    connect(expandcontrol_, &TExpandControl::clicked, this, &Temulatedform::image2Click);
 }
 
 Temulatedform::~Temulatedform()
@@ -376,7 +377,7 @@ void Temulatedform::FormCreate()
     expanddelta = InitialExpandDelta;
     footericontop = FooterIconTop;
     textlinks_->clear();
-    tellextratext();
+    tellexpandstate();
 }
 
 void Temulatedform::FormDestroy()
@@ -400,10 +401,12 @@ TWindowHandle Temulatedform::buttonPanelWindow()
 void Temulatedform::handOver(const TEmulatedHandOver &fields)
 {
     handover_ = fields;
+    tellexpandstate();
 }
 
 void Temulatedform::preparerun()
 {
+    tellexpandstate();
     loadhosticons();
     emulform::hasicon
         = !hostmainicon_.isNull() || !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);

@@ -35,6 +35,7 @@ class QTextDocument;
 class QTextEdit;
 class QTimer;
 class TClickLabel;
+class TExpandControl;
 class TExpandSlide;
 class TPanel;
 class TTextLinks;
@@ -92,9 +93,6 @@ struct TEmulatedPage {
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;
     QString footerIconName_;
-    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
-    int shownLessIcon_ = -1;
-    qreal shownLessIconRatio_ = 0;
     // Frame buttons chosen by the layout.
     bool systemMenu_ = true;
     bool minimizeBox_ = false;
@@ -176,10 +174,6 @@ private:
     friend class TCmdPanelAccessible;
     // The footer and the icons as assistive technology sees them.
     friend class TFormAccessibility;
-    // The expand control as one button for assistive technology, and its
-    // caption, which that button already reads out.
-    friend class TExpandAccessible;
-    friend class TExpandCaptionAccessible;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
@@ -226,8 +220,9 @@ private:
     TClickLabel *lesslabel = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
-    // The controller of redit's links.
+    // The controllers of redit's links and of the expand control (image2 and lesslabel).
     TTextLinks *textlinks_ = nullptr;
+    TExpandControl *expandcontrol_ = nullptr;
 
     // --- Window geometry. ---
     void setWidth(int width);
@@ -282,8 +277,6 @@ private:
     // The expand control's click (the sender is never examined).
     void image2Click();
     void lesslabelClick();
-    // The caption the expand control shows for its present state.
-    QString expandcaption() const;
     // Starts expanding (grow) or collapsing by at most steps pixels.
     void resizeexpand(int steps, bool grow);
     // Moves the white panel's controls down by change and grows the window with them (up and shrinks when negative).
@@ -322,8 +315,9 @@ private:
     void reditEnter();
     void reditFocusIn(Qt::FocusReason reason);
     void reditFocusOut();
-    // Tells the text view's links where the extra text begins and whether it shows.
-    void tellextratext();
+    // Tells the text view's links and the expand control what the dialog
+    // shows of its extra text, where it begins and what expanding says.
+    void tellexpandstate();
     void URLlabelClick();
     void URLlabelMouseMove();
 

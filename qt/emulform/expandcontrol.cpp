@@ -2,6 +2,7 @@
 // control as a focusable button with a focus frame, the links of the text
 // view and the footer as Tab stops, and Ctrl+C.
 #include "emulform_p.h"
+#include "expander.h"
 #include "formaccess.h"
 #include "textlinks.h"
 
@@ -30,35 +31,6 @@
 using namespace emulcore;
 using namespace emulformdesign;
 
-namespace {
-
-// Draws the style's focus frame around a label-like control while it has the
-// keyboard focus, over what the control paints itself.
-class TFocusFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        auto *control = static_cast<QWidget *>(watched);
-        // The control paints first; the frame goes on top.
-        static_cast<QObject *>(control)->event(event);
-        if (control->hasFocus()) {
-            QPainter painter(control);
-            QStyleOptionFocusRect option;
-            option.initFrom(control);
-            option.backgroundColor = control->palette().color(control->backgroundRole());
-            control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, control);
-        }
-        return true;
-    }
-};
-
-} // namespace
-
 // The expand control (the chevron, with its caption beside it or as its
 // tooltip) as one button: its caption is its name, it is expandable and
 // either expanded or collapsed, and its press toggles the extra text.
@@ -74,17 +46,17 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && expandable())
-            return form()->expandcaption();
+            return control()->caption();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const Temulatedform *f = expandable() ? form() : nullptr) {
+        if (expandable()) {
             s.expandable = true;
-            s.expanded = !f->collapsed;
-            s.collapsed = f->collapsed;
+            s.expanded = control()->isExpanded();
+            s.collapsed = !control()->isExpanded();
         } else {
             // Without extra text the chevron shows no picture: nothing to present.
             s.invisible = true;
@@ -103,7 +75,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction() && expandable()) {
-            form()->image2Click();
+            control()->click();
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -117,11 +89,11 @@ public:
     }
 
 private:
-    Temulatedform *form() const { return formOfControl(widget(), "image2"); }
+    TExpandControl *control() const { return TExpandControl::of(widget()); }
     bool expandable() const
     {
-        const Temulatedform *f = form();
-        return f && !isblank(f->Expandedtext);
+        const TExpandControl *c = control();
+        return c && c->isExpandable();
     }
 };
 
@@ -155,8 +127,8 @@ public:
 private:
     bool toldByTheButton() const
     {
-        const Temulatedform *f = formOfControl(widget(), "lesslabel");
-        return f && !isblank(f->Expandedtext);
+        const TExpandControl *c = TExpandControl::of(widget());
+        return c && c->isExpandable();
     }
 };
 
@@ -179,14 +151,6 @@ QAccessibleInterface *newExpandCaptionAccessible(QWidget *caption)
     return new TExpandCaptionAccessible(caption);
 }
 
-QString Temulatedform::expandcaption() const
-{
-    const std::string &text = collapsed ? CollapseControlText : ExpandControlText;
-    if (isblank(text))
-        return richtext::fromCodePage(collapsed ? defaultCollapseControlText() : defaultExpandControlText());
-    return richtext::fromCodePage(text);
-}
-
 void Temulatedform::setupkeyboard()
 {
     // Tab and Shift+Tab reach the controls that act on Enter: the text
@@ -194,11 +158,10 @@ void Temulatedform::setupkeyboard()
     // give them the focus, as it never did.
     const bool hyperlinks = Options.contains(TOption::doHyperlinks);
     redit->setFocusPolicy(hyperlinks && !textlinks_->isEmpty() ? Qt::TabFocus : Qt::NoFocus);
-    image2->setFocusPolicy(isblank(Expandedtext) ? Qt::NoFocus : Qt::TabFocus);
+    expandcontrol_->setupkeyboard();
     const std::optional<TFooterLink> footerLink = hyperlinks ? splitfooterlink(Footer) : std::nullopt;
     URLlabel->setFocusPolicy(footerLink && !footerLink->url.empty() ? Qt::TabFocus : Qt::NoFocus);
     auto *frame = new TFocusFrame(Panel2);
-    image2->installEventFilter(frame);
     URLlabel->installEventFilter(frame);
 }
 
@@ -218,13 +181,11 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     }
 
     QWidget *focus = QApplication::focusWidget();
-    if (focus == image2 && !isblank(Expandedtext)) {
-        if ((Key == Qt::Key_Space && mods == Qt::NoModifier) || isEnter(Key, mods)) {
-            Key = 0;
-            image2Click();
-            return true;
-        }
-        return false;
+    if (focus == image2) {
+        if (!expandcontrol_->keyDown(Key, mods))
+            return false;
+        Key = 0;
+        return true;
     }
     if (focus == URLlabel && isEnter(Key, mods)) {
         Key = 0;

@@ -1,6 +1,7 @@
 // The emulated form on screen: the text view's mouse and the footer link,
 // finishing the display, expand and collapse, and the keyboard.
 #include "emulform_p.h"
+#include "expander.h"
 #include "expandslide.h"
 #include "formaccess.h"
 #include "textlinks.h"
@@ -63,9 +64,16 @@ void Temulatedform::reditFocusOut()
     textlinks_->focusOut();
 }
 
-void Temulatedform::tellextratext()
+void Temulatedform::tellexpandstate()
 {
-    textlinks_->setExtraText(textend_, collapsed && !isblank(Expandedtext));
+    const bool expandable = !isblank(Expandedtext);
+    textlinks_->setExtraText(textend_, collapsed && expandable);
+    expandcontrol_->setExpandable(expandable);
+    expandcontrol_->setExpanded(!collapsed);
+    // Blank captions show the defaults.
+    expandcontrol_->setCaptions(
+        richtext::fromCodePage(isblank(CollapseControlText) ? defaultCollapseControlText() : CollapseControlText),
+        richtext::fromCodePage(isblank(ExpandControlText) ? defaultExpandControlText() : ExpandControlText));
 }
 
 void Temulatedform::reditEnter()
@@ -217,7 +225,7 @@ void Temulatedform::image2Click()
     if (!grow)
         extraTextLinksShown(*this, false);
     collapsed = !collapsed;
-    tellextratext();
+    tellexpandstate();
     resizeexpand(expanddelta, grow);
 }
 

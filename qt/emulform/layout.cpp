@@ -112,7 +112,7 @@ void Temulatedform::setupwin()
     setReditWrapWidth();
     filltext();
     textend_ = buildingEnd();
-    tellextratext();
+    tellexpandstate();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();

@@ -40,7 +40,7 @@ void Temulatedform::relaytext()
     textlinks_->clear();
     filltext();
     textend_ = buildingEnd();
-    tellextratext();
+    tellexpandstate();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
