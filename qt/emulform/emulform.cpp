@@ -5,6 +5,7 @@
 #include "cmdlinkaccess.h"
 #include "expander.h"
 #include "expandslide.h"
+#include "footer.h"
 #include "formaccess.h"
 #include "textlinks.h"
 
@@ -40,7 +41,6 @@ using namespace emulformdesign;
 namespace emulform {
 bool hasicon = false;
 int windowwidth = 0;
-std::string footerurl;
 std::array<tcmdbtn, MaxButtons + 1> cmdbtns {};
 bool mousedown = false;
 
@@ -306,8 +306,8 @@ void Temulatedform::buildcontrols()
     }
     URLlabel->move(URLlabelDesignedLeft, FooterLabelDesignedTop);
     URLlabel->setMouseTracking(true);
-    URLlabel->onClick = [this] { URLlabelClick(); };
-    URLlabel->onMouseMove = [this] { URLlabelMouseMove(); };
+    footer_ = new TFooter(footerlabel, URLlabel, Panel2);
+    connect(footer_, &TFooter::opened, this, &Temulatedform::openlink);
 
     image2 = new TClickLabel(Panel2);
     image2->setObjectName(QStringLiteral("image2"));
@@ -361,7 +361,6 @@ void Temulatedform::FormCreate()
     panel2height = LowerAreaHeight;
     VerifyResult = false;
     DefaultRadioButton = -1;
-    emulform::footerurl.clear();
     Footericon = -1;
     Icon = -1;
     collapsed = true;

@@ -37,6 +37,7 @@ class QTimer;
 class TClickLabel;
 class TExpandControl;
 class TExpandSlide;
+class TFooter;
 class TPanel;
 class TTextLinks;
 class TTaskDialog;
@@ -89,10 +90,9 @@ struct TEmulatedPage {
     int expandedby_ = 0;
     // How far the lower panel stands above the window's bottom while it slides.
     int lowerslide_ = 0;
-    // What the main icon and the footer icon show, so that repeated paints change nothing.
+    // What the main icon shows, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;
-    QString footerIconName_;
     // Frame buttons chosen by the layout.
     bool systemMenu_ = true;
     bool minimizeBox_ = false;
@@ -172,8 +172,6 @@ private:
     // The command links as screen readers and GUI automation see them.
     friend class TCmdLinkAccessible;
     friend class TCmdPanelAccessible;
-    // The footer and the icons as assistive technology sees them.
-    friend class TFormAccessibility;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
@@ -223,6 +221,8 @@ private:
     // The controllers of redit's links and of the expand control (image2 and lesslabel).
     TTextLinks *textlinks_ = nullptr;
     TExpandControl *expandcontrol_ = nullptr;
+    // The controller of the footer (footerlabel, URLlabel and the footer icon).
+    TFooter *footer_ = nullptr;
 
     // --- Window geometry. ---
     void setWidth(int width);
@@ -490,8 +490,6 @@ struct tcmdbtn {
 extern std::array<tcmdbtn, emulcore::MaxButtons + 1> cmdbtns;
 // The left mouse button is held on the white panel.
 extern bool mousedown;
-// The target of the footer link.
-extern std::string footerurl;
 
 // The screen cursor: while it is not crDefault it shows over every window of
 // the program, whatever the widget under the pointer asks for.

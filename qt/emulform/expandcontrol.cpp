@@ -3,6 +3,7 @@
 // view and the footer as Tab stops, and Ctrl+C.
 #include "emulform_p.h"
 #include "expander.h"
+#include "footer.h"
 #include "formaccess.h"
 #include "textlinks.h"
 
@@ -132,15 +133,6 @@ private:
     }
 };
 
-namespace {
-
-bool isEnter(int key, Qt::KeyboardModifiers mods)
-{
-    return mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
-}
-
-} // namespace
-
 QAccessibleInterface *newExpandAccessible(QWidget *chevron)
 {
     return new TExpandAccessible(chevron);
@@ -160,9 +152,7 @@ void Temulatedform::setupkeyboard()
     redit->setFocusPolicy(hyperlinks && !textlinks_->isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     expandcontrol_->setupkeyboard();
     const std::optional<TFooterLink> footerLink = hyperlinks ? splitfooterlink(Footer) : std::nullopt;
-    URLlabel->setFocusPolicy(footerLink && !footerLink->url.empty() ? Qt::TabFocus : Qt::NoFocus);
-    auto *frame = new TFocusFrame(Panel2);
-    URLlabel->installEventFilter(frame);
+    footer_->setupkeyboard(footerLink && !footerLink->url.empty());
 }
 
 bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
@@ -187,9 +177,8 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return true;
     }
-    if (focus == URLlabel && isEnter(Key, mods)) {
+    if (focus == URLlabel && footer_->keyDown(Key, mods)) {
         Key = 0;
-        URLlabelClick();
         return true;
     }
     if (focus != redit || !textlinks_->keyDown(Key, mods))

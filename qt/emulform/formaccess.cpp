@@ -2,6 +2,7 @@
 
 #include "emulform.h"
 #include "emulform_p.h"
+#include "footer.h"
 #include "richtext.h"
 #include "textlinks.h"
 
@@ -44,21 +45,6 @@ QString iconAccessibleName(std::int32_t value)
         return {};
     }
 }
-
-// The parts of the form that its interfaces below need.
-class TFormAccessibility {
-public:
-    // The form whose lower panel panel is, or null for any other object.
-    static Temulatedform *formOfLowerPanel(const QObject *panel) { return formOfControl(panel, "Panel2"); }
-    static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
-    static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
-    static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
-    // The footer icon's place in the lower panel.
-    static QRect footerIconRect(const Temulatedform &form) { return form.footericonplace(); }
-    static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
-};
-
-using Access = TFormAccessibility;
 
 TPaintedAccessible::TPaintedAccessible(Temulatedform *form)
     : form_(form)
@@ -113,33 +99,40 @@ void TPressableAccessible::doAction(const QString &actionName)
 // owns it through the accessibility cache.
 class TFooterIconAccessible : public TPaintedAccessible {
 public:
-    using TPaintedAccessible::TPaintedAccessible;
+    explicit TFooterIconAccessible(TFooter *footer)
+        : TPaintedAccessible(qobject_cast<Temulatedform *>(footer->panel()->window()))
+        , footer_(footer)
+    {
+    }
 
-    bool isValid() const override { return form_ && Access::showsFooterIcon(*form_); }
+    bool isValid() const override { return form_ && footer_ && footer_->showsicon(); }
     QAccessibleInterface *parent() const override
     {
-        return form_ ? QAccessible::queryAccessibleInterface(Access::lowerPanel(*form_)) : nullptr;
+        return footer_ ? QAccessible::queryAccessibleInterface(footer_->panel()) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? iconAccessibleName(Access::footerIcon(*form_)) : QString();
+        return t == QAccessible::Name && isValid() ? iconAccessibleName(footer_->icon()) : QString();
     }
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect place = Access::footerIconRect(*form_);
-        return QRect(Access::lowerPanel(*form_)->mapToGlobal(place.topLeft()), place.size());
+        const QRect place = footer_->iconplace();
+        return QRect(footer_->panel()->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State validState() const override
     {
         QAccessible::State s;
-        s.invisible = !Access::lowerPanel(*form_)->isVisible();
+        s.invisible = !footer_->panel()->isVisible();
         return s;
     }
+
+private:
+    QPointer<TFooter> footer_;
 };
 
 // The lower panel: its widgets, then the footer icon while one is shown.
@@ -179,11 +172,11 @@ private:
     // The footer icon's interface, or null while the panel shows none.
     QAccessibleInterface *icon() const
     {
-        Temulatedform *form = Access::formOfLowerPanel(object());
-        if (!form || !Access::showsFooterIcon(*form))
+        TFooter *footer = TFooter::of(widget());
+        if (!footer || !footer->showsicon())
             return nullptr;
         if (!iconId_)
-            iconId_ = QAccessible::registerAccessibleInterface(new TFooterIconAccessible(form));
+            iconId_ = QAccessible::registerAccessibleInterface(new TFooterIconAccessible(footer));
         return QAccessible::accessibleInterface(iconId_);
     }
 
@@ -194,9 +187,8 @@ private:
 // follows it as a click does.
 class TFooterLinkAccessible : public QAccessibleWidget {
 public:
-    TFooterLinkAccessible(QWidget *label, Temulatedform *form)
+    explicit TFooterLinkAccessible(QWidget *label)
         : QAccessibleWidget(label, QAccessible::Link)
-        , form_(form)
     {
     }
 
@@ -225,21 +217,14 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (!form_)
+        TFooter *footer = TFooter::of(widget());
+        if (!footer)
             return;
         // From the event loop, so that the caller is answered before the
         // link's handler (a browser, a host's dialog) runs.
         QMetaObject::invokeMethod(
-            form_,
-            [form = form_] {
-                if (form)
-                    Access::followFooterLink(*form);
-            },
-            Qt::QueuedConnection);
+            footer, [footer] { footer->click(); }, Qt::QueuedConnection);
     }
-
-private:
-    QPointer<Temulatedform> form_;
 };
 
 namespace {
@@ -625,7 +610,7 @@ QAccessibleInterface *formFactory(const QString &key, QObject *object)
         if (name == QLatin1String("lesslabel"))
             return newExpandCaptionAccessible(widget);
         if (name == QLatin1String("URLlabel"))
-            return new TFooterLinkAccessible(widget, form);
+            return new TFooterLinkAccessible(widget);
     } else if (key == QLatin1String("QTextEdit") && name == QLatin1String("redit")) {
         return new TTextViewAccessible(static_cast<QTextEdit *>(widget));
     }

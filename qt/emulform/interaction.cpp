@@ -3,6 +3,7 @@
 #include "emulform_p.h"
 #include "expander.h"
 #include "expandslide.h"
+#include "footer.h"
 #include "formaccess.h"
 #include "textlinks.h"
 
@@ -84,17 +85,12 @@ void Temulatedform::reditEnter()
 
 void Temulatedform::URLlabelClick()
 {
-    if (!emulform::footerurl.empty()) {
-        const std::string target = emulform::footerurl;
-        openlink(target);
-    }
+    footer_->click();
 }
 
 void Temulatedform::URLlabelMouseMove()
 {
-    // The label's own hand cursor shows only while no screen cursor covers it.
-    if (emulform::screencursor() != emulform::TCursor::crDefault)
-        emulform::setscreencursor(emulform::TCursor::crDefault);
+    footer_->mouseMove();
 }
 
 // --- Showing. ---

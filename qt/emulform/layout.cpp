@@ -1,6 +1,7 @@
 // The emulated form's layout: the window built from the description, and
 // the text view filled with the main texts.
 #include "emulform_p.h"
+#include "footer.h"
 #include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
@@ -231,6 +232,7 @@ void Temulatedform::setupwin()
     Bevel1->setGeometry(0, area.bevelTop, ClientWidth(), Bevel1->height());
     Bevel1->setVisible(area.bevelVisible);
     footericontop = area.footericontop;
+    footer_->seticontop(footericontop);
     setHeight(Height() + area.heightChange);
     panel2height = area.panel2height;
     Panel2->resize(Panel2->width(), panel2height);
@@ -345,6 +347,7 @@ void Temulatedform::mirrorlayout()
         for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             mirrorplace(*control);
     mirrored_ = true;
+    footer_->setmirrored(true);
     Panel1->update();
     Panel2->update();
 }
@@ -609,7 +612,7 @@ void Temulatedform::addmarkup(std::string_view text)
 void Temulatedform::setupfooterlink()
 {
     // The labels stay as they are when the footer has no link.
-    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl, footerwidth(footerlabel->x()));
+    footer_->setuplink(Footer, footerwidth(footerlabel->x()));
 }
 
 void Temulatedform::openlink(const std::string &target)

@@ -2,6 +2,7 @@
 // footer icon.
 #include "emulform_p.h"
 #include "expander.h"
+#include "footer.h"
 #include "formaccess.h"
 
 #include "VennabyTaskDialog/iconresources.h"
@@ -98,8 +99,7 @@ void Temulatedform::showfootericon(std::int32_t value)
     const QString name = iconName(value, TIconPlace::footer);
     if (name.isEmpty() || !emulicons::hasIconResource(name))
         return;
-    footerIconName_ = name;
-    Panel2->update();
+    footer_->showicon(value, name);
 }
 
 void Temulatedform::paintFooterIcon(QPainter &painter)
@@ -108,15 +108,10 @@ void Temulatedform::paintFooterIcon(QPainter &painter)
         paintHostFooterIcon(painter);
         return;
     }
-    if (footerIconName_.isEmpty())
-        return;
-    const QPixmap icon
-        = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
-    if (!icon.isNull())
-        painter.drawPixmap(footericonplace().topLeft(), icon);
+    footer_->painticon(painter);
 }
 
 QRect Temulatedform::footericonplace() const
 {
-    return visualRect(QRect(FooterIconLeft, footericontop, FooterIconSize, FooterIconSize), *Panel2);
+    return footer_->iconplace();
 }
