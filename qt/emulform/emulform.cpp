@@ -3,8 +3,11 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "expander.h"
 #include "expandslide.h"
+#include "footer.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
@@ -38,7 +41,6 @@ using namespace emulformdesign;
 namespace emulform {
 bool hasicon = false;
 int windowwidth = 0;
-std::string footerurl;
 
 namespace {
     TCursor shownCursor = TCursor::crDefault;
@@ -257,6 +259,16 @@ void Temulatedform::buildcontrols()
     redit->viewport()->setMouseTracking(true);
     redit->installEventFilter(reditEvents_);
     redit->viewport()->installEventFilter(reditEvents_);
+    textlinks_ = new TTextLinks(redit);
+    connect(textlinks_, &TTextLinks::opened, this, &Temulatedform::openlink);
+    connect(textlinks_, &TTextLinks::focusMoved, this, [this](int position) { textLinkFocusChanged(*this, position); });
+    connect(textlinks_, &TTextLinks::passFocus, this, [this](bool forward) {
+        // The text view never keeps the focus without a link to stop at.
+        if (forward)
+            reditEnter();
+        else
+            focusNextPrevChild(false);
+    });
     // The text shows on the white panel beneath it.
     redit->viewport()->setAutoFillBackground(false);
     connect(redit->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
@@ -294,21 +306,21 @@ void Temulatedform::buildcontrols()
     }
     URLlabel->move(URLlabelDesignedLeft, FooterLabelDesignedTop);
     URLlabel->setMouseTracking(true);
-    URLlabel->onClick = [this] { URLlabelClick(); };
-    URLlabel->onMouseMove = [this] { URLlabelMouseMove(); };
+    footer_ = new TFooter(footerlabel, URLlabel, Panel2);
+    connect(footer_, &TFooter::opened, this, &Temulatedform::openlink);
 
     image2 = new TClickLabel(Panel2);
     image2->setObjectName(QStringLiteral("image2"));
     image2->setGeometry(ExpandButtonLeft, ExpandButtonTop, ExpandButtonWidth, ExpandButtonHeight);
     image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image2->onClick = [this] { image2Click(); };
 
     lesslabel = new TClickLabel(Panel2);
     lesslabel->setObjectName(QStringLiteral("lesslabel"));
     lesslabel->setTextFormat(Qt::PlainText);
     lesslabel->move(ExpandCaptionLeft, ExpandCaptionDesignedTop);
     setCaption(lesslabel, collapsedHint());
-    lesslabel->onClick = [this] { lesslabelClick(); };
+    expandcontrol_ = new TExpandControl(image2, lesslabel);
+    connect(expandcontrol_, &TExpandControl::clicked, this, &Temulatedform::image2Click);
 }
 
 Temulatedform::~Temulatedform()
@@ -348,7 +360,6 @@ void Temulatedform::FormCreate()
     panel2height = LowerAreaHeight;
     VerifyResult = false;
     DefaultRadioButton = -1;
-    emulform::footerurl.clear();
     Footericon = -1;
     Icon = -1;
     collapsed = true;
@@ -363,12 +374,13 @@ void Temulatedform::FormCreate()
     MaxProgressBar = 100;
     expanddelta = InitialExpandDelta;
     footericontop = FooterIconTop;
-    links.clear();
+    textlinks_->clear();
+    tellexpandstate();
 }
 
 void Temulatedform::FormDestroy()
 {
-    links.clear();
+    textlinks_->clear();
     emulform::setscreencursor(emulform::TCursor::crDefault);
 }
 
@@ -387,10 +399,12 @@ TWindowHandle Temulatedform::buttonPanelWindow()
 void Temulatedform::handOver(const TEmulatedHandOver &fields)
 {
     handover_ = fields;
+    tellexpandstate();
 }
 
 void Temulatedform::preparerun()
 {
+    tellexpandstate();
     loadhosticons();
     emulform::hasicon
         = !hostmainicon_.isNull() || !(Icon == IconNone || Icon == IconApplication || Icon == IconWinLogo);

@@ -31,13 +31,15 @@ class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QTextDocument;
 class QTextEdit;
 class QTimer;
 class TClickLabel;
+class TExpandControl;
 class TExpandSlide;
+class TFooter;
 class TPanel;
+class TTextLinks;
 class TTaskDialog;
 
 // Creates an emulated form for dialog, as the component's platform runner needs it.
@@ -64,12 +66,6 @@ struct TEmulatedPage {
     std::int32_t expanddelta = emulcore::InitialExpandDelta;
     std::int32_t extraheight = 0;
     std::int32_t footericontop = emulcore::FooterIconTop;
-    // Link table of the rich edit: target and the position where its text begins.
-    struct TLink {
-        std::string target;
-        int position = 0;
-    };
-    std::vector<TLink> links;
     QColor linkcolor;
 
     // Rows of push buttons the layout made.
@@ -87,18 +83,12 @@ struct TEmulatedPage {
     int expandedby_ = 0;
     // How far the lower panel stands above the window's bottom while it slides.
     int lowerslide_ = 0;
-    // What the main icon and the footer icon show, so that repeated paints change nothing.
+    // What the main icon shows, so that repeated paints change nothing.
     std::int32_t shownIcon_ = -1;
     qreal shownIconRatio_ = 0;
-    QString footerIconName_;
-    // Which chevron the expand control shows (-1 none yet, 0 more, 1 less) and at what pixel ratio.
-    int shownLessIcon_ = -1;
-    qreal shownLessIconRatio_ = 0;
     // Frame buttons chosen by the layout.
     bool systemMenu_ = true;
     bool minimizeBox_ = false;
-    // The text link with the keyboard focus, by the position where it begins; -1 for none.
-    int focusedtextlink_ = -1;
     // The layout stands mirrored for a right-to-left application.
     bool mirrored_ = false;
     // The countdown's seconds left, the button that shows them with its own
@@ -166,12 +156,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The footer and the icons as assistive technology sees them.
-    friend class TFormAccessibility;
-    // The expand control as one button for assistive technology, and its
-    // caption, which that button already reads out.
-    friend class TExpandAccessible;
-    friend class TExpandCaptionAccessible;
     // Feeds the rich edit's mouse and focus events to its handlers.
     class TReditEvents;
 
@@ -218,6 +202,11 @@ private:
     TClickLabel *lesslabel = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    // The controllers of redit's links and of the expand control (image2 and lesslabel).
+    TTextLinks *textlinks_ = nullptr;
+    TExpandControl *expandcontrol_ = nullptr;
+    // The controller of the footer (footerlabel, URLlabel and the footer icon).
+    TFooter *footer_ = nullptr;
 
     // --- Window geometry. ---
     void setWidth(int width);
@@ -272,8 +261,6 @@ private:
     // The expand control's click (the sender is never examined).
     void image2Click();
     void lesslabelClick();
-    // The caption the expand control shows for its present state.
-    QString expandcaption() const;
     // Starts expanding (grow) or collapsing by at most steps pixels.
     void resizeexpand(int steps, bool grow);
     // Moves the white panel's controls down by change and grows the window with them (up and shrinks when negative).
@@ -304,26 +291,17 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
-    // The rich edit's mouse, with points in its client coordinates.
+    // The rich edit's mouse, with points in its client coordinates, and its
+    // focus: its links handle them.
     void reditMouseMove(QPointF point);
     void reditMouseDown(Qt::MouseButton Button, QPointF point);
-    // The start of the link run under a client point of the rich edit, or -1.
-    int textlinkat(QPointF point) const;
-    // Opens the text's link whose run begins at start, as a click or Enter on it does.
-    void opentextlink(int start);
     void reditMouseUp(Qt::MouseButton Button, QPointF point);
     void reditEnter();
-    // The text view takes the focus for its links, from the first (Tab) or the last (Shift+Tab).
     void reditFocusIn(Qt::FocusReason reason);
     void reditFocusOut();
-    // The document positions where the shown links begin, in text order: the
-    // links of the extra text count only while it is expanded. Tab visits
-    // these, and assistive technology lists them.
-    std::vector<int> textlinkstops() const;
-    // Scrolls the text view the least that shows the link beginning at position.
-    void showtextlink(int position);
-    // Frames the link beginning at position as the focused one (-1: none).
-    void focustextlink(int position);
+    // Tells the text view's links and the expand control what the dialog
+    // shows of its extra text, where it begins and what expanding says.
+    void tellexpandstate();
     void URLlabelClick();
     void URLlabelMouseMove();
 
@@ -358,9 +336,6 @@ private:
     int buildingEnd() const;
     // Gives the built document to the text view, which lays it out.
     void attachtext();
-    // The index of the character under a client point of the rich edit, or -1
-    // when no character is there.
-    int reditCharAt(QPointF point) const;
     void scrollReditHome();
     QTextCharFormat reditFormat(emulcolours::TTextRole role, int pixelSize) const;
     // Takes the colours of the form's palette and gives them to the panels,
@@ -448,8 +423,6 @@ extern bool hasicon;
 // --width), or 0 to let the texts and buttons choose it. The texts wrap in
 // it; a button row that needs more widens it, and the screen caps it.
 extern int windowwidth;
-// The target of the footer link.
-extern std::string footerurl;
 
 // The screen cursor: while it is not crDefault it shows over every window of
 // the program, whatever the widget under the pointer asks for.

@@ -12,7 +12,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextEdit>
 
 #include <array>
@@ -150,6 +153,31 @@ inline void processMessages()
 }
 
 } // namespace emulformdesign
+
+// Draws the style's focus frame around a label-like control while it has the
+// keyboard focus, over what the control paints itself.
+class TFocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        // The control paints first; the frame goes on top.
+        static_cast<QObject *>(control)->event(event);
+        if (control->hasFocus()) {
+            QPainter painter(control);
+            QStyleOptionFocusRect option;
+            option.initFrom(control);
+            option.backgroundColor = control->palette().color(control->backgroundRole());
+            control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, control);
+        }
+        return true;
+    }
+};
 
 // Hands the rich edit's mouse and focus events to the form's handlers. The
 // presses are the form's alone: the text view neither selects nor shows a menu.

@@ -2,7 +2,10 @@
 // control as a focusable button with a focus frame, the links of the text
 // view and the footer as Tab stops, and Ctrl+C.
 #include "emulform_p.h"
+#include "expander.h"
+#include "footer.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "emulcore/emullayout.h"
 #include "emulcore/markup.h"
@@ -29,35 +32,6 @@
 using namespace emulcore;
 using namespace emulformdesign;
 
-namespace {
-
-// Draws the style's focus frame around a label-like control while it has the
-// keyboard focus, over what the control paints itself.
-class TFocusFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        auto *control = static_cast<QWidget *>(watched);
-        // The control paints first; the frame goes on top.
-        static_cast<QObject *>(control)->event(event);
-        if (control->hasFocus()) {
-            QPainter painter(control);
-            QStyleOptionFocusRect option;
-            option.initFrom(control);
-            option.backgroundColor = control->palette().color(control->backgroundRole());
-            control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, control);
-        }
-        return true;
-    }
-};
-
-} // namespace
-
 // The expand control (the chevron, with its caption beside it or as its
 // tooltip) as one button: its caption is its name, it is expandable and
 // either expanded or collapsed, and its press toggles the extra text.
@@ -73,17 +47,17 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && expandable())
-            return form()->expandcaption();
+            return control()->caption();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const Temulatedform *f = expandable() ? form() : nullptr) {
+        if (expandable()) {
             s.expandable = true;
-            s.expanded = !f->collapsed;
-            s.collapsed = f->collapsed;
+            s.expanded = control()->isExpanded();
+            s.collapsed = !control()->isExpanded();
         } else {
             // Without extra text the chevron shows no picture: nothing to present.
             s.invisible = true;
@@ -102,7 +76,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction() && expandable()) {
-            form()->image2Click();
+            control()->click();
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -116,11 +90,11 @@ public:
     }
 
 private:
-    Temulatedform *form() const { return formOfControl(widget(), "image2"); }
+    TExpandControl *control() const { return TExpandControl::of(widget()); }
     bool expandable() const
     {
-        const Temulatedform *f = form();
-        return f && !isblank(f->Expandedtext);
+        const TExpandControl *c = control();
+        return c && c->isExpandable();
     }
 };
 
@@ -154,19 +128,10 @@ public:
 private:
     bool toldByTheButton() const
     {
-        const Temulatedform *f = formOfControl(widget(), "lesslabel");
-        return f && !isblank(f->Expandedtext);
+        const TExpandControl *c = TExpandControl::of(widget());
+        return c && c->isExpandable();
     }
 };
-
-namespace {
-
-bool isEnter(int key, Qt::KeyboardModifiers mods)
-{
-    return mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
-}
-
-} // namespace
 
 QAccessibleInterface *newExpandAccessible(QWidget *chevron)
 {
@@ -178,27 +143,16 @@ QAccessibleInterface *newExpandCaptionAccessible(QWidget *caption)
     return new TExpandCaptionAccessible(caption);
 }
 
-QString Temulatedform::expandcaption() const
-{
-    const std::string &text = collapsed ? CollapseControlText : ExpandControlText;
-    if (isblank(text))
-        return richtext::fromCodePage(collapsed ? defaultCollapseControlText() : defaultExpandControlText());
-    return richtext::fromCodePage(text);
-}
-
 void Temulatedform::setupkeyboard()
 {
     // Tab and Shift+Tab reach the controls that act on Enter: the text
     // view's links, the expand control and the footer link. A click does not
     // give them the focus, as it never did.
     const bool hyperlinks = Options.contains(TOption::doHyperlinks);
-    redit->setFocusPolicy(hyperlinks && !links.empty() ? Qt::TabFocus : Qt::NoFocus);
-    image2->setFocusPolicy(isblank(Expandedtext) ? Qt::NoFocus : Qt::TabFocus);
+    redit->setFocusPolicy(hyperlinks && !textlinks_->isEmpty() ? Qt::TabFocus : Qt::NoFocus);
+    expandcontrol_->setupkeyboard();
     const std::optional<TFooterLink> footerLink = hyperlinks ? splitfooterlink(Footer) : std::nullopt;
-    URLlabel->setFocusPolicy(footerLink && !footerLink->url.empty() ? Qt::TabFocus : Qt::NoFocus);
-    auto *frame = new TFocusFrame(Panel2);
-    image2->installEventFilter(frame);
-    URLlabel->installEventFilter(frame);
+    footer_->setupkeyboard(footerLink && !footerLink->url.empty());
 }
 
 bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
@@ -217,139 +171,18 @@ bool Temulatedform::focusKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     }
 
     QWidget *focus = QApplication::focusWidget();
-    if (focus == image2 && !isblank(Expandedtext)) {
-        if ((Key == Qt::Key_Space && mods == Qt::NoModifier) || isEnter(Key, mods)) {
-            Key = 0;
-            image2Click();
-            return true;
-        }
-        return false;
-    }
-    if (focus == URLlabel && isEnter(Key, mods)) {
-        Key = 0;
-        URLlabelClick();
-        return true;
-    }
-    if (focus != redit)
-        return false;
-
-    if (isEnter(Key, mods) && focusedtextlink_ >= 0) {
-        Key = 0;
-        opentextlink(focusedtextlink_);
-        return true;
-    }
-    const bool backtab = Key == Qt::Key_Backtab || (Key == Qt::Key_Tab && mods == Qt::ShiftModifier);
-    const bool tab = Key == Qt::Key_Tab && mods == Qt::NoModifier;
-    if (!tab && !backtab)
-        return false;
-    // Tab goes from link to link; past the last one it leaves the text view.
-    const std::vector<int> stops = textlinkstops();
-    const auto at = std::find(stops.begin(), stops.end(), focusedtextlink_);
-    if (at == stops.end())
-        return false;
-    if (tab && at + 1 != stops.end()) {
-        focustextlink(*(at + 1));
+    if (focus == image2) {
+        if (!expandcontrol_->keyDown(Key, mods))
+            return false;
         Key = 0;
         return true;
     }
-    if (backtab && at != stops.begin()) {
-        focustextlink(*(at - 1));
+    if (focus == URLlabel && footer_->keyDown(Key, mods)) {
         Key = 0;
         return true;
     }
-    return false;
-}
-
-std::vector<int> Temulatedform::textlinkstops() const
-{
-    const QTextDocument &document = *redit->document();
-    const int length = document.characterCount() - 1;
-    const bool extraHidden = collapsed && !isblank(Expandedtext);
-    std::vector<int> stops;
-    for (const TLink &link : links) {
-        const int p = link.position;
-        // Links that follow each other form one run, which opens the first.
-        // A link of the hidden extra text is no stop; one of the main texts
-        // is, wherever the text view has scrolled: taking the focus scrolls
-        // it into view.
-        if (p < 0 || p >= length || (extraHidden && p >= textend_) || richtext::linkrunstart(document, p) != p)
-            continue;
-        stops.push_back(p);
-    }
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-    return stops;
-}
-
-void Temulatedform::showtextlink(int position)
-{
-    const QTextDocument &document = *redit->document();
-    if (position < 0 || position >= document.characterCount() - 1)
-        return;
-    const int end = richtext::linkrunend(document, position);
-    // The least scroll that shows the whole link, or its start when it is
-    // taller than the view; the scroll range keeps hidden extra text out of
-    // reach. The places are in the viewport as it is scrolled now.
-    QScrollBar *bar = redit->verticalScrollBar();
-    const QRect view = redit->viewport()->rect();
-    QTextCursor at(redit->document());
-    at.setPosition(position);
-    const int top = redit->cursorRect(at).top();
-    at.setPosition(end);
-    const int bottom = redit->cursorRect(at).bottom();
-    int scroll = bar->value();
-    if (bottom > view.bottom())
-        scroll += bottom - view.bottom();
-    scroll = std::min(scroll, bar->value() + top - view.top());
-    bar->setValue(scroll);
-}
-
-void Temulatedform::focustextlink(int position)
-{
-    focusedtextlink_ = position;
-    QList<QTextEdit::ExtraSelection> frames;
-    if (position >= 0) {
-        const int end = richtext::linkrunend(*redit->document(), position);
-        QTextEdit::ExtraSelection frame;
-        frame.cursor = QTextCursor(redit->document());
-        frame.cursor.setPosition(position);
-        frame.cursor.setPosition(end, QTextCursor::KeepAnchor);
-        // The style's own look for a focused link: a dotted outline.
-        QStyleOption option;
-        option.initFrom(redit);
-        QStyleHintReturnVariant look;
-        redit->style()->styleHint(QStyle::SH_TextControl_FocusIndicatorTextCharFormat, &option, redit, &look);
-        frame.format = look.variant.value<QTextFormat>().toCharFormat();
-        if (!frame.format.hasProperty(QTextFormat::OutlinePen))
-            frame.format.setProperty(
-                QTextFormat::OutlinePen, QPen(redit->palette().color(QPalette::Text), 1, Qt::DotLine));
-        frames.append(frame);
-    }
-    redit->setExtraSelections(frames);
-    showtextlink(position);
-    textLinkFocusChanged(*this, position);
-}
-
-void Temulatedform::reditFocusIn(Qt::FocusReason reason)
-{
-    const std::vector<int> stops = textlinkstops();
-    if (stops.empty()) {
-        if (reason == Qt::BacktabFocusReason)
-            focusNextPrevChild(false);
-        else
-            reditEnter();
-        return;
-    }
-    if (reason == Qt::BacktabFocusReason)
-        focustextlink(stops.back());
-    else if (reason == Qt::TabFocusReason || std::find(stops.begin(), stops.end(), focusedtextlink_) == stops.end())
-        focustextlink(stops.front());
-    else
-        focustextlink(focusedtextlink_);
-}
-
-void Temulatedform::reditFocusOut()
-{
-    // The frame goes with the focus; the link is kept for the window's return.
-    redit->setExtraSelections({});
+    if (focus != redit || !textlinks_->keyDown(Key, mods))
+        return false;
+    Key = 0;
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "emulform.h"
 #include "emulform_p.h"
+#include "footer.h"
 #include "richtext.h"
+#include "textlinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -43,45 +45,6 @@ QString iconAccessibleName(std::int32_t value)
         return {};
     }
 }
-
-// The parts of the form that its interfaces below need.
-class TFormAccessibility {
-public:
-    // The form whose lower panel panel is, or null for any other object.
-    static Temulatedform *formOfLowerPanel(const QObject *panel) { return formOfControl(panel, "Panel2"); }
-    static QWidget *lowerPanel(const Temulatedform &form) { return form.Panel2; }
-    static bool showsFooterIcon(const Temulatedform &form) { return !form.footerIconName_.isEmpty(); }
-    static std::int32_t footerIcon(const Temulatedform &form) { return form.Footericon; }
-    // The footer icon's place in the lower panel.
-    static QRect footerIconRect(const Temulatedform &form) { return form.footericonplace(); }
-    static void followFooterLink(Temulatedform &form) { form.URLlabelClick(); }
-
-    // The form whose text view edit is, or null for any other object.
-    static Temulatedform *formOfTextView(const QObject *edit) { return formOfControl(edit, "redit"); }
-    // The document positions where the text's shown links begin, in text
-    // order: the same links that Tab visits.
-    static std::vector<int> shownTextLinks(const Temulatedform &form) { return form.textlinkstops(); }
-    // The link that the keyboard is on, by the position where it begins; -1 for none.
-    static int focusedTextLink(const Temulatedform &form)
-    {
-        return form.redit->hasFocus() ? form.focusedtextlink_ : -1;
-    }
-    // Opens the link beginning at start as Enter on it does.
-    static void openTextLink(Temulatedform &form, int start) { form.opentextlink(start); }
-    static QTextEdit *textView(const Temulatedform &form) { return form.redit; }
-    // How much of the text view's document shows: all of it, except the extra
-    // text while the dialog is collapsed.
-    static int shownTextLength(const Temulatedform &form)
-    {
-        const int length = form.redit->document()->characterCount() - 1;
-        const bool extraHidden = form.collapsed && !emulcore::isblank(form.Expandedtext);
-        return extraHidden ? std::clamp(form.textend_, 0, length) : length;
-    }
-    // Where the extra text begins in the text view's document.
-    static int extraTextStart(const Temulatedform &form) { return form.textend_; }
-};
-
-using Access = TFormAccessibility;
 
 TPaintedAccessible::TPaintedAccessible(Temulatedform *form)
     : form_(form)
@@ -136,33 +99,40 @@ void TPressableAccessible::doAction(const QString &actionName)
 // owns it through the accessibility cache.
 class TFooterIconAccessible : public TPaintedAccessible {
 public:
-    using TPaintedAccessible::TPaintedAccessible;
+    explicit TFooterIconAccessible(TFooter *footer)
+        : TPaintedAccessible(qobject_cast<Temulatedform *>(footer->panel()->window()))
+        , footer_(footer)
+    {
+    }
 
-    bool isValid() const override { return form_ && Access::showsFooterIcon(*form_); }
+    bool isValid() const override { return form_ && footer_ && footer_->showsicon(); }
     QAccessibleInterface *parent() const override
     {
-        return form_ ? QAccessible::queryAccessibleInterface(Access::lowerPanel(*form_)) : nullptr;
+        return footer_ ? QAccessible::queryAccessibleInterface(footer_->panel()) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? iconAccessibleName(Access::footerIcon(*form_)) : QString();
+        return t == QAccessible::Name && isValid() ? iconAccessibleName(footer_->icon()) : QString();
     }
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect place = Access::footerIconRect(*form_);
-        return QRect(Access::lowerPanel(*form_)->mapToGlobal(place.topLeft()), place.size());
+        const QRect place = footer_->iconplace();
+        return QRect(footer_->panel()->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State validState() const override
     {
         QAccessible::State s;
-        s.invisible = !Access::lowerPanel(*form_)->isVisible();
+        s.invisible = !footer_->panel()->isVisible();
         return s;
     }
+
+private:
+    QPointer<TFooter> footer_;
 };
 
 // The lower panel: its widgets, then the footer icon while one is shown.
@@ -202,11 +172,11 @@ private:
     // The footer icon's interface, or null while the panel shows none.
     QAccessibleInterface *icon() const
     {
-        Temulatedform *form = Access::formOfLowerPanel(object());
-        if (!form || !Access::showsFooterIcon(*form))
+        TFooter *footer = TFooter::of(widget());
+        if (!footer || !footer->showsicon())
             return nullptr;
         if (!iconId_)
-            iconId_ = QAccessible::registerAccessibleInterface(new TFooterIconAccessible(form));
+            iconId_ = QAccessible::registerAccessibleInterface(new TFooterIconAccessible(footer));
         return QAccessible::accessibleInterface(iconId_);
     }
 
@@ -217,9 +187,8 @@ private:
 // follows it as a click does.
 class TFooterLinkAccessible : public QAccessibleWidget {
 public:
-    TFooterLinkAccessible(QWidget *label, Temulatedform *form)
+    explicit TFooterLinkAccessible(QWidget *label)
         : QAccessibleWidget(label, QAccessible::Link)
-        , form_(form)
     {
     }
 
@@ -248,21 +217,14 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (!form_)
+        TFooter *footer = TFooter::of(widget());
+        if (!footer)
             return;
         // From the event loop, so that the caller is answered before the
         // link's handler (a browser, a host's dialog) runs.
         QMetaObject::invokeMethod(
-            form_,
-            [form = form_] {
-                if (form)
-                    Access::followFooterLink(*form);
-            },
-            Qt::QueuedConnection);
+            footer, [footer] { footer->click(); }, Qt::QueuedConnection);
     }
-
-private:
-    QPointer<Temulatedform> form_;
 };
 
 namespace {
@@ -321,29 +283,30 @@ QRect screenBox(const QTextEdit &edit, const QRectF &box)
 // owns it through the accessibility cache.
 class TTextLinkAccessible : public TPressableAccessible {
 public:
-    TTextLinkAccessible(Temulatedform *form, int start)
-        : TPressableAccessible(form)
+    TTextLinkAccessible(TTextLinks *links, int start)
+        : TPressableAccessible(qobject_cast<Temulatedform *>(links->view()->window()))
+        , links_(links)
         , start_(start)
     {
     }
 
     bool isValid() const override
     {
-        if (!form_)
+        if (!form_ || !links_)
             return false;
-        const std::vector<int> shown = Access::shownTextLinks(*form_);
+        const std::vector<int> shown = links_->stops();
         return std::find(shown.begin(), shown.end(), start_) != shown.end();
     }
     QAccessibleInterface *parent() const override
     {
-        return form_ ? QAccessible::queryAccessibleInterface(Access::textView(*form_)) : nullptr;
+        return links_ ? QAccessible::queryAccessibleInterface(links_->view()) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const QTextDocument &document = *Access::textView(*form_)->document();
+        const QTextDocument &document = *links_->view()->document();
         QTextCursor run(const_cast<QTextDocument *>(&document));
         run.setPosition(start_);
         run.setPosition(richtext::linkrunend(document, start_), QTextCursor::KeepAnchor);
@@ -355,8 +318,7 @@ public:
     {
         if (!isValid())
             return {};
-        const QTextEdit &edit = *Access::textView(*form_);
-        return screenBox(edit, box());
+        return screenBox(*links_->view(), box());
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State validState() const override
@@ -364,8 +326,8 @@ public:
         QAccessible::State s;
         s.focusable = true;
         s.linked = true;
-        s.focused = Access::focusedTextLink(*form_) == start_;
-        const QTextEdit &edit = *Access::textView(*form_);
+        s.focused = links_->focusedShown() == start_;
+        const QTextEdit &edit = *links_->view();
         if (!edit.isVisible()) {
             s.invisible = true;
             s.offscreen = true;
@@ -377,15 +339,16 @@ public:
     }
 
 protected:
-    void press() override { Access::openTextLink(*form_, start_); }
+    void press() override { links_->open(start_); }
 
 private:
     QRectF box() const
     {
-        const QTextDocument &document = *Access::textView(*form_)->document();
+        const QTextDocument &document = *links_->view()->document();
         return textBox(document, start_, richtext::linkrunend(document, start_));
     }
 
+    QPointer<TTextLinks> links_;
     int start_;
 };
 
@@ -462,8 +425,8 @@ public:
     // --- Reading the text. ---
     int characterCount() const override
     {
-        Temulatedform *form = Access::formOfTextView(object());
-        return form ? Access::shownTextLength(*form) : edit()->document()->characterCount() - 1;
+        const TTextLinks *links = TTextLinks::of(edit());
+        return links ? links->shownLength() : edit()->document()->characterCount() - 1;
     }
     QString text(int startOffset, int endOffset) const override
     {
@@ -530,20 +493,20 @@ public:
 
     using QAccessibleWidget::text;
 
-    // The interface of form's text view, or null when Qt gives it another.
-    static TTextViewAccessible *of(Temulatedform &form)
+    // The interface of the text view that links drives, or null when Qt gives it another.
+    static TTextViewAccessible *of(const TTextLinks &links)
     {
-        return dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(Access::textView(form)));
+        return dynamic_cast<TTextViewAccessible *>(QAccessible::queryAccessibleInterface(links.view()));
     }
 
-    // Reports the focus on the link beginning at start of form's text view.
-    static void focusChanged(Temulatedform &form, int start)
+    // Reports the focus on the link beginning at start of the text view.
+    static void focusChanged(const TTextLinks &links, int start)
     {
-        TTextViewAccessible *view = of(form);
+        TTextViewAccessible *view = of(links);
         // The focus may have moved on since; its own report follows.
-        if (!view || Access::focusedTextLink(form) != start)
+        if (!view || links.focusedShown() != start)
             return;
-        const std::vector<int> shown = Access::shownTextLinks(form);
+        const std::vector<int> shown = links.stops();
         if (std::find(shown.begin(), shown.end(), start) == shown.end())
             return;
         QAccessibleEvent event(view->link(start), QAccessible::Focus);
@@ -551,12 +514,12 @@ public:
     }
 
     // The extra text joining the text (shown) or leaving it, with its links.
-    static void reportExtraText(Temulatedform &form, bool shown)
+    static void reportExtraText(const TTextLinks &links, bool shown)
     {
-        TTextViewAccessible *view = of(form);
+        TTextViewAccessible *view = of(links);
         if (!view)
             return;
-        const int from = Access::extraTextStart(form);
+        const int from = links.extraStart();
         const QString extra = view->text(from, view->characterCount());
         if (!extra.isEmpty()) {
             if (shown) {
@@ -567,8 +530,8 @@ public:
                 QAccessible::updateAccessibility(&removed);
             }
         }
-        for (int start : Access::shownTextLinks(form)) {
-            if (start < Access::extraTextStart(form))
+        for (int start : links.stops()) {
+            if (start < from)
                 continue;
             QAccessibleEvent report(
                 view->link(start), shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
@@ -592,15 +555,14 @@ private:
     // The positions where the shown links begin; none before the form has its text view.
     std::vector<int> links() const
     {
-        Temulatedform *form = Access::formOfTextView(object());
-        return form ? Access::shownTextLinks(*form) : std::vector<int> {};
+        const TTextLinks *links = TTextLinks::of(edit());
+        return links ? links->stops() : std::vector<int> {};
     }
     QAccessibleInterface *link(int start) const
     {
         QAccessible::Id &id = linkIds_[start];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(
-                new TTextLinkAccessible(Access::formOfTextView(object()), start));
+            id = QAccessible::registerAccessibleInterface(new TTextLinkAccessible(TTextLinks::of(edit()), start));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -648,7 +610,7 @@ QAccessibleInterface *formFactory(const QString &key, QObject *object)
         if (name == QLatin1String("lesslabel"))
             return newExpandCaptionAccessible(widget);
         if (name == QLatin1String("URLlabel"))
-            return new TFooterLinkAccessible(widget, form);
+            return new TFooterLinkAccessible(widget);
     } else if (key == QLatin1String("QTextEdit") && name == QLatin1String("redit")) {
         return new TTextViewAccessible(static_cast<QTextEdit *>(widget));
     }
@@ -683,12 +645,17 @@ void reportFocusAfterQt(Temulatedform &form, std::function<void(Temulatedform &)
 void extraTextLinksShown(Temulatedform &form, bool shown)
 {
     // Without assistive technology nobody listens, and the interfaces need not exist.
-    if (QAccessible::isActive())
-        TTextViewAccessible::reportExtraText(form, shown);
+    if (!QAccessible::isActive())
+        return;
+    if (const TTextLinks *links = form.findChild<TTextLinks *>(QStringLiteral("textlinks")))
+        TTextViewAccessible::reportExtraText(*links, shown);
 }
 
 void textLinkFocusChanged(Temulatedform &form, int start)
 {
     if (start >= 0)
-        reportFocusAfterQt(form, [start](Temulatedform &f) { TTextViewAccessible::focusChanged(f, start); });
+        reportFocusAfterQt(form, [start](Temulatedform &f) {
+            if (const TTextLinks *links = f.findChild<TTextLinks *>(QStringLiteral("textlinks")))
+                TTextViewAccessible::focusChanged(*links, start);
+        });
 }

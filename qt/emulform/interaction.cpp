@@ -1,8 +1,11 @@
 // The emulated form on screen: the text view's mouse and the footer link,
 // finishing the display, expand and collapse, and the keyboard.
 #include "emulform_p.h"
+#include "expander.h"
 #include "expandslide.h"
+#include "footer.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
@@ -37,52 +40,41 @@ using namespace emulformdesign;
 
 // --- The rich edit's mouse and the footer link. ---
 
-int Temulatedform::reditCharAt(QPointF point) const
-{
-    const QTextDocument &document = *redit->document();
-    // The client area shows the document scrolled by the scroll bars' values.
-    const QPointF scroll(redit->horizontalScrollBar()->value(), redit->verticalScrollBar()->value());
-    const int index = richtext::charfrompos(document, point + scroll);
-    if (index < 0 || index >= document.characterCount() - 1)
-        return -1;
-    return index;
-}
-
 void Temulatedform::reditMouseMove(QPointF point)
 {
-    const int index = reditCharAt(point);
-    if (index < 0)
-        return;
-    const bool overLink = richtext::islinkformat(richtext::formatofchar(*redit->document(), index));
-    emulform::setscreencursor(overLink ? emulform::TCursor::crHandPoint : emulform::TCursor::crArrow);
+    textlinks_->mouseMove(point);
 }
 
-int Temulatedform::textlinkat(QPointF point) const
+void Temulatedform::reditMouseDown(Qt::MouseButton Button, QPointF point)
 {
-    const int index = reditCharAt(point);
-    return index < 0 ? -1 : richtext::linkrunstart(*redit->document(), index);
-}
-
-void Temulatedform::opentextlink(int start)
-{
-    const auto link = std::find_if(links.begin(), links.end(), [start](const TLink &l) { return l.position == start; });
-    if (link == links.end())
-        return;
-    // A copy: opening may process messages that rebuild the text and its links.
-    const std::string target = link->target;
-    openlink(target);
-}
-
-void Temulatedform::reditMouseDown(Qt::MouseButton, QPointF point)
-{
-    // Any button opens a link, the right one included.
-    if (const int start = textlinkat(point); start >= 0)
-        opentextlink(start);
+    textlinks_->mouseDown(Button, point);
 }
 
 void Temulatedform::reditMouseUp(Qt::MouseButton, QPointF)
 {
     // The text view takes no text interaction, so it shows no caret to hide.
+}
+
+void Temulatedform::reditFocusIn(Qt::FocusReason reason)
+{
+    textlinks_->focusIn(reason);
+}
+
+void Temulatedform::reditFocusOut()
+{
+    textlinks_->focusOut();
+}
+
+void Temulatedform::tellexpandstate()
+{
+    const bool expandable = !isblank(Expandedtext);
+    textlinks_->setExtraText(textend_, collapsed && expandable);
+    expandcontrol_->setExpandable(expandable);
+    expandcontrol_->setExpanded(!collapsed);
+    // Blank captions show the defaults.
+    expandcontrol_->setCaptions(
+        richtext::fromCodePage(isblank(CollapseControlText) ? defaultCollapseControlText() : CollapseControlText),
+        richtext::fromCodePage(isblank(ExpandControlText) ? defaultExpandControlText() : ExpandControlText));
 }
 
 void Temulatedform::reditEnter()
@@ -93,17 +85,12 @@ void Temulatedform::reditEnter()
 
 void Temulatedform::URLlabelClick()
 {
-    if (!emulform::footerurl.empty()) {
-        const std::string target = emulform::footerurl;
-        openlink(target);
-    }
+    footer_->click();
 }
 
 void Temulatedform::URLlabelMouseMove()
 {
-    // The label's own hand cursor shows only while no screen cursor covers it.
-    if (emulform::screencursor() != emulform::TCursor::crDefault)
-        emulform::setscreencursor(emulform::TCursor::crDefault);
+    footer_->mouseMove();
 }
 
 // --- Showing. ---
@@ -234,6 +221,7 @@ void Temulatedform::image2Click()
     if (!grow)
         extraTextLinksShown(*this, false);
     collapsed = !collapsed;
+    tellexpandstate();
     resizeexpand(expanddelta, grow);
 }
 

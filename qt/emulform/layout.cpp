@@ -1,6 +1,8 @@
 // The emulated form's layout: the window built from the description, and
 // the text view filled with the main texts.
 #include "emulform_p.h"
+#include "footer.h"
+#include "textlinks.h"
 
 #include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
@@ -111,6 +113,7 @@ void Temulatedform::setupwin()
     setReditWrapWidth();
     filltext();
     textend_ = buildingEnd();
+    tellexpandstate();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
@@ -229,6 +232,7 @@ void Temulatedform::setupwin()
     Bevel1->setGeometry(0, area.bevelTop, ClientWidth(), Bevel1->height());
     Bevel1->setVisible(area.bevelVisible);
     footericontop = area.footericontop;
+    footer_->seticontop(footericontop);
     setHeight(Height() + area.heightChange);
     panel2height = area.panel2height;
     Panel2->resize(Panel2->width(), panel2height);
@@ -344,6 +348,7 @@ void Temulatedform::mirrorlayout()
             mirrorplace(*control);
     mirrored_ = true;
     cmdlinks->setMirrored(true);
+    footer_->setmirrored(true);
     Panel1->update();
     Panel2->update();
 }
@@ -601,15 +606,14 @@ void Temulatedform::addmarkup(std::string_view text)
     cursor.movePosition(QTextCursor::End);
     const richtext::TMarkupMode mode
         = Options.contains(TOption::doHyperlinks) ? richtext::TMarkupMode::anchors : richtext::TMarkupMode::literal;
-    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor, [this](std::string_view target, int position) {
-        links.push_back({ std::string(target), position });
-    });
+    richtext::insertmarkup(cursor, text, mode, insertFormat_, linkcolor,
+        [this](std::string_view target, int position) { textlinks_->add(std::string(target), position); });
 }
 
 void Temulatedform::setupfooterlink()
 {
     // The labels stay as they are when the footer has no link.
-    richtext::setupfooterlabels(Footer, *footerlabel, *URLlabel, emulform::footerurl, footerwidth(footerlabel->x()));
+    footer_->setuplink(Footer, footerwidth(footerlabel->x()));
 }
 
 void Temulatedform::openlink(const std::string &target)

@@ -1,7 +1,9 @@
 // Texts that the host changes while the dialog is shown: the form takes the
 // new text and lays out again what depends on it, by the rules that built it.
 #include "emulform_p.h"
+#include "footer.h"
 #include "formaccess.h"
+#include "textlinks.h"
 
 #include "emulcore/emullayout.h"
 
@@ -36,10 +38,10 @@ void Temulatedform::relaytext()
 {
     // The text is built again in the width the text view has now; its links
     // are those of the new text, and none has the focus yet.
-    links.clear();
-    focusedtextlink_ = -1;
+    textlinks_->clear();
     filltext();
     textend_ = buildingEnd();
+    tellexpandstate();
     if (!isblank(Expandedtext))
         addmarkup(Expandedtext + "\r\n\r\n");
     attachtext();
@@ -87,13 +89,13 @@ void Temulatedform::relayfooter()
     Bevel1->setGeometry(0, area.bevelTop, ClientWidth(), Bevel1->height());
     Bevel1->setVisible(area.bevelVisible);
     footericontop = area.footericontop;
+    footer_->seticontop(footericontop);
     panel2height = area.panel2height;
     setHeight(Height() + change);
     Panel2->resize(Panel2->width(), panel2height);
     Panel1->resize(Panel1->width(), ClientHeight() - panel2height);
     realign();
-    URLlabel->clear();
-    emulform::footerurl.clear();
+    footer_->clearlink();
     if (footer.hasLink)
         setupfooterlink();
     else

@@ -1,6 +1,8 @@
 // Painting of the emulated form: the main icon, the expand picture and the
 // footer icon.
 #include "emulform_p.h"
+#include "expander.h"
+#include "footer.h"
 #include "formaccess.h"
 
 #include "VennabyTaskDialog/iconresources.h"
@@ -82,39 +84,14 @@ void Temulatedform::ShowIcon(std::int32_t value)
 
 void Temulatedform::showlessicon()
 {
-    if (isblank(Expandedtext)) {
-        setCaption(lesslabel, QString());
-        return;
+    if (!isblank(Expandedtext)) {
+        if (isblank(ExpandControlText))
+            ExpandControlText = defaultExpandControlText();
+        if (isblank(CollapseControlText))
+            CollapseControlText = defaultCollapseControlText();
     }
-    const int wanted = collapsed ? 0 : 1;
-    // The window may have moved to a screen of another pixel ratio since.
-    const qreal ratio = devicePixelRatioF();
-    if (wanted != shownLessIcon_ || ratio != shownLessIconRatio_) {
-        if (shownLessIcon_ != -1 && wanted != shownLessIcon_) {
-            // Assistive technology hears that the control expanded or collapsed.
-            QAccessible::State changed;
-            changed.expanded = true;
-            changed.collapsed = true;
-            QAccessibleStateChangeEvent event(image2, changed);
-            QAccessible::updateAccessibility(&event);
-        }
-        const QString name = collapsed ? QStringLiteral("zmore") : QStringLiteral("zless");
-        const QPixmap picture = emulicons::iconResource(name, QSize(ExpandIconBox, ExpandIconBox), ratio);
-        if (!picture.isNull()) {
-            image2->setPixmap(picture);
-            shownLessIcon_ = wanted;
-            shownLessIconRatio_ = ratio;
-        }
-    }
-    if (isblank(ExpandControlText))
-        ExpandControlText = defaultExpandControlText();
-    if (isblank(CollapseControlText))
-        CollapseControlText = defaultCollapseControlText();
-    const QString caption = expandcaption();
-    setCaption(lesslabel, caption);
-    // Beside the check box the caption is hidden, and the chevron tells it instead.
-    image2->setToolTip(lesslabel->isHidden() ? caption : QString());
-    image2->setAccessibleName(caption);
+    tellexpandstate();
+    expandcontrol_->showstate(devicePixelRatioF());
 }
 
 void Temulatedform::showfootericon(std::int32_t value)
@@ -122,8 +99,7 @@ void Temulatedform::showfootericon(std::int32_t value)
     const QString name = iconName(value, TIconPlace::footer);
     if (name.isEmpty() || !emulicons::hasIconResource(name))
         return;
-    footerIconName_ = name;
-    Panel2->update();
+    footer_->showicon(value, name);
 }
 
 void Temulatedform::paintFooterIcon(QPainter &painter)
@@ -132,15 +108,10 @@ void Temulatedform::paintFooterIcon(QPainter &painter)
         paintHostFooterIcon(painter);
         return;
     }
-    if (footerIconName_.isEmpty())
-        return;
-    const QPixmap icon
-        = emulicons::iconResource(footerIconName_, QSize(FooterIconSize, FooterIconSize), Panel2->devicePixelRatioF());
-    if (!icon.isNull())
-        painter.drawPixmap(footericonplace().topLeft(), icon);
+    footer_->painticon(painter);
 }
 
 QRect Temulatedform::footericonplace() const
 {
-    return visualRect(QRect(FooterIconLeft, footericontop, FooterIconSize, FooterIconSize), *Panel2);
+    return footer_->iconplace();
 }

@@ -1,6 +1,7 @@
 // Links in the emulated dialog: their look in the text view, the hand cursor,
 // clicks that reach the opener, and the footer's two labels.
 #include "emulform/support/emulfixture.h"
+#include "qt/emulform/footer.h"
 #include "support/casename.h"
 
 #include <QGuiApplication>
@@ -159,7 +160,7 @@ TEST_F(EmulLinks, WithoutHyperlinksEverythingShowsLiterally)
         EXPECT_EQ(footerlabel(f)->text(), "Footer <a href=\"www.example.com/f\">link</a>");
         EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText);
         EXPECT_TRUE(URLlabel(f)->text().isEmpty());
-        EXPECT_TRUE(emulform::footerurl.empty());
+        EXPECT_TRUE(TFooter::of(URLlabel(f))->url().empty());
 
         QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "here"));
         QTest::mouseClick(footerlabel(f), Qt::LeftButton);
@@ -289,7 +290,7 @@ TEST_F(EmulLinks, FooterLinkStandsTwoPixelsRightOfThePlainText)
             EXPECT_TRUE(URLlabel(f)->font().underline());
             EXPECT_EQ(URLlabel(f)->palette().color(QPalette::WindowText), LinkColour);
             EXPECT_EQ(URLlabel(f)->cursor().shape(), Qt::PointingHandCursor);
-            EXPECT_EQ(emulform::footerurl, "www.example.com/vennaby");
+            EXPECT_EQ(TFooter::of(URLlabel(f))->url(), "www.example.com/vennaby");
 
             QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
             EXPECT_EQ(f.ModalResult(), 0);
@@ -322,11 +323,24 @@ TEST_F(EmulLinks, FooterLabelsNeverInterpretMarkup)
         runModal(*form, [&](Temulatedform &f) {
             EXPECT_EQ(footerlabel(f)->text(), QString::fromLatin1(c.plain)) << c.name;
             EXPECT_EQ(URLlabel(f)->text(), QString::fromLatin1(c.link)) << c.name;
-            EXPECT_EQ(emulform::footerurl, c.url) << c.name;
+            EXPECT_EQ(TFooter::of(URLlabel(f))->url(), c.url) << c.name;
             EXPECT_EQ(footerlabel(f)->textFormat(), Qt::PlainText) << c.name;
             EXPECT_EQ(URLlabel(f)->textFormat(), Qt::PlainText) << c.name;
         });
     }
+}
+
+// Each dialog keeps its own footer link: another dialog made while one is
+// open (a host may open one from a handler, or show two at once) takes
+// nothing from it.
+TEST_F(EmulLinks, FooterLinkOpensWhileAnotherDialogIsMade)
+{
+    auto form = makeForm([](TEmulatedHandOver &h) { h.Footer = DemoFooter; });
+    runModal(*form, [](Temulatedform &f) {
+        auto other = makeForm([](TEmulatedHandOver &h) { h.Footer = "No link here"; });
+        QTest::mouseClick(URLlabel(f), Qt::LeftButton, {}, QPoint(3, URLlabel(f)->height() / 2));
+    });
+    EXPECT_EQ(opened, std::vector<std::string> { DemoAddress });
 }
 
 TEST_F(EmulLinks, FooterTargetThatTheOpenerRefusesOpensNothing)
