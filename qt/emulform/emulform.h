@@ -233,6 +233,9 @@ private:
     // The width the footer text has from left in the lower panel.
     int footerwidth(int left) const;
     void filltext();
+    // The main texts and the extra text built into the text view, which lays
+    // them out; answers the y where the main texts end.
+    int buildtext();
     // The text view built again from the texts, and what lies below it moved
     // with its new bottom; the expanded state stays.
     void relaytext();

@@ -111,13 +111,7 @@ void Temulatedform::setupwin()
     // without the border it is shown with, and laid out once when the text
     // view takes it; the window then opens with its text.
     setReditWrapWidth();
-    filltext();
-    textend_ = buildingEnd();
-    tellexpandstate();
-    if (!isblank(Expandedtext))
-        addmarkup(Expandedtext + "\r\n\r\n");
-    attachtext();
-    const int textBottom = reditInsertionY(textend_);
+    const int textBottom = buildtext();
     redit->resize(redit->width(), textBottom - TextHeightCut);
     textlimit_ = redit->height();
     if (!isblank(Expandedtext)) {
@@ -556,6 +550,17 @@ QTextCharFormat Temulatedform::reditFormat(emulcolours::TTextRole role, int pixe
     format.setForeground(colours_.of(role));
     format.setProperty(TextRoleProperty, static_cast<int>(role));
     return format;
+}
+
+int Temulatedform::buildtext()
+{
+    filltext();
+    textend_ = buildingEnd();
+    tellexpandstate();
+    if (!isblank(Expandedtext))
+        addmarkup(Expandedtext + "\r\n\r\n");
+    attachtext();
+    return reditInsertionY(textend_);
 }
 
 void Temulatedform::filltext()

@@ -39,13 +39,7 @@ void Temulatedform::relaytext()
     // The text is built again in the width the text view has now; its links
     // are those of the new text, and none has the focus yet.
     textlinks_->clear();
-    filltext();
-    textend_ = buildingEnd();
-    tellexpandstate();
-    if (!isblank(Expandedtext))
-        addmarkup(Expandedtext + "\r\n\r\n");
-    attachtext();
-    const int textBottom = reditInsertionY(textend_);
+    const int textBottom = buildtext();
     textlimit_ = textBottom - TextHeightCut;
     int shown = textlimit_;
     if (!isblank(Expandedtext)) {
