@@ -337,24 +337,28 @@ namespace {
 
         void setTimeout(const QString &text, const QString &where)
         {
-            bool ok = false;
-            const int seconds = text.toInt(&ok);
-            if (ok && seconds > 0)
-                r.timeout = seconds;
-            else
-                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of seconds above 0")
-                         .arg(where, text));
+            setPositive(r.timeout, text,
+                QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of seconds above 0")
+                    .arg(where, text));
         }
 
         void setWidth(const QString &text, const QString &where)
         {
+            setPositive(r.width, text,
+                QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of pixels above 0")
+                    .arg(where, text));
+        }
+
+        // Sets field to the whole number above 0 that text holds; anything
+        // else is the failure complaint and leaves field as it was.
+        void setPositive(std::int32_t &field, const QString &text, const QString &complaint)
+        {
             bool ok = false;
-            const int pixels = text.toInt(&ok);
-            if (ok && pixels > 0)
-                r.width = pixels;
+            const int value = text.toInt(&ok);
+            if (ok && value > 0)
+                field = value;
             else
-                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a whole number of pixels above 0")
-                         .arg(where, text));
+                fail(complaint);
         }
 
         void setDefaultRadio(const QString &text, const QString &where)

@@ -382,9 +382,6 @@ private:
     // Mirrors the finished left-to-right layout: every control moves to the
     // mirror image of its place, and what the panels draw follows.
     void mirrorlayout();
-    // A rectangle of a panel's left-to-right layout where it shows: mirrored
-    // once the layout is.
-    QRect visualRect(const QRect &logical, const QWidget &panel) const;
     // Where the footer icon shows in the lower panel.
     QRect footericonplace() const;
 

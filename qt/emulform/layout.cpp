@@ -347,11 +347,6 @@ void Temulatedform::mirrorlayout()
     Panel2->update();
 }
 
-QRect Temulatedform::visualRect(const QRect &logical, const QWidget &panel) const
-{
-    return QStyle::visualRect(mirrored_ ? Qt::RightToLeft : Qt::LeftToRight, panel.rect(), logical);
-}
-
 int Temulatedform::rowreserve() const
 {
     if (!isblank(Verificationtext)) {
