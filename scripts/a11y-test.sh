@@ -49,7 +49,9 @@ attempt() {
     rm -rf "$work"
     return 1
   fi
-  DISPLAY=":$number" timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/$check" "${args[@]}" "$program" \
+  # The program loads no OpenGL driver, as in scripts/winsys-test.sh: a
+  # machine's Mesa would leave leak reports from a library already unloaded.
+  DISPLAY=":$number" QT_XCB_GL_INTEGRATION=none timeout -k 5 54 dbus-run-session -- "$python" "$root/tests/a11y/$check" "${args[@]}" "$program" \
     >"$work/out" 2>&1
   status=$?
   cat "$work/out"

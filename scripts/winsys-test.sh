@@ -34,10 +34,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The dialog draws with Qt's raster engine and these checks are about the
+# window system's protocol, so the program loads no OpenGL driver: Qt would
+# otherwise load the machine's Mesa (through its GLX or wayland-egl client
+# integration), which keeps allocations past a dlclose that LeakSanitizer then
+# reports from an unknown module, on some machines and not on others. No
+# client buffer integration is named "none": the Wayland client draws into
+# shared memory only. Leak detection stays on for everything the program does.
+NoOpenGL=(QT_XCB_GL_INTEGRATION=none QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none)
+
 # Runs the program with the environment given, for at most 54 s; its output
 # goes to $work/out and $work/err, and is shown.
 run_program() {
-  env -u DISPLAY -u WAYLAND_DISPLAY "$@" timeout -k 5 54 "$program" >"$work/out" 2>"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY "${NoOpenGL[@]}" "$@" timeout -k 5 54 "$program" >"$work/out" 2>"$work/err"
   local status=$?
   cat "$work/out"
   if ((status == 124 || status == 137)); then
