@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 #include <exception>
@@ -201,6 +202,9 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     applyTabOrder();
     FormCreate();
+    // After FormCreate, which sizes the labels to their text: each control
+    // is mirrored at its final width.
+    placeForDirection();
 }
 
 TForm1::~TForm1()
@@ -385,6 +389,24 @@ void TForm1::applyTabOrder()
     };
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::placeForDirection()
+{
+    if (isRightToLeft() == mirrored_)
+        return;
+    mirrored_ = isRightToLeft();
+    // Mirroring is its own inverse, so the same move turns the window back.
+    // Qt mirrors what lies in a layout; the designed window places its
+    // controls itself, on the window and inside the group boxes.
+    const auto mirrorChildren = [](QWidget *parent) {
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                child->setGeometry(QStyle::visualRect(Qt::RightToLeft, parent->rect(), child->geometry()));
+    };
+    mirrorChildren(this);
+    for (QGroupBox *box : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        mirrorChildren(box);
 }
 
 void TForm1::FormCreate()
@@ -756,6 +778,15 @@ void TForm1::Button4Click()
     demodialog->ShowMessage(std::string("Vennaby's TaskDialog for ") + DevelopmentEnvironment,
         "See us on the web for more information and purchasing details.", RightsNotice,
         std::string("<a href=\"") + ComponentPage + "\">Vennaby's Task Dialog Home Page</a>");
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The application's direction can change while the window is open (a
+    // catalogue of a right-to-left language installed, or code setting it).
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeForDirection();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

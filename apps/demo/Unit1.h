@@ -135,6 +135,7 @@ public:
     void DialogProgress(TObject *Sender, std::int32_t &Pos, TTaskDialogProgressState &State);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -142,8 +143,14 @@ private:
     void SetVistaFont();
     void createControls();
     void applyTabOrder();
+    // Puts every control at its designed place for the window's layout
+    // direction: right to left, at the mirror image of that place in its
+    // parent.
+    void placeForDirection();
 
     // The look the fixed layout was drawn for; every control uses it.
     std::unique_ptr<DesignStyle> style_;
     bool centred_ = false;
+    // The controls stand at the mirror image of their designed places.
+    bool mirrored_ = false;
 };

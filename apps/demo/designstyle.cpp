@@ -8,10 +8,10 @@
 namespace {
 
 // Check box and radio button indicators are 13 pixels square with their
-// caption 4 pixels to the right, so that the designed widths hold the captions.
+// caption 4 pixels beside them, so that the designed widths hold the captions.
 constexpr int IndicatorSize = 13;
 constexpr int IndicatorSpacing = 4;
-// A group box's caption starts this far from its left edge, with this much
+// A group box's caption starts this far from its leading edge, with this much
 // room on either side of the text where the frame line is left out.
 constexpr int CaptionIndent = 8;
 constexpr int CaptionPadding = 2;
@@ -50,8 +50,10 @@ QRect DesignStyle::subControlRect(
             case SC_GroupBoxLabel:
                 if (box->text.isEmpty())
                     return {};
-                return { box->rect.left() + CaptionIndent, box->rect.top(),
-                    box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding, textHeight };
+                // Right to left, the caption starts as far from the right edge.
+                return visualRect(box->direction, box->rect,
+                    { box->rect.left() + CaptionIndent, box->rect.top(),
+                        box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding, textHeight });
             case SC_GroupBoxFrame:
                 return box->rect.adjusted(0, textHeight / 2, 0, 0);
             case SC_GroupBoxContents:

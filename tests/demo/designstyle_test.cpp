@@ -9,6 +9,10 @@
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace {
 
 const QColor Window(200, 200, 200);
@@ -21,11 +25,12 @@ struct Drawn {
     QRect frame; // the etched rectangle
 };
 
-Drawn draw(const QString &title)
+Drawn draw(const QString &title, Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     DesignStyle style;
     QGroupBox box(title);
     box.setStyle(&style);
+    box.setLayoutDirection(direction);
     QPalette palette = box.palette();
     palette.setColor(QPalette::Window, Window);
     palette.setColor(QPalette::Dark, Dark);
@@ -50,10 +55,36 @@ QColor at(const Drawn &drawn, int x, int y)
     return drawn.image.pixelColor(x, y);
 }
 
-TEST(DesignStyle, FrameLineIsLeftOutBehindTheCaptionOnly)
+// The caption starts 8 pixels from the box's leading edge: the left one, or
+// the right one in a right-to-left window.
+struct CaptionPlace {
+    const char *name;
+    Qt::LayoutDirection direction;
+    // The caption's place in the 297-pixel box, where the direction fixes
+    // it: its left edge, or the column one past its right edge (its width
+    // is the font's).
+    std::optional<int> left;
+    std::optional<int> right;
+};
+
+void PrintTo(const CaptionPlace &place, std::ostream *os)
 {
-    const Drawn drawn = draw(QStringLiteral("Icon"));
+    *os << place.name;
+}
+
+class GroupBoxCaption : public ::testing::TestWithParam<CaptionPlace> { };
+
+TEST_P(GroupBoxCaption, FrameLineIsLeftOutBehindTheCaptionOnly)
+{
+    const CaptionPlace &place = GetParam();
+    const Drawn drawn = draw(QStringLiteral("Icon"), place.direction);
     ASSERT_FALSE(drawn.label.isEmpty());
+    if (place.left) {
+        EXPECT_EQ(drawn.label.left(), *place.left);
+    }
+    if (place.right) {
+        EXPECT_EQ(drawn.label.left() + drawn.label.width(), *place.right);
+    }
     const int top = drawn.frame.top();
     ASSERT_GT(top, drawn.label.top());
     ASSERT_LT(top, drawn.label.bottom());
@@ -64,6 +95,7 @@ TEST(DesignStyle, FrameLineIsLeftOutBehindTheCaptionOnly)
     // Beside the caption, on both sides, the top line is drawn.
     EXPECT_EQ(at(drawn, drawn.label.left() - 2, top), Dark);
     EXPECT_EQ(at(drawn, drawn.label.right() + 2, top), Dark);
+    EXPECT_EQ(at(drawn, drawn.frame.left() + 4, top), Dark);
     EXPECT_EQ(at(drawn, drawn.frame.right() - 4, top), Dark);
     // The other sides are whole, their etched light line included.
     EXPECT_EQ(at(drawn, drawn.frame.left(), top + 20), Dark);
@@ -71,6 +103,11 @@ TEST(DesignStyle, FrameLineIsLeftOutBehindTheCaptionOnly)
     EXPECT_EQ(at(drawn, drawn.frame.left() + 40, drawn.frame.bottom()), Light);
     EXPECT_EQ(at(drawn, drawn.frame.right(), top + 20), Light);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, GroupBoxCaption,
+    ::testing::Values(CaptionPlace { "LeftToRight", Qt::LeftToRight, 8, std::nullopt },
+        CaptionPlace { "RightToLeft", Qt::RightToLeft, std::nullopt, 289 }),
+    [](const ::testing::TestParamInfo<CaptionPlace> &info) { return std::string(info.param.name); });
 
 TEST(DesignStyle, WithoutACaptionTheFrameIsWhole)
 {

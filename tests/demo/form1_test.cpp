@@ -1,7 +1,9 @@
 // The settings window itself: its designed layout and start state, tab
-// order, radio groups, the emulation check boxes, Enter, Quit.
+// order, radio groups, the emulation check boxes, Enter, Quit, and the layout
+// mirrored right to left.
 #include "demo/support/demofixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -375,6 +378,170 @@ TEST_F(Form1Window, QuitEndsTheEventLoop)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
     watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// Right to left, every control stands at the mirror image of its designed
+// place in its parent (the window or its group box), also when the direction
+// changes while the window is open; the left-to-right window is exactly as it
+// was once the direction comes back.
+struct MirroredControl {
+    const char *name;
+    // x' = parent width - x - width, from the designed rectangle: the window
+    // is 625 pixels wide, GroupBox8 289, GroupBox7 137, every other group box 297.
+    QRect geometry;
+    // A label sizes itself to its text: its right edge stands where its
+    // designed left edge stood, mirrored (geometry then gives only its top and height).
+    std::optional<int> labelRight = std::nullopt;
+};
+
+const MirroredControl mirrored[] = {
+    { "showbutton", { 8, 352, 153, 41 } },
+    { "Button1", { 168, 408, 137, 41 } },
+    { "Button2", { 8, 408, 153, 41 } },
+    { "Button4", { 168, 464, 137, 41 } },
+    { "Button3", { 8, 464, 153, 41 } },
+    { "OSGroupbox", { 320, 8, 297, 65 } },
+    { "GroupBox1", { 320, 81, 297, 69 } },
+    { "GroupBox2", { 320, 235, 297, 109 } },
+    { "GroupBox5", { 320, 351, 297, 49 } },
+    { "GroupBox4", { 320, 408, 297, 97 } },
+    { "GroupBox8", { 16, 8, 289, 41 } },
+    { "GroupBox3", { 8, 56, 297, 289 } },
+    { "GroupBox7", { 168, 352, 137, 41 } },
+    { "GroupBox9", { 320, 157, 297, 70 } },
+    { "nonvistacb", { 16, 19, 257, T } },
+    { "vistaonnonvistacb", { 8, 39, 201, T } },
+    { "oldstylecheckbox", { 48, 16, 169, T } },
+    { "RadioButton1", { 152, 13, 113, T } },
+    { "RadioButton3", { 152, 29, 113, T } },
+    { "RadioButton4", { 152, 45, 113, T } },
+    { "RadioButton5", { 8, 13, 113, T } },
+    { "RadioButton6", { 8, 29, 113, T } },
+    { "RadioButton7", { 8, 45, 113, T } },
+    { "RadioButton13", { 152, 13, 113, T } },
+    { "RadioButton14", { 152, 29, 113, T } },
+    { "RadioButton15", { 152, 45, 113, T } },
+    { "RadioButton16", { 8, 13, 113, T } },
+    { "RadioButton17", { 8, 29, 113, T } },
+    { "RadioButton18", { 8, 45, 113, T } },
+    { "CheckBox1", { 168, 19, 97, T } },
+    { "CheckBox2", { 168, 35, 97, T } },
+    { "CheckBox3", { 168, 51, 97, T } },
+    { "CheckBox4", { 168, 67, 97, T } },
+    { "CheckBox9", { 168, 83, 97, T } },
+    { "CheckBox7", { 8, 19, 97, T } },
+    { "CheckBox5", { 8, 35, 97, T } },
+    { "CheckBox6", { 8, 51, 97, T } },
+    { "CheckBox8", { 8, 67, 97, T } },
+    { "custcb", { 168, 19, 113, T } },
+    { "Label6", { 0, 20, 0, L }, 167 },
+    { "Edit6", { 16, 17, 121, E } },
+    { "CheckBox10", { 136, 17, 145, T } },
+    { "CheckBox11", { 136, 36, 145, T } },
+    { "CheckBox14", { 134, 55, 147, T } },
+    { "CheckBox16", { 168, 74, 113, T } },
+    { "CheckBox12", { 16, 17, 113, T } },
+    { "CheckBox13", { 16, 36, 113, T } },
+    { "CheckBox15", { 16, 55, 113, T } },
+    { "CheckBox17", { 16, 74, 113, T } },
+    { "Label1", { 0, 23, 0, L }, 281 },
+    { "Edit1", { 16, 19, 201, E } },
+    { "Label2", { 0, 55, 0, L }, 281 },
+    { "Edit2", { 16, 52, 201, E } },
+    { "Label3", { 0, 88, 0, L }, 281 },
+    { "Edit3", { 16, 85, 201, E } },
+    { "Label4", { 0, 123, 0, L }, 281 },
+    { "Edit4", { 16, 120, 201, E } },
+    { "Label5", { 0, 154, 0, L }, 281 },
+    { "Edit5", { 16, 152, 201, E } },
+    { "Label7", { 0, 189, 0, L }, 281 },
+    { "Edit7", { 16, 185, 177, E } },
+    { "Label8", { 0, 220, 0, L }, 281 },
+    { "Edit8", { 16, 216, 177, E } },
+    { "Label9", { 0, 251, 0, L }, 281 },
+    { "Edit9", { 16, 247, 177, E } },
+    // Centred in its group box, it is its own mirror image.
+    { "resultlabel", { 8, 18, 121, 19 } },
+};
+
+class Form1Mirrored : public DemoFixture {
+protected:
+    void TearDown() override
+    {
+        DemoFixture::TearDown();
+        QApplication::setLayoutDirection(direction_);
+    }
+
+    void expectMirrored()
+    {
+        for (const MirroredControl &c : mirrored) {
+            SCOPED_TRACE(c.name);
+            QWidget *w = control(c.name);
+            if (!w)
+                continue;
+            EXPECT_TRUE(w->isRightToLeft());
+            if (c.labelRight) {
+                EXPECT_EQ(w->x() + w->width(), *c.labelRight);
+                EXPECT_EQ(w->y(), c.geometry.y());
+                EXPECT_EQ(w->height(), c.geometry.height());
+            } else {
+                EXPECT_EQ(w->geometry(), c.geometry);
+            }
+        }
+        // No named control was left out of the table.
+        int named = 0;
+        for (const QWidget *w : form->findChildren<QWidget *>())
+            named += w->objectName().isEmpty() ? 0 : 1;
+        EXPECT_EQ(named, static_cast<int>(std::size(mirrored)));
+    }
+
+    // What a user and a screen reader meet, in the order Tab visits it.
+    QStringList focusChain()
+    {
+        QStringList chain;
+        QWidget *first = control("showbutton");
+        QWidget *w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) {
+                QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w);
+                chain << w->objectName() + QLatin1Char('=') + (access ? access->text(QAccessible::Name) : QString());
+            }
+            w = w->nextInFocusChain();
+        } while (w != first && chain.size() <= static_cast<qsizetype>(std::size(mirrored)));
+        return chain;
+    }
+
+private:
+    // The program's own direction, for the tests that follow.
+    const Qt::LayoutDirection direction_ = QApplication::layoutDirection();
+};
+
+TEST_F(Form1Mirrored, RightToLeftWindowStandsMirrored)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    openForm();
+    EXPECT_EQ(form->size(), QSize(625, 515));
+    expectMirrored();
+}
+
+TEST_F(Form1Mirrored, DirectionChangedWhileOpenMirrorsAndComesBackExactly)
+{
+    openForm();
+    const QImage leftToRight = form->grab().toImage();
+    std::map<QString, QRect> designed;
+    for (const MirroredControl &c : mirrored)
+        designed[QString::fromLatin1(c.name)] = control(c.name)->geometry();
+    const QStringList chain = focusChain();
+    ASSERT_FALSE(chain.isEmpty());
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    expectMirrored();
+    EXPECT_EQ(focusChain(), chain) << "the tab order and the names stay the design's";
+
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (const auto &[name, geometry] : designed)
+        EXPECT_EQ(control(name.toLatin1().constData())->geometry(), geometry) << name.toStdString();
+    EXPECT_EQ(form->grab().toImage(), leftToRight) << "the left-to-right window, pixel for pixel";
 }
 
 // Saves a picture of the window where TD_DEMO_SCREENSHOT says.
