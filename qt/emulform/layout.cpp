@@ -320,6 +320,11 @@ int Temulatedform::layoutbuttonrow()
         button->setProperty(ModalResultProperty, entry.id);
         cancelFound = cancelFound || isCancelLikeButton(entry.id, captionOf(entry));
         button->setProperty(TagProperty, entry.id);
+        // The form, not the dialog class, decides which button Enter
+        // presses (followfocus): Qt would make the first button the default
+        // of a dialog that names none, and a button that once had the focus
+        // the default for good.
+        button->setAutoDefault(false);
         button->setDefault(false);
         if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
             button->setDefault(true);
