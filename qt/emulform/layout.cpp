@@ -366,8 +366,8 @@ int Temulatedform::rowreserve() const
             measure(lesslabel->font(), richtext::fromCodePage(collapse)));
         return ExpandCaptionLeft + std::min(caption, ReservedCaptionWidth) + ButtonGap;
     }
-    // The row keeps as much room at the left as at the right.
-    return ButtonGap;
+    // Nothing stands at the left: the row may reach the window's edge.
+    return 0;
 }
 
 int Temulatedform::footerwidth(int left) const
