@@ -173,15 +173,19 @@ ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, 
     std::int64_t total = 0;
     for (int w : widths)
         total += static_cast<std::int64_t>(w) + ButtonGap;
-    const std::int64_t oneRow = reserved + total;
+    // A row fits when no button reaches into the reserved part; a row that
+    // must widen the window or break keeps at least the gap at the left that
+    // it has at the right.
+    const int kept = std::max(reserved, ButtonGap);
+    const std::int64_t fits = reserved + total;
 
     ButtonRows out;
     // A window wider than the screen narrows to it; one that the row does
     // not fit widens up to it.
     out.clientWidth = std::min(clientWidth, maxClientWidth);
-    if (oneRow > out.clientWidth)
-        out.clientWidth = static_cast<int>(std::min<std::int64_t>(oneRow, maxClientWidth));
-    if (oneRow <= out.clientWidth) {
+    if (fits > out.clientWidth)
+        out.clientWidth = static_cast<int>(std::min<std::int64_t>(kept + total, maxClientWidth));
+    if (fits <= out.clientWidth) {
         const std::vector<int> lefts = buttonRowLefts(out.clientWidth, widths);
         for (std::size_t i = 0; i < widths.size(); ++i)
             out.places.push_back({ lefts[i], ButtonTop, widths[i] });
@@ -192,7 +196,7 @@ ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, 
     // it with the same gap at the left as at the right. Even when next to
     // nothing is left, a row holds a button of the minimum width.
     const int room = std::max(out.clientWidth - ButtonGap, ButtonMinWidth + ButtonGap);
-    const int firstRoom = std::max(out.clientWidth - reserved, ButtonMinWidth + ButtonGap);
+    const int firstRoom = std::max(out.clientWidth - kept, ButtonMinWidth + ButtonGap);
     std::vector<int> fitted;
     int widest = 0;
     for (int w : widths) {

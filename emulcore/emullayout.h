@@ -175,14 +175,17 @@ struct ButtonRows {
 };
 // Arranges push buttons of these widths (from rowButtonWidth, entry 1 first)
 // right-aligned in a window of clientWidth, keeping the first reserved pixels
-// of the first row free for the expand control or the check box. A row that
-// fits stays exactly as buttonRowLefts places it. A window wider than
-// maxClientWidth narrows to it; otherwise it widens up to it to hold one row.
-// Beyond that the buttons break into rows of even length, each right-aligned,
-// the rows below the first reaching as far left as the gap at the right;
-// entry 1 is rightmost in the last row, so that the buttons read from the top
-// left to the bottom right in the order of one row. A button wider than the
-// first row's room is narrowed to it.
+// of the first row free for the expand control or the check box (0 when
+// neither is there). A row that fits, no button left of reserved, stays
+// exactly as buttonRowLefts places it, however close it comes to the left
+// edge. A window wider than maxClientWidth narrows to it; otherwise it
+// widens up to it to hold one row, and a row that widened it keeps at least
+// ButtonGap free at the left, as at the right. Beyond that the buttons break
+// into rows of even length, each right-aligned, the rows below the first
+// reaching as far left as the gap at the right; entry 1 is rightmost in the
+// last row, so that the buttons read from the top left to the bottom right
+// in the order of one row. A button wider than the first row's room is
+// narrowed to it.
 ButtonRows arrangeButtonRows(int clientWidth, int maxClientWidth, int reserved, const std::vector<int> &widths);
 
 // The room at the left of the push-button row that a check box at left with

@@ -289,6 +289,9 @@ private:
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
     // The keys of the expand control, the links and Copy; true when the key was theirs.
     bool focusKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // Makes the push button that focus is on, or else defbutton, the one
+    // that Enter presses and that looks like the default; none when neither is.
+    void followfocus(QWidget *focus);
     // The whole dialog as plain text, as Ctrl+C copies it.
     QString copyalltext() const;
     void Timer1Timer();

@@ -301,6 +301,11 @@ void Temulatedform::keeponscreen(int height)
 bool Temulatedform::eventFilter(QObject *watched, QEvent *event)
 {
     countdowntouched(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == this)
+            followfocus(widget);
+        return false;
+    }
     // The form sees every key before the focused control does. A key the
     // control ignores travels on to its parents; it is previewed only once.
     if (event->type() == QEvent::KeyRelease) {
@@ -334,6 +339,19 @@ void Temulatedform::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         return;
     if (Key == Qt::Key_Escape && plain && Options.contains(TOption::doAllowEscape))
         setModalResult(CancelButtonNumber);
+}
+
+void Temulatedform::followfocus(QWidget *focus)
+{
+    // Enter presses the focused push button, or else the default one; with
+    // the focus elsewhere and no default button, it presses nothing.
+    auto *focusedButton = qobject_cast<QPushButton *>(focus);
+    QPushButton *active = focusedButton && focusedButton->parentWidget() == Panel2 ? focusedButton : defbutton;
+    for (QPushButton *button : Panel2->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        if (button != active)
+            button->setDefault(false);
+    if (active)
+        active->setDefault(true);
 }
 
 void Temulatedform::keyPressEvent(QKeyEvent *event)

@@ -320,6 +320,11 @@ int Temulatedform::layoutbuttonrow()
         button->setProperty(ModalResultProperty, entry.id);
         cancelFound = cancelFound || isCancelLikeButton(entry.id, captionOf(entry));
         button->setProperty(TagProperty, entry.id);
+        // The form, not the dialog class, decides which button Enter
+        // presses (followfocus): Qt would make the first button the default
+        // of a dialog that names none, and a button that once had the focus
+        // the default for good.
+        button->setAutoDefault(false);
         button->setDefault(false);
         if ((DefaultButton == -1 && i == buttoncount) || DefaultButton == entry.id) {
             button->setDefault(true);
@@ -361,8 +366,8 @@ int Temulatedform::rowreserve() const
             measure(lesslabel->font(), richtext::fromCodePage(collapse)));
         return ExpandCaptionLeft + std::min(caption, ReservedCaptionWidth) + ButtonGap;
     }
-    // The row keeps as much room at the left as at the right.
-    return ButtonGap;
+    // Nothing stands at the left: the row may reach the window's edge.
+    return 0;
 }
 
 int Temulatedform::footerwidth(int left) const

@@ -219,6 +219,24 @@ TEST(ButtonRows, FitTheWindowWidenedUpToTheScreenThenBreakIntoEvenRows)
             { { 714, 44, 68 }, { 634, 44, 68 }, { 554, 44, 68 }, { 474, 44, 68 }, { 394, 44, 68 }, { 314, 44, 68 },
                 { 234, 44, 68 }, { 154, 44, 68 }, { 714, 11, 68 }, { 634, 11, 68 }, { 554, 11, 68 },
                 { 474, 11, 68 } } },
+        // Nothing at the left: a row that ends at the left edge or short of it
+        // fits, however little room it leaves there.
+        { "nothing at the left, 7 pixels left", 524, 794, 0, { 68, 68, 345 }, 524,
+            { { 444, 11, 68 }, { 364, 11, 68 }, { 7, 11, 345 } } },
+        { "nothing at the left, 0 pixels left", 524, 794, 0, { 68, 68, 352 }, 524,
+            { { 444, 11, 68 }, { 364, 11, 68 }, { 0, 11, 352 } } },
+        // One pixel past the edge: the window widens, and the row then keeps
+        // the gap at the left that it has at the right.
+        { "nothing at the left, 1 pixel past the edge", 524, 794, 0, { 68, 68, 353 }, 537,
+            { { 457, 11, 68 }, { 377, 11, 68 }, { 12, 11, 353 } } },
+        { "nothing at the left, seven buttons", 524, 794, 0, seven, 572,
+            { { 492, 11, 68 }, { 412, 11, 68 }, { 332, 11, 68 }, { 252, 11, 68 }, { 172, 11, 68 }, { 92, 11, 68 },
+                { 12, 11, 68 } } },
+        { "nothing at the left, ten buttons", 524, 794, 0, ten, 794,
+            { { 714, 44, 68 }, { 634, 44, 68 }, { 554, 44, 68 }, { 474, 44, 68 }, { 394, 44, 68 }, { 714, 11, 68 },
+                { 634, 11, 68 }, { 554, 11, 68 }, { 474, 11, 68 }, { 394, 11, 68 } } },
+        { "nothing at the left, a caption wider than the screen", 524, 794, 0, { 1000, 68 }, 794,
+            { { 12, 44, 770 }, { 714, 11, 68 } } },
         // With no room beside the reserved part, a row still holds one button of the minimum width.
         { "reserved part as wide as the window", 100, 100, 100, { 68, 68 }, 100, { { 20, 44, 68 }, { 20, 11, 68 } } },
     };

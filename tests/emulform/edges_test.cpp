@@ -1,12 +1,14 @@
 // The emulated dialog at its edges: many push buttons, a long footer and a
 // long check box caption all stay inside the window, apart and usable.
 #include "emulform/support/emulfixture.h"
+#include "support/casename.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,82 @@ TEST_F(EmulEdges, LowerAreaControlsLieInsideTheWindowApartInReadingOrder)
         });
     }
 }
+
+// A caption that font draws lo to hi pixels wide, of words and then of
+// narrower and narrower letters; empty when none comes out so.
+std::string captionOfWidth(const QFont &font, int lo, int hi)
+{
+    const QFontMetrics metrics(font);
+    const auto width
+        = [&metrics](const std::string &text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+    std::string caption = "Keep";
+    for (const char *piece : { " a copy", "w", "n", "i" })
+        while (width(caption + piece) <= hi)
+            caption += piece;
+    return width(caption) >= lo ? caption : std::string();
+}
+
+struct RowEdgeCase {
+    const char *name;
+    Qt::LayoutDirection direction;
+    int lo; // the room the row leaves at the left (mirrored: at the right) by the design's numbers
+    int hi;
+    bool widens;
+};
+
+class EmulRowEdge : public EmulFormTest, public ::testing::WithParamInterface<RowEdgeCase> { };
+
+void PrintTo(const RowEdgeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+TEST_P(EmulRowEdge, ARowThatFitsLeavesTheWindowAloneOneThatDoesNotWidensIt)
+{
+    // "A", "B" and a long caption in the 530-pixel window (524 inside): the
+    // row takes three gaps of 12, 68 each for the short ones and the long
+    // one's caption + 14, so the long caption's width decides where "A" is.
+    const RowEdgeCase &c = GetParam();
+    const LayoutDirectionScope direction(c.direction);
+    const std::string longCaption = captionOfWidth(makeForm()->font(), 524 - 186 - c.hi, 524 - 186 - c.lo);
+    ASSERT_FALSE(longCaption.empty());
+    auto form = makeForm([&](TEmulatedHandOver &h) {
+        h.Content = "";
+        addCustom(h, "A");
+        addCustom(h, "B");
+        addCustom(h, longCaption);
+    });
+    runModal(*form, [&](Temulatedform &f) {
+        QPushButton *a = buttonAt(f, 3);
+        QPushButton *last = buttonAt(f, 1);
+        ASSERT_TRUE(a && last);
+        ASSERT_EQ(a->text(), "A");
+        const int room = 524 - (3 * 12 + 68 + 68 + QFontMetrics(last->font()).horizontalAdvance(last->text()) + 14);
+        ASSERT_GE(room, c.lo);
+        ASSERT_LE(room, c.hi);
+        // Widened, the row keeps 12 at its far end, as at its near one.
+        const int width = c.widens ? 530 + 12 - room : 530;
+        const int inside = width - 6;
+        EXPECT_EQ(f.Width(), width);
+        const int farEnd = c.widens ? 12 : room;
+        if (c.direction == Qt::LeftToRight) {
+            EXPECT_EQ(a->geometry(), QRect(farEnd, 11, 68, 25));
+            EXPECT_EQ(last->geometry().right() + 1, inside - 12);
+        } else {
+            EXPECT_EQ(a->geometry(), QRect(inside - farEnd - 68, 11, 68, 25));
+            EXPECT_EQ(last->x(), 12);
+        }
+    });
+}
+
+const RowEdgeCase rowEdgeCases[] = {
+    { "1 to 11 pixels left", Qt::LeftToRight, 1, 11, false },
+    { "1 to 11 pixels left, mirrored", Qt::RightToLeft, 1, 11, false },
+    { "1 to 11 pixels past the edge", Qt::LeftToRight, -11, -1, true },
+    { "1 to 11 pixels past the edge, mirrored", Qt::RightToLeft, -11, -1, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, EmulRowEdge, ::testing::ValuesIn(rowEdgeCases), CaseName());
 
 TEST_F(EmulEdges, LongFooterWrapsAndItsLinkStaysClickable)
 {

@@ -408,8 +408,19 @@ TEST_F(EmulLayout, TooManyButtonsAndRadiosAreCapped)
         EXPECT_FALSE(buttonAt(f, 51));
         EXPECT_EQ(f.findChildren<QPushButton *>().size(), 50);
         EXPECT_TRUE(buttonCaptioned(f, "&OK") && buttonCaptioned(f, "&Cancel")); // the common buttons stay
+        // Beside them, the custom buttons added first: C0 to C47.
+        std::vector<std::string> customs;
+        for (int i = 1; QPushButton *button = buttonAt(f, i); ++i)
+            if (button->text().startsWith(QLatin1Char('C')) && button->text() != "&Cancel")
+                customs.insert(customs.begin(), button->text().toStdString());
+        std::vector<std::string> first48;
+        for (int i = 0; i < 48; ++i)
+            first48.push_back("C" + std::to_string(i));
+        EXPECT_EQ(customs, first48);
         EXPECT_TRUE(radio(f, 50));
         EXPECT_FALSE(radio(f, 51));
+        EXPECT_EQ(radio(f, 1)->text(), "R0");
+        EXPECT_EQ(radio(f, 50)->text(), "R49");
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -384,5 +385,73 @@ TEST_F(EmulKeyboard, WithoutExtraTextTheChevronIsNoButton)
         EXPECT_EQ(image2(f)->focusPolicy(), Qt::NoFocus);
     });
 }
+
+// --- Enter and the default push button. ---
+
+struct EnterCase {
+    const char *name;
+    std::int32_t defaultButton;
+    bool radios;
+    const char *focus; // the stop that Tab brings the focus to before Enter
+    int key;
+    Qt::KeyboardModifiers mods;
+    std::vector<std::string> shownDefault; // the buttons that look like the default there
+    int result;
+};
+
+// Yes (6) and No (7), a check box and, when asked, radio buttons 200 and 201.
+// Button2 is Yes, at the left; Button1 is No.
+const EnterCase enterCases[] = {
+    { "naming no button, Enter on the check box presses nothing", 0, false, "verifybox", Qt::Key_Return, Qt::NoModifier,
+        {}, LeftOpen },
+    { "naming no button, keypad Enter on the check box presses nothing", -5, false, "verifybox", Qt::Key_Enter,
+        Qt::KeypadModifier, {}, LeftOpen },
+    { "a number no button has", 2, false, "verifybox", Qt::Key_Return, Qt::NoModifier, {}, LeftOpen },
+    { "a radio button's number names no push button", 200, true, "radio1", Qt::Key_Return, Qt::NoModifier, {},
+        LeftOpen },
+    { "naming no button, Enter on a focused button presses it", 0, false, "Button1", Qt::Key_Return, Qt::NoModifier,
+        { "&No" }, 7 },
+    { "a named default, Enter on the check box presses it", 7, false, "verifybox", Qt::Key_Return, Qt::NoModifier,
+        { "&No" }, 7 },
+    { "a named default, Enter on another focused button presses that one", 7, false, "Button2", Qt::Key_Return,
+        Qt::NoModifier, { "&Yes" }, 6 },
+    { "the layout's own default, Enter on the check box presses the leftmost", -1, false, "verifybox", Qt::Key_Return,
+        Qt::NoModifier, { "&Yes" }, 6 },
+};
+
+void PrintTo(const EnterCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class EmulEnter : public EmulKeyboard, public ::testing::WithParamInterface<EnterCase> { };
+
+TEST_P(EmulEnter, PressesTheFocusedButtonElseTheDefaultOneIfAny)
+{
+    const EnterCase &c = GetParam();
+    auto form = makeForm([&c](TEmulatedHandOver &h) {
+        h.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+        h.Verificationtext = "Do not ask again";
+        h.DefaultButton = c.defaultButton;
+        if (c.radios) {
+            addRadio(h, "One");
+            addRadio(h, "Two");
+        }
+    });
+    std::vector<std::string> shown;
+    const int result = runModal(*form, [&](Temulatedform &f) {
+        // Tab runs along the whole row first, so that every button has had the focus once.
+        ASSERT_TRUE(tabTo(f, "verifybox"));
+        ASSERT_TRUE(tabTo(f, c.focus));
+        for (QPushButton *button : f.findChildren<QPushButton *>())
+            if (button->isDefault())
+                shown.push_back(button->text().toStdString());
+        press(f, c.key, c.mods);
+    });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(shown, c.shownDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, EmulEnter, ::testing::ValuesIn(enterCases), CaseName());
 
 } // namespace
