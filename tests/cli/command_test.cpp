@@ -1,5 +1,7 @@
 // The taskdialog command, run as a script runs it: the answer it prints and
 // its exit status, the progress pipe, screenshots, and bad input.
+#include "support/fifowatch.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -600,6 +602,32 @@ TEST_F(CommandTest, IconsFromImageFiles)
             EXPECT_TRUE(run.err.contains(QString::fromUtf8(text))) << text << " not in " << run.err.toStdString();
         for (const char *text : c.unsaid)
             EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
+    }
+}
+
+// The command's icons draw their own files alone: an SVG document that
+// refers to a FIFO, given to each icon option, neither opens it nor waits on it.
+TEST_F(CommandTest, AnSvgIconReadsNoOtherFile)
+{
+    int made = 0;
+    for (const char *option : { "--icon", "--footer-icon", "--window-icon", "-qwindowicon" }) {
+        SCOPED_TRACE(option);
+        FifoWatch fifo(dir.filePath(QStringLiteral("fifo%1.png").arg(++made)));
+        ASSERT_TRUE(fifo.made());
+        QFile svg(dir.filePath(QStringLiteral("refers%1.svg").arg(made)));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(
+            QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                           R"(width="16" height="16"><rect width="16" height="16" fill="red"/>)"
+                           R"(<image width="16" height="16" xlink:href="%1"/></svg>)")
+                .arg(fifo.path())
+                .toUtf8());
+        svg.close();
+        const Outcome run = runCommand(
+            { "--instruction", "x", "--footer", "f", QString::fromLatin1(option), svg.fileName() }, { {}, "show 1" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(fifo.opened());
     }
 }
 
