@@ -2,6 +2,7 @@
 
 #include "regularfile.h"
 #include "selfcontainedsvg.h"
+#include "themelookup.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -195,8 +196,37 @@ QIcon iconFromFile(const QString &path)
 
 QIcon iconFromTheme(const QString &name)
 {
-    const QIcon themed = QIcon::fromTheme(name);
-    return themed.isNull() || themed.availableSizes().isEmpty() ? QIcon() : themed;
+    if (!isPlainIconName(name))
+        return {};
+    const QString platformTheme = QIcon::themeName();
+    if (!platformTheme.isEmpty()) {
+        QIcon themed = QIcon::fromTheme(name);
+        if (!themed.isNull() && !themed.availableSizes().isEmpty())
+            return themed;
+    }
+    // Without a desktop, Qt names no theme or only hicolor, the fallback of
+    // every theme; then the desktops' usual themes are asked, as GTK asks
+    // Adwaita where nothing is configured.
+    QStringList themes;
+    for (const QString &theme :
+        { platformTheme, QIcon::fallbackThemeName(), QStringLiteral("Adwaita"), QStringLiteral("breeze") })
+        if (!theme.isEmpty() && theme != QLatin1String("hicolor") && !themes.contains(theme))
+            themes << theme;
+    // Qt's own folders first (a program may have set them), without its
+    // resources, then the specification's.
+    QStringList folders;
+    for (const QString &folder : QIcon::themeSearchPaths() + themeFolders())
+        if (!folder.startsWith(QLatin1Char(':')) && !folders.contains(folder))
+            folders << folder;
+    QStringList unthemed = QIcon::fallbackSearchPaths();
+    unthemed << QStringLiteral("/usr/share/pixmaps");
+    unthemed.removeDuplicates();
+
+    Pictures pictures;
+    for (const ThemeIconFile &file : themeIconFiles(name, themes, folders, unthemed))
+        if (std::optional<Picture> picture = pictureAt(file.path, file.minSide, file.maxSide))
+            pictures.push_back(std::move(*picture));
+    return iconOf(std::move(pictures));
 }
 
 } // namespace emulicons

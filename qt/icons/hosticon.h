@@ -20,8 +20,12 @@ constexpr qsizetype MaxIconFileBytes = qsizetype { 4 } * 1024 * 1024;
 // left out (see selfContainedSvg), and so are compressed documents.
 QIcon iconFromFile(const QString &path);
 
-// The icon of the desktop's theme by name, as Qt finds it; null when there
-// is none.
+// The icon of the desktop's theme by name (a freedesktop name such as
+// "drive-harddisk"): Qt's own, where the platform names a theme that has it;
+// otherwise looked up in the installed freedesktop themes (that theme, then
+// Adwaita, breeze and hicolor, each with the themes it inherits) and read as
+// iconFromFile reads a file. Null when there is none of that name, or the
+// name is not a plain icon name (a path, "..", a control character).
 QIcon iconFromTheme(const QString &name);
 
 } // namespace emulicons

@@ -631,6 +631,30 @@ TEST_F(CommandTest, AnSvgIconReadsNoOtherFile)
     }
 }
 
+// Without a desktop the platform names no icon theme; a name is found in the
+// installed themes all the same (here hicolor, in a data folder of the test's own).
+TEST_F(CommandTest, ThemeIconsWithoutADesktop)
+{
+    const QString theme = path("share/icons/hicolor");
+    ASSERT_TRUE(QDir().mkpath(theme + "/48x48/apps"));
+    QFile index(theme + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(theme + "/48x48/apps/td-test-mark.png"));
+    RunSetup setup { {}, "show 1" };
+    setup.variables = { { "XDG_DATA_DIRS", path("share") }, { "XDG_DATA_HOME", path("home") },
+        { "XDG_CURRENT_DESKTOP", {} }, { "DESKTOP_SESSION", {} } };
+    const Outcome run
+        = runCommand({ "--instruction", "x", "--icon", "td-test-mark", "--window-icon", "td-test-mark" }, setup);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("main icon: 1"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("window icon: 48x48"))) << run.err.toStdString();
+}
+
 TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
 {
     const BadInput cases[] = {

@@ -381,6 +381,29 @@ TEST_F(HostIcons, AnSvgIconReadsNoOtherFile)
     EXPECT_FALSE(fifo.opened());
 }
 
+// Without a desktop the platform names no icon theme; a name is then
+// looked up in the installed themes, hicolor the last of them.
+TEST_F(HostIcons, AThemedIconIsFoundWhereThePlatformNamesNoTheme)
+{
+    const QString hicolor = dir.filePath(QStringLiteral("icons/hicolor"));
+    ASSERT_TRUE(QDir().mkpath(hicolor + "/32x32/apps"));
+    QFile index(hicolor + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage blue(32, 32, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(hicolor + "/32x32/apps/td-test-blue.png"));
+    QIcon::setThemeName(QString());
+    TTaskDialog d;
+    d.Icon = IconWarning;
+    d.MainIconName = "td-test-blue";
+    const QImage icon = show(d).icon;
+    ASSERT_FALSE(icon.isNull());
+    const int middle = emulcore::MainIconDrawn / 2;
+    EXPECT_EQ(icon.pixelColor(middle, middle), QColor(0, 0, 255));
+}
+
 // --- Remembered answers -----------------------------------------------------------------
 
 // The Qt adapter keeps the answers, in settings of a folder of the test's own.

@@ -1,8 +1,10 @@
 // The host's icons as the emulated form and the command read them: each
 // from its own regular file alone, an SVG document without anything it
-// refers to outside itself.
+// refers to outside itself, and icons of the installed freedesktop themes
+// by name where the platform names no theme.
 #include "qt/icons/hosticon.h"
 #include "qt/icons/selfcontainedsvg.h"
+#include "qt/icons/themelookup.h"
 #include "support/fifowatch.h"
 
 #include <QColor>
@@ -21,6 +23,7 @@ namespace {
 
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
+const QColor Green(0, 255, 0);
 const QColor Black(0, 0, 0);
 
 // A red square, with more inside it after the rectangle.
@@ -281,6 +284,129 @@ TEST_F(HostIconFiles, TheContentTellsAPictureFromADrawing)
         EXPECT_EQ(named(middle(icon, 48)), named(c.drawn));
         EXPECT_EQ(icon.availableSizes(), c.sizes);
     }
+}
+
+// --- Icons of the installed themes ---------------------------------------------------------
+
+// Themes in a folder of the test's own; the platform names no theme.
+class ThemeIcons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        themeName = QIcon::themeName();
+        searchPaths = QIcon::themeSearchPaths();
+        QIcon::setThemeName(QString());
+        QIcon::setThemeSearchPaths({ base() });
+        theme("hicolor", "", "16x16/apps,48x48/apps,scalable/apps,",
+            "[16x16/apps]\nSize=16\nType=Fixed\n[48x48/apps]\nSize=48\nType=Fixed\n"
+            "[scalable/apps]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+        theme("Adwaita", "hicolor", "32x32/devices,../../outside",
+            "[32x32/devices]\nSize=32\n[../../outside]\nSize=32\n");
+        picture("hicolor/16x16/apps/td-sized.png", 16, Green);
+        picture("hicolor/48x48/apps/td-sized.png", 48, Blue);
+        picture("Adwaita/32x32/devices/td-both.png", 32, Red);
+        picture("hicolor/48x48/apps/td-both.png", 48, Blue);
+        picture("hicolor/48x48/apps/.td-hidden.png", 48, Blue);
+        picture("../outside/td-outside.png", 32, Blue);
+        file("hicolor/scalable/apps/td-drawn.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+            R"(<rect width="16" height="16" fill="blue"/></svg>)");
+    }
+    void TearDown() override
+    {
+        QIcon::setThemeName(themeName);
+        QIcon::setThemeSearchPaths(searchPaths);
+    }
+    QString base() const { return dir.filePath(QStringLiteral("share/icons")); }
+    void file(const QString &name, const QByteArray &bytes) const
+    {
+        const QString where = base() + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(where).path()));
+        QFile out(where);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    void theme(const QString &name, const char *inherits, const char *folders, const char *groups) const
+    {
+        file(name + QLatin1String("/index.theme"),
+            QByteArray("[Icon Theme]\nName=") + name.toUtf8() + "\nInherits=" + inherits + "\nDirectories=" + folders
+                + "\n\n" + groups);
+    }
+    void picture(const QString &name, int side, const QColor &colour) const
+    {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString where = base() + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(where).path()));
+        ASSERT_TRUE(image.save(where));
+    }
+
+    QTemporaryDir dir;
+    QString themeName;
+    QStringList searchPaths;
+};
+
+TEST_F(ThemeIcons, ANameIsFoundInTheInstalledThemes)
+{
+    const struct {
+        const char *name;
+        const char *icon;
+        int side;
+        QColor drawn;
+    } cases[] = {
+        { "the picture of that size", "td-sized", 16, Green },
+        { "the picture of the other size", "td-sized", 48, Blue },
+        { "the picture nearest in size, scaled", "td-sized", 40, Blue },
+        { "the nearest in size the other way", "td-sized", 22, Green },
+        { "the usual theme before the one it inherits, at any size", "td-both", 48, Red },
+        { "a drawing of an inherited theme, at a size of its own", "td-drawn", 64, Blue },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(named(middle(emulicons::iconFromTheme(QString::fromLatin1(c.icon)), c.side)), named(c.drawn));
+    }
+}
+
+// The name comes from outside: it never becomes a path, and no theme's
+// folder leads out of the theme.
+TEST_F(ThemeIcons, ANameIsNeverAPath)
+{
+    for (const char *name : { "../hicolor/48x48/apps/td-sized", "48x48/apps/td-sized", "td-sized/", "..", ".td-hidden",
+             "td\\sized", "td-outside", "td-no-such-icon", "" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(emulicons::iconFromTheme(QString::fromLatin1(name)).isNull());
+    }
+}
+
+TEST_F(ThemeIcons, AThemeOfFifosIsPassedOverUnread)
+{
+    const QString other = dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other + QLatin1String("/breeze/16x16")));
+    FifoWatch index(other + QLatin1String("/breeze/index.theme"));
+    ASSERT_TRUE(index.made());
+    QIcon::setThemeSearchPaths({ other, base() });
+    EXPECT_EQ(named(middle(emulicons::iconFromTheme(QStringLiteral("td-sized")))), named(Green));
+    EXPECT_FALSE(index.opened());
+}
+
+TEST(ThemeFolders, FollowTheSpecificationsOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *folder : { "data", "home", "a", "b" })
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(folder)));
+    const QString root = dir.path();
+    const QByteArray saved[] = { qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DATA_DIRS"), qgetenv("HOME") };
+    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    qputenv("XDG_DATA_DIRS", (root + "/a:" + root + "/b").toUtf8());
+    qputenv("HOME", (root + "/home").toUtf8());
+    const QStringList folders = emulicons::themeFolders();
+    qputenv("XDG_DATA_HOME", saved[0]);
+    qputenv("XDG_DATA_DIRS", saved[1]);
+    qputenv("HOME", saved[2]);
+    EXPECT_EQ(
+        folders, QStringList({ root + "/data/icons", root + "/home/.icons", root + "/a/icons", root + "/b/icons" }));
 }
 
 } // namespace
