@@ -597,6 +597,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         reader.setIcon(r.footerIcon, r.footerIconName, parser.value(o.footerIcon), QStringLiteral("--footer-icon"));
     if (parser.isSet(o.windowIcon))
         reader.setHostIcon(r.windowIcon, parser.value(o.windowIcon), QStringLiteral("--window-icon"));
+    else if (parser.isSet(QStringLiteral("qwindowicon")))
+        reader.setHostIcon(r.windowIcon, parser.value(QStringLiteral("qwindowicon")), QStringLiteral("-qwindowicon"));
     for (const QString &name : parser.values(o.button))
         reader.addButton(name, QStringLiteral("--button"));
     r.customs << parser.values(o.custom);

@@ -11,6 +11,7 @@
 #include "VennabyTaskDialog/version.h"
 #include "qt/adapter/qtplatform.h"
 #include "qt/emulform/emulform.h"
+#include "qt/icons/hosticon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -104,12 +105,7 @@ std::jthread startEarlyWork()
 // An icon of the theme by name, or an image file; null when there is none.
 QIcon hostIcon(const QString &name)
 {
-    if (isIconFile(name)) {
-        const QImage image(name);
-        return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-    }
-    const QIcon themed = QIcon::fromTheme(name);
-    return themed.isNull() || themed.availableSizes().isEmpty() ? QIcon() : themed;
+    return isIconFile(name) ? emulicons::iconFromFile(name) : emulicons::iconFromTheme(name);
 }
 
 void complain(const QString &message)

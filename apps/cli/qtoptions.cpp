@@ -62,7 +62,9 @@ QStringList qtArguments(const QCommandLineParser &parser)
     QStringList arguments;
     for (const QtOption &o : QtOptions) {
         const QString name = QString::fromLatin1(o.name);
-        if (!parser.isSet(name))
+        // The command reads the window's icon itself, as it reads --window-icon:
+        // Qt would open any file it names, a FIFO or a device too.
+        if (!parser.isSet(name) || name == QLatin1String("qwindowicon"))
             continue;
         const QString dashed = QLatin1Char('-') + name;
         if (*o.value == '\0') {

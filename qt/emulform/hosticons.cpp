@@ -3,16 +3,13 @@
 #include "emulform_p.h"
 
 #include "emulcore/emullayout.h"
+#include "qt/icons/hosticon.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QIconEngine>
-#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <climits>
-#include <memory>
 
 using namespace emulcore;
 using namespace emulformdesign;
@@ -22,58 +19,19 @@ namespace {
 // What shownIcon_ holds while the host's main icon shows.
 constexpr std::int32_t HostIconShown = INT32_MIN;
 
-// An SVG file drawn afresh at whatever size and pixel ratio a widget asks
-// for, so that it stays sharp on every screen.
-class TSvgFileIconEngine : public QIconEngine {
-public:
-    explicit TSvgFileIconEngine(std::shared_ptr<QSvgRenderer> renderer)
-        : renderer_(std::move(renderer))
-    {
-    }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        renderer_->render(painter, rect);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return {};
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        painter.end();
-        return QPixmap::fromImage(image);
-    }
-    QIconEngine *clone() const override { return new TSvgFileIconEngine(renderer_); }
-    QString key() const override { return QStringLiteral("TSvgFileIconEngine"); }
-
-private:
-    std::shared_ptr<QSvgRenderer> renderer_;
-};
-
 // The host's icon by name; null when there is none of that name.
 QIcon hosticon(const std::string &name)
 {
     if (isblank(name))
         return {};
     const QString text = richtext::fromCodePage(name);
-    const QFileInfo file(text);
-    if (file.isFile()) {
-        const QString suffix = file.suffix().toLower();
-        if (suffix == QLatin1String("svg") || suffix == QLatin1String("svgz")) {
-            auto renderer = std::make_shared<QSvgRenderer>(file.absoluteFilePath());
-            return renderer->isValid() ? QIcon(new TSvgFileIconEngine(std::move(renderer))) : QIcon();
-        }
-        const QImage image(file.absoluteFilePath());
-        return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-    }
+    if (QFileInfo(text).isFile())
+        return emulicons::iconFromFile(text);
     // A path names a file, and a missing one is no icon; the theme is asked
-    // for names alone (it would answer a path with an empty icon).
+    // for names alone.
     if (text.contains(QLatin1Char('/')) || QDir::isAbsolutePath(text))
         return {};
-    QIcon themed = QIcon::fromTheme(text);
-    return themed.isNull() || themed.availableSizes().isEmpty() ? QIcon() : themed;
+    return emulicons::iconFromTheme(text);
 }
 
 // The icon at side logical pixels for the pixel ratio, scaled to that size

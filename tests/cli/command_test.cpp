@@ -1,5 +1,7 @@
 // The taskdialog command, run as a script runs it: the answer it prints and
 // its exit status, the progress pipe, screenshots, and bad input.
+#include "support/fifowatch.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -601,6 +603,56 @@ TEST_F(CommandTest, IconsFromImageFiles)
         for (const char *text : c.unsaid)
             EXPECT_FALSE(run.err.contains(QString::fromUtf8(text))) << text << " in " << run.err.toStdString();
     }
+}
+
+// The command's icons draw their own files alone: an SVG document that
+// refers to a FIFO, given to each icon option, neither opens it nor waits on it.
+TEST_F(CommandTest, AnSvgIconReadsNoOtherFile)
+{
+    int made = 0;
+    for (const char *option : { "--icon", "--footer-icon", "--window-icon", "-qwindowicon" }) {
+        SCOPED_TRACE(option);
+        FifoWatch fifo(dir.filePath(QStringLiteral("fifo%1.png").arg(++made)));
+        ASSERT_TRUE(fifo.made());
+        QFile svg(dir.filePath(QStringLiteral("refers%1.svg").arg(made)));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(
+            QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                           R"(width="16" height="16"><rect width="16" height="16" fill="red"/>)"
+                           R"(<image width="16" height="16" xlink:href="%1"/></svg>)")
+                .arg(fifo.path())
+                .toUtf8());
+        svg.close();
+        const Outcome run = runCommand(
+            { "--instruction", "x", "--footer", "f", QString::fromLatin1(option), svg.fileName() }, { {}, "show 1" });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(fifo.opened());
+    }
+}
+
+// Without a desktop the platform names no icon theme; a name is found in the
+// installed themes all the same (here hicolor, in a data folder of the test's own).
+TEST_F(CommandTest, ThemeIconsWithoutADesktop)
+{
+    const QString theme = path("share/icons/hicolor");
+    ASSERT_TRUE(QDir().mkpath(theme + "/48x48/apps"));
+    QFile index(theme + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(theme + "/48x48/apps/td-test-mark.png"));
+    RunSetup setup { {}, "show 1" };
+    setup.variables = { { "XDG_DATA_DIRS", path("share") }, { "XDG_DATA_HOME", path("home") },
+        { "XDG_CURRENT_DESKTOP", {} }, { "DESKTOP_SESSION", {} } };
+    const Outcome run
+        = runCommand({ "--instruction", "x", "--icon", "td-test-mark", "--window-icon", "td-test-mark" }, setup);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("main icon: 1"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("window icon: 48x48"))) << run.err.toStdString();
 }
 
 TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)

@@ -265,6 +265,8 @@ TEST(QtOptions, OnlyQtsOwnOptionsArePassedOn)
         { "a repeated option", { "-plugin", "a", "-plugin", "b" }, { "-plugin", "a", "-plugin", "b" } },
         { "the values of the command's options", { "--title", "-reverse", "--instruction=-platform" }, {} },
         { "after the end of the options", { "--", "-reverse" }, {} },
+        { "the window's icon, which the command reads itself", { "-qwindowicon", "x.png", "-reverse" },
+            { "-reverse" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

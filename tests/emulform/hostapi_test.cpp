@@ -1,6 +1,7 @@
 // What hosts add to an emulated dialog beyond its description: the busy bar,
 // their own link handler, the countdown, their own icons and remembered answers.
 #include "emulform/support/emulfixture.h"
+#include "support/fifowatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -350,6 +351,57 @@ TEST_F(HostIcons, AnIconNotFoundLeavesTheNumberedOne)
         d.MainIconName = name;
         EXPECT_EQ(show(d).icon, warning);
     }
+}
+
+// An SVG icon draws what it holds and reads no other file: neither a picture
+// it names nor a FIFO, which Qt would wait on for ever.
+TEST_F(HostIcons, AnSvgIconReadsNoOtherFile)
+{
+    FifoWatch fifo(dir.filePath(QStringLiteral("fifo.png")));
+    ASSERT_TRUE(fifo.made());
+    QImage blue(16, 16, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.filePath(QStringLiteral("blue.png"))));
+    QFile svg(dir.filePath(QStringLiteral("refers.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(QStringLiteral(R"(<!DOCTYPE svg [<!ENTITY blue "%1">]>)"
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                             R"(width="16" height="16"><rect width="16" height="16" fill="#ff0000"/>)"
+                             R"(<image width="16" height="16" xlink:href="&blue;"/>)"
+                             R"(<image width="16" height="16" xlink:href="%2"/></svg>)")
+                  .arg(dir.filePath(QStringLiteral("blue.png")), fifo.path())
+                  .toUtf8());
+    svg.close();
+    TTaskDialog d;
+    d.MainIconName = svg.fileName().toStdString();
+    const QImage icon = show(d).icon;
+    ASSERT_FALSE(icon.isNull());
+    const int middle = emulcore::MainIconDrawn / 2;
+    EXPECT_EQ(icon.pixelColor(middle, middle), QColor(255, 0, 0));
+    EXPECT_FALSE(fifo.opened());
+}
+
+// Without a desktop the platform names no icon theme; a name is then
+// looked up in the installed themes, hicolor the last of them.
+TEST_F(HostIcons, AThemedIconIsFoundWhereThePlatformNamesNoTheme)
+{
+    const QString hicolor = dir.filePath(QStringLiteral("icons/hicolor"));
+    ASSERT_TRUE(QDir().mkpath(hicolor + "/32x32/apps"));
+    QFile index(hicolor + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage blue(32, 32, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(hicolor + "/32x32/apps/td-test-blue.png"));
+    QIcon::setThemeName(QString());
+    TTaskDialog d;
+    d.Icon = IconWarning;
+    d.MainIconName = "td-test-blue";
+    const QImage icon = show(d).icon;
+    ASSERT_FALSE(icon.isNull());
+    const int middle = emulcore::MainIconDrawn / 2;
+    EXPECT_EQ(icon.pixelColor(middle, middle), QColor(0, 0, 255));
 }
 
 // --- Remembered answers -----------------------------------------------------------------
