@@ -181,7 +181,9 @@ struct TNativePage {
 // open (the host keeps it, or showed another page from the handler).
 bool buttonHeld(TTaskDialog &dialog, std::int32_t button)
 {
-    if (!dialog.OnButtonClick)
+    // A component being destroyed closes its dialog with a press on Cancel,
+    // which the service reports here: its handler is not asked about it.
+    if (!dialog.OnButtonClick || !*TTaskDialogPrivate::get(dialog).Alive)
         return false;
     const auto handler = dialog.OnButtonClick;
     const std::uint32_t pages = NavigationCount;
@@ -411,11 +413,14 @@ std::int32_t TD_STDCALL DialogCallback(
             if (lParam != 0)
                 linkClicked(*dialog, platform.fromUtf16(reinterpret_cast<const char16_t *>(lParam)));
             break;
-        case TDN_TIMER:
+        case TDN_TIMER: {
+            // The countdown's press reaches OnButtonClick at once, which may free the component.
+            const std::shared_ptr<bool> alive = TTaskDialogPrivate::get(*dialog).Alive;
             countdownTick(*dialog, hwnd, wParam);
-            if (!TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
+            if (*alive && !TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
                 progressTick(*dialog, hwnd);
             break;
+        }
         case TDN_BUTTON_CLICKED:
             if (buttonHeld(*dialog, static_cast<std::int32_t>(wParam)))
                 return TD_S_FALSE;

@@ -473,11 +473,16 @@ std::int32_t TTaskDialogPrivate::failureResult(TPath path)
 
 void TTaskDialogPrivate::clickButton(std::int32_t number)
 {
+    // The press runs the host's handlers before it returns (OnButtonClick,
+    // and OnClosed of a dialog that Open showed), and any of them may free
+    // the component.
+    const std::shared_ptr<bool> alive = Alive;
     if (RunningForm)
         RunningForm->emulclickbutton(number);
     else if (IsVista() && DialogWindow != 0)
         tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
-    DialogWindow = 0;
+    if (*alive)
+        DialogWindow = 0;
 }
 
 void TTaskDialogPrivate::navigate(TTaskDialog &page)
@@ -530,9 +535,12 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         return;
     }
     TEmulatedFormLink *form = shown->form;
+    // The page's layout lets the event loop run, where the host may free the page.
+    const std::shared_ptr<bool> pageAlive = next.Alive;
     try {
         form->navigate(next.handOver());
-        next.DialogWindow = form->buttonPanelWindow();
+        if (*pageAlive)
+            next.DialogWindow = form->buttonPanelWindow();
     } catch (...) {
         // A page that cannot be laid out ends the dialog as a cancel.
         tdplatform::current().handleException(std::current_exception());

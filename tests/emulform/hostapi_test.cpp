@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -694,3 +695,100 @@ TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
     EXPECT_EQ(d.RadioButtonResult(), 201);
     EXPECT_EQ(formsMade, 1);
 }
+
+// --- A press that ends the dialog and frees the component --------------------------
+
+namespace {
+
+// Who presses the button with ClickButton: a worker thread whose job is done,
+// or a timer of the host's.
+enum class Presser { Worker, Timer };
+// Which of the host's handlers frees the component: Open's OnClosed, as the
+// dialog closes, or OnButtonClick, before it does.
+enum class Freer { OnClosed, OnButtonClick };
+
+struct FreeingCase {
+    const char *name;
+    bool opened;
+    Presser presser;
+    Freer freer;
+    std::int32_t result;
+};
+
+// The Qt adapter queues a worker's ClickButton to the GUI thread, as a host's program gets it.
+class FreedByItsHandler : public ::testing::TestWithParam<FreeingCase> {
+protected:
+    void SetUp() override
+    {
+        platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
+        tdplatform::install(&platform);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+        tdplatform::install(nullptr);
+    }
+    FakePlatform<tdplatform::QtPlatform> platform;
+};
+
+} // namespace
+
+TEST_P(FreedByItsHandler, ClickButtonLeavesTheFreedComponentAlone)
+{
+    const FreeingCase &c = GetParam();
+    auto *d = new TTaskDialog;
+    d->Instruction = "Copying";
+    d->CommonButtons = { TMsgDlgBtn::mbOK };
+    bool freed = false;
+    if (c.freer == Freer::OnButtonClick)
+        d->OnButtonClick = [&](std::int32_t) {
+            delete d;
+            freed = true;
+            return false;
+        };
+    QObject timerOwner;
+    std::thread worker;
+    const auto press = [&] {
+        if (c.presser == Presser::Worker)
+            worker = std::thread([d] { d->ClickButton(ResultOK); });
+        else
+            QTimer::singleShot(0, &timerOwner, [d] { d->ClickButton(ResultOK); });
+    };
+    std::vector<std::int32_t> results;
+    if (c.opened) {
+        d->Open([&](std::int32_t result) {
+            results.push_back(result);
+            if (c.freer == Freer::OnClosed) {
+                delete d;
+                freed = true;
+            }
+        });
+        ASSERT_NE(waitForOpenForm(), nullptr);
+        press();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+    } else {
+        ModalDriver driver;
+        driver.step([] { return runningForm() && isUp(*runningForm()); }, press);
+        results.push_back(d->Execute());
+        EXPECT_TRUE(driver.done());
+    }
+    if (worker.joinable())
+        worker.join();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(results, std::vector<std::int32_t> { c.result });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningForm() == nullptr; }, 5000));
+}
+
+// A component freed before its dialog closed answers as a cancel.
+INSTANTIATE_TEST_SUITE_P(Table, FreedByItsHandler,
+    ::testing::Values(FreeingCase { "WorkerThenOnClosed", true, Presser::Worker, Freer::OnClosed, ResultOK },
+        FreeingCase { "TimerThenOnClosed", true, Presser::Timer, Freer::OnClosed, ResultOK },
+        FreeingCase { "WorkerThenOnButtonClickUnderOpen", true, Presser::Worker, Freer::OnButtonClick, ResultCancel },
+        FreeingCase { "TimerThenOnButtonClickUnderOpen", true, Presser::Timer, Freer::OnButtonClick, ResultCancel },
+        FreeingCase {
+            "WorkerThenOnButtonClickUnderExecute", false, Presser::Worker, Freer::OnButtonClick, ResultCancel },
+        FreeingCase {
+            "TimerThenOnButtonClickUnderExecute", false, Presser::Timer, Freer::OnButtonClick, ResultCancel }),
+    [](const auto &info) { return std::string(info.param.name); });
