@@ -404,8 +404,16 @@ std::int32_t TTaskDialog::Execute()
 void TTaskDialog::Open(std::function<void(std::int32_t Result)> OnClosed)
 {
     const auto report = [OnClosed](std::int32_t result) {
-        if (OnClosed)
+        if (!OnClosed)
+            return;
+        // Mostly called from the event loop, which nothing may throw through:
+        // the error goes to the application's handler, as a failing progress
+        // or button handler's does.
+        try {
             OnClosed(result);
+        } catch (...) {
+            tdplatform::current().handleException(std::current_exception());
+        }
     };
     if (const auto answered = d->beginRun()) {
         // Never from inside Open: the host's code after Open runs first.

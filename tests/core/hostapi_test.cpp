@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,40 @@ TEST_F(RememberedAnswers, ClearAllForgetsTheHostsAdditions)
     EXPECT_FALSE(dialog.OnHyperlinkClick);
     EXPECT_FALSE(dialog.TimedOut());
 }
+
+// --- Open's OnClosed ---------------------------------------------------------------
+
+// However the dialog ends, an exception from OnClosed goes to the
+// application's exception handler, as one from any other handler does.
+struct ClosedCase {
+    const char *name;
+    std::function<void(AnswersPlatform &, TTaskDialog &)> prepare;
+};
+
+class ThrowingOnClosed : public RememberedAnswers, public ::testing::WithParamInterface<ClosedCase> { };
+
+TEST_P(ThrowingOnClosed, IsReportedAndOpenGoesOn)
+{
+    GetParam().prepare(platform, dialog);
+    int calls = 0;
+    EXPECT_NO_THROW(dialog.Open([&calls](std::int32_t) {
+        ++calls;
+        throw std::runtime_error("closed failed");
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "closed failed" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ThrowingOnClosed,
+    ::testing::Values(
+        ClosedCase { "ClassicBox", [](AnswersPlatform &, TTaskDialog &d) { d.UseOldDialogStyle = true; } },
+        ClosedCase { "ModalForm", [](AnswersPlatform &, TTaskDialog &) {} },
+        ClosedCase { "RememberedAnswer",
+            [](AnswersPlatform &p, TTaskDialog &d) {
+                p.answers["k"] = { 1, 0 };
+                d.DontAskAgainKey = "k";
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- The hand-over ---------------------------------------------------------------------
 

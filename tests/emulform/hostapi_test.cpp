@@ -683,6 +683,27 @@ TEST_F(HostApi, DeletingTheComponentClosesAnOpenedDialogWithCancel)
     }
 }
 
+TEST_F(HostApi, AnExceptionFromOnClosedIsReportedAndTheProgramGoesOn)
+{
+    TTaskDialog d;
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    int calls = 0;
+    d.Open([&calls](std::int32_t) {
+        ++calls;
+        throw std::runtime_error("closed failed");
+    });
+    ASSERT_NE(waitForOpenForm(), nullptr);
+    d.ClickButton(ResultOK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 5000));
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "closed failed" });
+    // The component opens again.
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    d.Open([&calls](std::int32_t) { ++calls; });
+    ASSERT_NE(waitForOpenForm(), nullptr);
+    d.ClickButton(ResultOK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, 5000));
+}
+
 TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
 {
     TTaskDialog d;

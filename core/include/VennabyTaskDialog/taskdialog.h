@@ -194,9 +194,10 @@ public:
     // is: OnClosed gets the failure result, from the event loop. A remembered
     // answer comes the same way, without showing anything. Destroying the
     // component while the dialog is open closes it, and OnClosed runs with 2:
-    // it must not use the component then. The native dialog and the classic
-    // message box block by nature: Open shows them as Execute does and calls
-    // OnClosed before it returns.
+    // it must not use the component then. OnClosed may free the component;
+    // an exception from it goes to the application's exception handler. The
+    // native dialog and the classic message box block by nature: Open shows
+    // them as Execute does and calls OnClosed before it returns.
     void Open(std::function<void(std::int32_t Result)> OnClosed);
 
 private:
