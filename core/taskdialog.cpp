@@ -353,8 +353,10 @@ void TTaskDialog::SetElementText(TTaskDialogElement Element, const std::string &
     // A shown dialog took its texts converted (all but the footer, which
     // Execute leaves as written); one that is not shown yet converts them
     // when Execute starts.
-    if (d->Executing && Element != TTaskDialogElement::Footer)
+    if (d->Executing && Element != TTaskDialogElement::Footer) {
         ConvertLineBreaks(text);
+        d->ConvertedTexts[static_cast<std::size_t>(Element)] = text;
+    }
     d->elementMember(Element) = text;
     if (d->Executing)
         d->setElementText(Element, text);
@@ -523,10 +525,10 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         next.FTimedOut = false;
         next.ResultsRead = false;
         next.HostContent = false;
-        ConvertLineBreaks(page.Instruction);
-        ConvertLineBreaks(page.Content);
-        ConvertLineBreaks(page.Expandedtext);
     }
+    // The runner's texts were converted when it started; a page's are
+    // converted on the way to the window, on every visit alike.
+    const TTexts texts = &page == shown->runner ? TTexts::AsHeld : TTexts::ConvertedCopies;
     next.RunningForm = shown->form;
     next.DialogWindow = window;
     shown->page = &page;
@@ -538,7 +540,7 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         if (!IsVista())
             return;
         const void *config = nullptr;
-        shown->nativePages.push_back(next.nativePage(config));
+        shown->nativePages.push_back(next.nativePage(config, texts));
         tdplatform::current().sendMessage(window, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<std::intptr_t>(config));
         return;
     }
@@ -546,7 +548,7 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
     // The page's layout lets the event loop run, where the host may free the page.
     const std::shared_ptr<bool> pageAlive = next.Alive;
     try {
-        form->navigate(next.handOver());
+        form->navigate(next.handOver(texts));
         if (*pageAlive)
             next.DialogWindow = form->buttonPanelWindow();
     } catch (...) {
@@ -566,6 +568,11 @@ void TTaskDialogPrivate::endPage()
 
 std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
 {
+    return const_cast<std::string &>(std::as_const(*this).elementMember(element));
+}
+
+const std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element) const
+{
     switch (element) {
     case TTaskDialogElement::Instruction:
         return q.Instruction;
@@ -577,6 +584,27 @@ std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
         break;
     }
     return q.Content;
+}
+
+void TTaskDialogPrivate::convertInPlace(TTaskDialogElement element)
+{
+    std::string &member = elementMember(element);
+    std::optional<std::string> &converted = ConvertedTexts[static_cast<std::size_t>(element)];
+    if (converted && *converted == member)
+        return;
+    ConvertLineBreaks(member);
+    converted = member;
+}
+
+std::string TTaskDialogPrivate::convertedCopy(TTaskDialogElement element) const
+{
+    const std::string &member = elementMember(element);
+    const std::optional<std::string> &converted = ConvertedTexts[static_cast<std::size_t>(element)];
+    if (converted && *converted == member)
+        return member;
+    std::string text = member;
+    ConvertLineBreaks(text);
+    return text;
 }
 
 void TTaskDialogPrivate::setElementText(TTaskDialogElement element, const std::string &text)
@@ -699,9 +727,9 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
         q.ParentWindow = tdplatform::current().applicationWindow();
     CurrentDialog = &q;
     ProgressPosition = 0;
-    ConvertLineBreaks(q.Instruction);
-    ConvertLineBreaks(q.Content);
-    ConvertLineBreaks(q.Expandedtext);
+    convertInPlace(TTaskDialogElement::Instruction);
+    convertInPlace(TTaskDialogElement::Content);
+    convertInPlace(TTaskDialogElement::Expandedtext);
     ResultsRead = false;
     HostContent = false;
     return std::nullopt;
@@ -766,19 +794,22 @@ std::unique_ptr<TEmulatedFormLink> TTaskDialogPrivate::makeEmulatedForm()
     RunningForm = form.get();
 
     Shown = std::make_shared<TShownWindow>(TShownWindow { &q, &q, Alive, form.get(), {} });
-    form->handOver(handOver());
+    form->handOver(handOver(TTexts::AsHeld));
     return form;
 }
 
-TEmulatedHandOver TTaskDialogPrivate::handOver()
+TEmulatedHandOver TTaskDialogPrivate::handOver(TTexts texts)
 {
     const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
     const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
+    const auto text = [this, texts](TTaskDialogElement element) {
+        return texts == TTexts::AsHeld ? elementMember(element) : convertedCopy(element);
+    };
     return { .dialog = &q,
         .Title = q.Title,
-        .Instruction = q.Instruction,
-        .Content = q.Content,
-        .Expandedtext = q.Expandedtext,
+        .Instruction = text(TTaskDialogElement::Instruction),
+        .Content = text(TTaskDialogElement::Content),
+        .Expandedtext = text(TTaskDialogElement::Expandedtext),
         .Icon = q.Icon,
         .Footer = q.Footer,
         .Footericon = q.Footericon,

@@ -386,6 +386,43 @@ INSTANTIATE_TEST_SUITE_P(Table, FreedPages,
     ::testing::Values(FreedPageCase { "byItsOwnButtonHandler", true }, FreedPageCase { "whileItIsLaidOut", false }),
     [](const ::testing::TestParamInfo<FreedPageCase> &info) { return std::string(info.param.name); });
 
+TEST_F(Pages, APageShowsTheSameTextOnEveryVisit)
+{
+    TTaskDialog first;
+    first.Instruction = "Step one";
+    TTaskDialog page;
+    page.Instruction = "Step two";
+    page.Content = "Saved in C:\\\\new\\nas report.txt";
+    Temulatedform *window = nullptr;
+    std::vector<std::string> shown;
+    const auto onPage = [&] {
+        return runningForm() == window && settled(*window)
+            && redit(*window)->toPlainText().startsWith(QLatin1String("Step two"));
+    };
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                first.Navigate(page);
+            })
+        .step(onPage,
+            [&] {
+                shown.push_back(redit(*window)->toPlainText().trimmed().toStdString());
+                page.Navigate(first);
+                first.Navigate(page);
+            })
+        .step(onPage, [&] {
+            shown.push_back(redit(*window)->toPlainText().trimmed().toStdString());
+            window->close();
+        });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    EXPECT_TRUE(driver.done());
+    const std::string expected = "Step two\n\nSaved in C:\\new\nas report.txt";
+    EXPECT_EQ(shown, (std::vector<std::string> { expected, expected }));
+    EXPECT_EQ(page.Content, "Saved in C:\\\\new\\nas report.txt");
+}
+
 TEST_F(Pages, NavigateWithoutADialogOnScreenChangesNothing)
 {
     TTaskDialog first;

@@ -165,6 +165,8 @@ struct FakeFormScript {
     std::function<void()> duringRun;
     // Filled in by the form.
     std::optional<TEmulatedHandOver> handedOver;
+    // The pages that Navigate showed in the form, in order.
+    std::vector<TEmulatedHandOver> navigated;
     std::vector<std::pair<std::int32_t, bool>> enabled;
     std::vector<std::int32_t> clicked;
     int created = 0;
@@ -196,6 +198,7 @@ public:
     void emulclickbutton(std::int32_t number) override { script_.clicked.push_back(number); }
     void emulenablebutton(std::int32_t number, bool enable) override { script_.enabled.emplace_back(number, enable); }
     void componentGone() override { script_.componentGone = true; }
+    void navigate(const TEmulatedHandOver &fields) override { script_.navigated.push_back(fields); }
 
 private:
     FakeFormScript &script_;
