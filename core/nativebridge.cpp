@@ -375,6 +375,7 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
         results = *shown->pageAlive ? &get(*shown->page) : nullptr;
         if (results)
             results->endPage();
+        setAnsweredPage(*shown);
     }
     // A failed call reports nothing, so the results of the last dialog stay.
     if (succeeded && results) {

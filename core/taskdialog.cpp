@@ -650,12 +650,75 @@ std::optional<tdplatform::TRememberedAnswer> TTaskDialogPrivate::rememberedAnswe
 {
     if (q.DontAskAgainKey.empty())
         return std::nullopt;
+    std::optional<tdplatform::TRememberedAnswer> answer;
+    TPath path = TPath::OldStyle;
     try {
-        return tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+        answer = tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+        if (answer)
+            path = choosePath().path;
     } catch (...) {
         // A store that cannot be read remembers nothing: the dialog is shown.
         return std::nullopt;
     }
+    // An answer that this dialog could not give (another dialog's under the
+    // same key, or a settings file edited by hand) is no answer to it.
+    if (!answer || !canEndWith(path, answer->button) || !canSelect(answer->radioButton))
+        return std::nullopt;
+    return answer;
+}
+
+bool TTaskDialogPrivate::canEndWith(TPath path, std::int32_t button) const
+{
+    // A cancel is never remembered, and no button that ends a dialog is numbered 0 or below.
+    if (button <= 0 || button == ResultCancel)
+        return false;
+    const auto isCommon = [button](TMsgDlgButtons buttons, TMsgDlgButtons notClosing) {
+        for (std::size_t b = 0; b < CommonButtonIds.size(); ++b) {
+            const auto member = static_cast<TMsgDlgBtn>(b);
+            if (buttons.contains(member) && !notClosing.contains(member) && CommonButtonIds[b] == button)
+                return true;
+        }
+        return false;
+    };
+    // The classic box shows the common buttons alone, OK where there are
+    // none, and its Help leaves it open.
+    if (path == TPath::OldStyle)
+        return isCommon(q.CommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : q.CommonButtons,
+            TMsgDlgButtons { TMsgDlgBtn::mbHelp });
+    // The native dialog answers -1 for the number that Yes to all and Help share.
+    if (path == TPath::Native && button == ResultYesToAll)
+        return false;
+    const auto customs
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
+    if (q.CommonButtons.empty() && customs == 0)
+        return button == ResultOK;
+    if (isCommon(q.CommonButtons, {}))
+        return true;
+    for (std::size_t i = 0; i < customs; ++i)
+        if (CustomButtons[i].nButtonID == button)
+            return true;
+    return false;
+}
+
+bool TTaskDialogPrivate::canSelect(std::int32_t radioButton) const
+{
+    const auto radios
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
+    if (radios == 0)
+        return radioButton == 0 || radioButton == -1;
+    // A dialog with radio buttons closes with one of them selected; an answer
+    // without one was given by a dialog without them.
+    for (std::size_t i = 0; i < radios; ++i)
+        if (RadioButtons[i].nButtonID == radioButton)
+            return true;
+    return false;
+}
+
+void TTaskDialogPrivate::setAnsweredPage(const TShownWindow &shown)
+{
+    // A page freed meanwhile remembers nothing, nor does this component in its stead.
+    AnsweredPage = shown.page;
+    AnsweredPageAlive = shown.pageAlive;
 }
 
 void TTaskDialogPrivate::rememberAnswer(std::int32_t result) const
@@ -712,6 +775,8 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
     if (Executing)
         return refusedResult();
     FTimedOut = false;
+    AnsweredPage = nullptr;
+    AnsweredPageAlive.reset();
     if (const auto answer = rememberedAnswer()) {
         // The user asked not to be asked again: the dialog answers as it did
         // then, and leaves the component as a shown one would.
@@ -737,7 +802,13 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
 
 std::int32_t TTaskDialogPrivate::endRun(std::int32_t result)
 {
-    rememberAnswer(result);
+    // The answer was given on the page the window closed on.
+    if (!AnsweredPage)
+        rememberAnswer(result);
+    else if (*AnsweredPageAlive)
+        get(*AnsweredPage).rememberAnswer(result);
+    AnsweredPage = nullptr;
+    AnsweredPageAlive.reset();
     q.ClearRadioButtons();
     q.ClearCommonButtons();
     q.ClearCustomButtons();
@@ -842,15 +913,19 @@ void TTaskDialogPrivate::readEmulatedResults(const TEmulatedFormLink &form)
         FVerifyResult = form.verifyResult();
         FRadioButtonResult = form.radioButtonResult();
         ResultsRead = true;
-    } else if (*shown->pageAlive) {
+    } else {
         // The window closed on another component's page: that component
-        // gets its results, and this one keeps those of its own page.
-        TTaskDialogPrivate &page = get(*shown->page);
-        page.FVerifyResult = form.verifyResult();
-        page.FRadioButtonResult = form.radioButtonResult();
-        page.FTimedOut = form.timedOut();
-        page.ResultsRead = true;
-        page.endPage();
+        // gets its results and remembers the answer, and this one keeps
+        // those of its own page.
+        setAnsweredPage(*shown);
+        if (*shown->pageAlive) {
+            TTaskDialogPrivate &page = get(*shown->page);
+            page.FVerifyResult = form.verifyResult();
+            page.FRadioButtonResult = form.radioButtonResult();
+            page.FTimedOut = form.timedOut();
+            page.ResultsRead = true;
+            page.endPage();
+        }
     }
     RunningForm = nullptr;
     // No window stays known once the dialog is gone: a later ClickButton

@@ -129,9 +129,19 @@ public:
     // own is on screen: the failure result of the path it would take.
     std::int32_t refusedResult() const;
 
-    // The answer remembered under DontAskAgainKey, and remembering this run's.
+    // The answer remembered under DontAskAgainKey, when it is one that this
+    // dialog could give, and remembering this run's.
     std::optional<tdplatform::TRememberedAnswer> rememberedAnswer() const;
     void rememberAnswer(std::int32_t result) const;
+    // The dialog shown on path can end with button, and select radioButton
+    // (0 or -1 for none).
+    bool canEndWith(TPath path, std::int32_t button) const;
+    bool canSelect(std::int32_t radioButton) const;
+    // The page the window closed on, when it was another component's: its
+    // key remembers the answer.
+    TTaskDialog *AnsweredPage = nullptr;
+    std::shared_ptr<bool> AnsweredPageAlive;
+    void setAnsweredPage(const TShownWindow &shown);
 
     // The texts last sent to the native dialog by SetElementText, one per
     // element: the service may read them after the message returns.

@@ -382,14 +382,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
     }
-    // Shows the question; the user ticks the box (or not) and presses button.
-    std::int32_t ask(TTaskDialog &d, bool tick, const char *button)
+    // The question, as every dialog under the key asks it.
+    static void describe(TTaskDialog &d)
     {
         d.DontAskAgainKey = "replace backup";
         d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
         d.Verificationtext = "Don't ask again";
         d.AddRadiobutton("Keep a copy");
         d.AddRadiobutton("Keep none");
+    }
+    // Shows the question; the user ticks the box (or not) and presses button.
+    std::int32_t ask(TTaskDialog &d, bool tick, const char *button)
+    {
+        describe(d);
         ModalDriver driver;
         inside(driver, [&](Temulatedform &f) {
             verifybox(f)->setChecked(tick);
@@ -413,8 +418,7 @@ TEST_F(RememberedAnswers, ATickedAnswerIsGivenAgainWithoutTheDialog)
     EXPECT_EQ(formsMade, 1);
     // A later dialog with the key answers at once, from a fresh component too.
     TTaskDialog later;
-    later.DontAskAgainKey = "replace backup";
-    later.Verificationtext = "Don't ask again";
+    describe(later);
     EXPECT_EQ(later.Execute(), 7);
     EXPECT_EQ(formsMade, 1);
     EXPECT_EQ(later.RadioButtonResult(), 201);
@@ -708,6 +712,7 @@ TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
 {
     TTaskDialog d;
     EXPECT_EQ(ask(d, true, "&No"), ResultNo);
+    describe(d);
     std::vector<std::int32_t> results;
     d.Open([&](std::int32_t result) { results.push_back(result); });
     EXPECT_TRUE(results.empty()) << "answered from inside Open";
