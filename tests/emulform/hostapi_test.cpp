@@ -425,7 +425,7 @@ TEST_F(RememberedAnswers, ATickedAnswerIsGivenAgainWithoutTheDialog)
     EXPECT_TRUE(later.VerifyResult());
     // Kept where the application keeps its settings.
     QSettings settings;
-    EXPECT_EQ(settings.value(QStringLiteral("TaskDialog/replace backup/button")).toInt(), 7);
+    EXPECT_EQ(settings.value(QStringLiteral("TaskDialogAnswers/replace_20backup/button")).toInt(), 7);
 }
 
 TEST_F(RememberedAnswers, AnUntickedBoxOrACancelIsNotRemembered)
@@ -447,7 +447,7 @@ TEST_F(RememberedAnswers, AForgottenAnswerAsksAgain)
     TTaskDialog::ForgetAllAnswers();
     EXPECT_EQ(ask(d, false, "&Yes"), 6);
     EXPECT_EQ(formsMade, 3);
-    EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialog/replace backup/button")));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialogAnswers/replace_20backup/button")));
 }
 
 // --- Texts changed while the dialog is shown --------------------------------------------

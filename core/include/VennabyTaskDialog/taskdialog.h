@@ -76,7 +76,10 @@ public:
     std::string FooterIconName;
     // When set, a dialog closed with its verification box ticked remembers
     // its answer under this key in the application's settings, and a later
-    // Execute with the same key answers it at once without showing anything.
+    // Execute with the same key answers it at once without showing anything,
+    // when it is an answer this dialog could give (one of its buttons, not a
+    // cancel, and one of its radio buttons). A dialog of several pages
+    // remembers it under the key of the page on which it closed.
     std::string DontAskAgainKey;
 
     // Results of the last dialog.
@@ -85,7 +88,8 @@ public:
     // The last dialog was closed by its countdown.
     bool TimedOut() const;
 
-    // Forget the answer remembered under Key, or every remembered answer.
+    // Forget the answer remembered under Key and no other (the empty key
+    // names none), or every remembered answer.
     static void ForgetAnswer(const std::string &Key);
     static void ForgetAllAnswers();
 
