@@ -552,9 +552,12 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         if (*pageAlive)
             next.DialogWindow = form->buttonPanelWindow();
     } catch (...) {
-        // A page that cannot be laid out ends the dialog as a cancel.
-        tdplatform::current().handleException(std::current_exception());
+        // A page that cannot be laid out ends the dialog as a cancel. The
+        // report comes last: its message box runs an event loop, where the
+        // host may free the component and its form with it.
+        const std::exception_ptr error = std::current_exception();
         form->componentGone();
+        tdplatform::current().handleException(error);
     }
 }
 

@@ -199,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(Table, FreedByItsButtonHandler,
         NativePressCase { "ClickButtonFromTheProgressHandler", false }, NativePressCase { "Countdown", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A page that cannot be laid out ends the dialog before the error is
+// reported: the report's message box runs an event loop, where the host may
+// free the component and the form with it.
+TEST(APageThatFails, EndsTheDialogBeforeTheReport)
+{
+    class ReportingPlatform : public RecordingPlatform {
+    public:
+        void handleException(std::exception_ptr error) override
+        {
+            endedBeforeTheReport = form.componentGone;
+            RecordingPlatform::handleException(error);
+        }
+        bool endedBeforeTheReport = false;
+    } platform;
+    TTaskDialog dialog;
+    TTaskDialog page;
+    platform.form.throwOnNavigate = true;
+    platform.form.duringRun = [&] { dialog.Navigate(page); };
+    dialog.Execute();
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "page failed" });
+    EXPECT_TRUE(platform.endedBeforeTheReport);
+}
+
 // A ClickButton after the dialog is gone reaches no window, whatever took its handle.
 TEST(AfterTheRun, ClickAndEnableReachNoWindow)
 {

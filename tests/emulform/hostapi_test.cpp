@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -818,3 +819,76 @@ INSTANTIATE_TEST_SUITE_P(Table, FreedByItsHandler,
         FreeingCase {
             "TimerThenOnButtonClickUnderExecute", false, Presser::Timer, Freer::OnButtonClick, ResultCancel }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A handler that runs an event loop of its own (a message box asking the
+// user, say), in which the component is freed, under Open: the form waits
+// until the handler has returned before it goes.
+struct NestedLoopCase {
+    const char *name;
+    void (*describe)(TTaskDialog &d, const std::function<void()> &spin);
+    void (*act)(TTaskDialog &d, Temulatedform &f);
+};
+
+class FreedInsideAHandlersLoop : public HostApi, public ::testing::WithParamInterface<NestedLoopCase> { };
+
+TEST_P(FreedInsideAHandlersLoop, LeavesTheFormToTheHandlersEnd)
+{
+    const NestedLoopCase &c = GetParam();
+    auto *d = new TTaskDialog;
+    bool freed = false;
+    QObject timerOwner;
+    // The host's own event loop, which goes on a turn after the component is
+    // gone, as a message box waits for its answer.
+    const auto spin = [&] {
+        if (freed)
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(0, &timerOwner, [&] {
+            delete d;
+            freed = true;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    c.describe(*d, spin);
+    std::vector<std::int32_t> results;
+    d->Open([&](std::int32_t result) { results.push_back(result); });
+    Temulatedform *f = waitForOpenForm();
+    ASSERT_NE(f, nullptr);
+    c.act(*d, *f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(results, std::vector<std::int32_t> { ResultCancel });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningForm() == nullptr; }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreedInsideAHandlersLoop,
+    ::testing::Values(NestedLoopCase { "buttonHandler",
+                          [](TTaskDialog &d, const std::function<void()> &spin) {
+                              d.CommonButtons = { TMsgDlgBtn::mbOK };
+                              d.OnButtonClick = [spin](std::int32_t) {
+                                  spin();
+                                  return false;
+                              };
+                          },
+                          [](TTaskDialog &d, Temulatedform &) { d.ClickButton(ResultOK); } },
+        NestedLoopCase { "progressHandler",
+            [](TTaskDialog &d, const std::function<void()> &spin) {
+                d.Options += TOption::doProgressBar;
+                d.OnDialogProgress = [spin](TObject *, std::int32_t &, TTaskDialogProgressState &) { spin(); };
+            },
+            [](TTaskDialog &, Temulatedform &) {} },
+        NestedLoopCase { "linkHandler",
+            [](TTaskDialog &d, const std::function<void()> &spin) {
+                d.Content = "Read <a href=\"www.example.com/guide\">the guide</a>.";
+                d.OnHyperlinkClick = [spin](const std::string &) {
+                    spin();
+                    return true;
+                };
+            },
+            [](TTaskDialog &, Temulatedform &f) {
+                QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "the guide"));
+            } }),
+    [](const ::testing::TestParamInfo<NestedLoopCase> &info) { return std::string(info.param.name); });
