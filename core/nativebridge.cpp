@@ -181,7 +181,9 @@ struct TNativePage {
 // open (the host keeps it, or showed another page from the handler).
 bool buttonHeld(TTaskDialog &dialog, std::int32_t button)
 {
-    if (!dialog.OnButtonClick)
+    // A component being destroyed closes its dialog with a press on Cancel,
+    // which the service reports here: its handler is not asked about it.
+    if (!dialog.OnButtonClick || !*TTaskDialogPrivate::get(dialog).Alive)
         return false;
     const auto handler = dialog.OnButtonClick;
     const std::uint32_t pages = NavigationCount;
@@ -239,8 +241,11 @@ std::string NativeFailureMessage(std::int32_t Code)
     return "Execution of TaskDialog caused the exception (" + name + ")";
 }
 
-std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
+std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described, TTexts texts)
 {
+    const auto text = [this, texts](TTaskDialogElement element) {
+        return texts == TTexts::AsHeld ? elementMember(element) : convertedCopy(element);
+    };
     auto &platform = tdplatform::current();
     auto page = std::make_shared<TNativePage>();
     TTASKDIALOGCONFIG &config = page->config;
@@ -254,8 +259,8 @@ std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
     config.dwFlags = TaskDialogFlags(q.Options) | (platform.rightToLeft() ? TDF_RTL_LAYOUT : 0);
     config.pszWindowTitle = fill(page->titleText, platform, q.Title);
     config.pszMainIcon = IntResource(q.Icon);
-    config.pszMainInstruction = fill(page->instructionText, platform, q.Instruction);
-    config.pszContent = fill(page->contentText, platform, q.Content);
+    config.pszMainInstruction = fill(page->instructionText, platform, text(TTaskDialogElement::Instruction));
+    config.pszContent = fill(page->contentText, platform, text(TTaskDialogElement::Content));
 
     // Common buttons go in as buttons of their own, in set order, before the custom ones.
     for (int b = 0; b < MsgDlgBtnCount; ++b)
@@ -303,7 +308,7 @@ std::shared_ptr<void> TTaskDialogPrivate::nativePage(const void *&described)
     }
 
     config.pszVerificationText = fill(page->verificationText, platform, q.Verificationtext);
-    config.pszExpandedInformation = fill(page->expandedText, platform, q.Expandedtext);
+    config.pszExpandedInformation = fill(page->expandedText, platform, text(TTaskDialogElement::Expandedtext));
     config.pszExpandedControlText = fill(page->expandControlText, platform, q.ExpandControlText);
     config.pszCollapsedControlText = fill(page->collapseControlText, platform, q.CollapseControlText);
     config.pszFooterIcon = IntResource(q.Footericon);
@@ -318,7 +323,7 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
     const std::shared_ptr<bool> alive = Alive;
 
     const void *described = nullptr;
-    const std::shared_ptr<void> page = nativePage(described);
+    const std::shared_ptr<void> page = nativePage(described, TTexts::AsHeld);
     TTASKDIALOGCONFIG &config = *static_cast<TTASKDIALOGCONFIG *>(const_cast<void *>(described));
     const TTASKDIALOG_BUTTONS &buttons = static_cast<const TNativePage *>(page.get())->buttons;
     Shown = std::make_shared<TShownWindow>(TShownWindow { &q, &q, Alive, nullptr, {} });
@@ -370,6 +375,7 @@ std::int32_t TTaskDialogPrivate::DoExecuteNative(TTaskDialogIndirectProc taskDia
         results = *shown->pageAlive ? &get(*shown->page) : nullptr;
         if (results)
             results->endPage();
+        setAnsweredPage(*shown);
     }
     // A failed call reports nothing, so the results of the last dialog stay.
     if (succeeded && results) {
@@ -411,11 +417,14 @@ std::int32_t TD_STDCALL DialogCallback(
             if (lParam != 0)
                 linkClicked(*dialog, platform.fromUtf16(reinterpret_cast<const char16_t *>(lParam)));
             break;
-        case TDN_TIMER:
+        case TDN_TIMER: {
+            // The countdown's press reaches OnButtonClick at once, which may free the component.
+            const std::shared_ptr<bool> alive = TTaskDialogPrivate::get(*dialog).Alive;
             countdownTick(*dialog, hwnd, wParam);
-            if (!TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
+            if (*alive && !TTaskDialogPrivate::get(*dialog).CountdownOnlyTimer)
                 progressTick(*dialog, hwnd);
             break;
+        }
         case TDN_BUTTON_CLICKED:
             if (buttonHeld(*dialog, static_cast<std::int32_t>(wParam)))
                 return TD_S_FALSE;

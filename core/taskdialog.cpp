@@ -353,8 +353,10 @@ void TTaskDialog::SetElementText(TTaskDialogElement Element, const std::string &
     // A shown dialog took its texts converted (all but the footer, which
     // Execute leaves as written); one that is not shown yet converts them
     // when Execute starts.
-    if (d->Executing && Element != TTaskDialogElement::Footer)
+    if (d->Executing && Element != TTaskDialogElement::Footer) {
         ConvertLineBreaks(text);
+        d->ConvertedTexts[static_cast<std::size_t>(Element)] = text;
+    }
     d->elementMember(Element) = text;
     if (d->Executing)
         d->setElementText(Element, text);
@@ -404,8 +406,16 @@ std::int32_t TTaskDialog::Execute()
 void TTaskDialog::Open(std::function<void(std::int32_t Result)> OnClosed)
 {
     const auto report = [OnClosed](std::int32_t result) {
-        if (OnClosed)
+        if (!OnClosed)
+            return;
+        // Mostly called from the event loop, which nothing may throw through:
+        // the error goes to the application's handler, as a failing progress
+        // or button handler's does.
+        try {
             OnClosed(result);
+        } catch (...) {
+            tdplatform::current().handleException(std::current_exception());
+        }
     };
     if (const auto answered = d->beginRun()) {
         // Never from inside Open: the host's code after Open runs first.
@@ -473,11 +483,16 @@ std::int32_t TTaskDialogPrivate::failureResult(TPath path)
 
 void TTaskDialogPrivate::clickButton(std::int32_t number)
 {
+    // The press runs the host's handlers before it returns (OnButtonClick,
+    // and OnClosed of a dialog that Open showed), and any of them may free
+    // the component.
+    const std::shared_ptr<bool> alive = Alive;
     if (RunningForm)
         RunningForm->emulclickbutton(number);
     else if (IsVista() && DialogWindow != 0)
         tdplatform::current().sendMessage(DialogWindow, TDM_CLICK_BUTTON, static_cast<std::uintptr_t>(number), 0);
-    DialogWindow = 0;
+    if (*alive)
+        DialogWindow = 0;
 }
 
 void TTaskDialogPrivate::navigate(TTaskDialog &page)
@@ -510,10 +525,10 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         next.FTimedOut = false;
         next.ResultsRead = false;
         next.HostContent = false;
-        ConvertLineBreaks(page.Instruction);
-        ConvertLineBreaks(page.Content);
-        ConvertLineBreaks(page.Expandedtext);
     }
+    // The runner's texts were converted when it started; a page's are
+    // converted on the way to the window, on every visit alike.
+    const TTexts texts = &page == shown->runner ? TTexts::AsHeld : TTexts::ConvertedCopies;
     next.RunningForm = shown->form;
     next.DialogWindow = window;
     shown->page = &page;
@@ -525,18 +540,24 @@ void TTaskDialogPrivate::navigate(TTaskDialog &page)
         if (!IsVista())
             return;
         const void *config = nullptr;
-        shown->nativePages.push_back(next.nativePage(config));
+        shown->nativePages.push_back(next.nativePage(config, texts));
         tdplatform::current().sendMessage(window, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<std::intptr_t>(config));
         return;
     }
     TEmulatedFormLink *form = shown->form;
+    // The page's layout lets the event loop run, where the host may free the page.
+    const std::shared_ptr<bool> pageAlive = next.Alive;
     try {
-        form->navigate(next.handOver());
-        next.DialogWindow = form->buttonPanelWindow();
+        form->navigate(next.handOver(texts));
+        if (*pageAlive)
+            next.DialogWindow = form->buttonPanelWindow();
     } catch (...) {
-        // A page that cannot be laid out ends the dialog as a cancel.
-        tdplatform::current().handleException(std::current_exception());
+        // A page that cannot be laid out ends the dialog as a cancel. The
+        // report comes last: its message box runs an event loop, where the
+        // host may free the component and its form with it.
+        const std::exception_ptr error = std::current_exception();
         form->componentGone();
+        tdplatform::current().handleException(error);
     }
 }
 
@@ -550,6 +571,11 @@ void TTaskDialogPrivate::endPage()
 
 std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
 {
+    return const_cast<std::string &>(std::as_const(*this).elementMember(element));
+}
+
+const std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element) const
+{
     switch (element) {
     case TTaskDialogElement::Instruction:
         return q.Instruction;
@@ -561,6 +587,27 @@ std::string &TTaskDialogPrivate::elementMember(TTaskDialogElement element)
         break;
     }
     return q.Content;
+}
+
+void TTaskDialogPrivate::convertInPlace(TTaskDialogElement element)
+{
+    std::string &member = elementMember(element);
+    std::optional<std::string> &converted = ConvertedTexts[static_cast<std::size_t>(element)];
+    if (converted && *converted == member)
+        return;
+    ConvertLineBreaks(member);
+    converted = member;
+}
+
+std::string TTaskDialogPrivate::convertedCopy(TTaskDialogElement element) const
+{
+    const std::string &member = elementMember(element);
+    const std::optional<std::string> &converted = ConvertedTexts[static_cast<std::size_t>(element)];
+    if (converted && *converted == member)
+        return member;
+    std::string text = member;
+    ConvertLineBreaks(text);
+    return text;
 }
 
 void TTaskDialogPrivate::setElementText(TTaskDialogElement element, const std::string &text)
@@ -606,12 +653,75 @@ std::optional<tdplatform::TRememberedAnswer> TTaskDialogPrivate::rememberedAnswe
 {
     if (q.DontAskAgainKey.empty())
         return std::nullopt;
+    std::optional<tdplatform::TRememberedAnswer> answer;
+    TPath path = TPath::OldStyle;
     try {
-        return tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+        answer = tdplatform::current().rememberedAnswer(q.DontAskAgainKey);
+        if (answer)
+            path = choosePath().path;
     } catch (...) {
         // A store that cannot be read remembers nothing: the dialog is shown.
         return std::nullopt;
     }
+    // An answer that this dialog could not give (another dialog's under the
+    // same key, or a settings file edited by hand) is no answer to it.
+    if (!answer || !canEndWith(path, answer->button) || !canSelect(answer->radioButton))
+        return std::nullopt;
+    return answer;
+}
+
+bool TTaskDialogPrivate::canEndWith(TPath path, std::int32_t button) const
+{
+    // A cancel is never remembered, and no button that ends a dialog is numbered 0 or below.
+    if (button <= 0 || button == ResultCancel)
+        return false;
+    const auto isCommon = [button](TMsgDlgButtons buttons, TMsgDlgButtons notClosing) {
+        for (std::size_t b = 0; b < CommonButtonIds.size(); ++b) {
+            const auto member = static_cast<TMsgDlgBtn>(b);
+            if (buttons.contains(member) && !notClosing.contains(member) && CommonButtonIds[b] == button)
+                return true;
+        }
+        return false;
+    };
+    // The classic box shows the common buttons alone, OK where there are
+    // none, and its Help leaves it open.
+    if (path == TPath::OldStyle)
+        return isCommon(q.CommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : q.CommonButtons,
+            TMsgDlgButtons { TMsgDlgBtn::mbHelp });
+    // The native dialog answers -1 for the number that Yes to all and Help share.
+    if (path == TPath::Native && button == ResultYesToAll)
+        return false;
+    const auto customs
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(CustomButtonCount, 0)), CustomButtons.size());
+    if (q.CommonButtons.empty() && customs == 0)
+        return button == ResultOK;
+    if (isCommon(q.CommonButtons, {}))
+        return true;
+    for (std::size_t i = 0; i < customs; ++i)
+        if (CustomButtons[i].nButtonID == button)
+            return true;
+    return false;
+}
+
+bool TTaskDialogPrivate::canSelect(std::int32_t radioButton) const
+{
+    const auto radios
+        = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
+    if (radios == 0)
+        return radioButton == 0 || radioButton == -1;
+    // A dialog with radio buttons closes with one of them selected; an answer
+    // without one was given by a dialog without them.
+    for (std::size_t i = 0; i < radios; ++i)
+        if (RadioButtons[i].nButtonID == radioButton)
+            return true;
+    return false;
+}
+
+void TTaskDialogPrivate::setAnsweredPage(const TShownWindow &shown)
+{
+    // A page freed meanwhile remembers nothing, nor does this component in its stead.
+    AnsweredPage = shown.page;
+    AnsweredPageAlive = shown.pageAlive;
 }
 
 void TTaskDialogPrivate::rememberAnswer(std::int32_t result) const
@@ -668,6 +778,8 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
     if (Executing)
         return refusedResult();
     FTimedOut = false;
+    AnsweredPage = nullptr;
+    AnsweredPageAlive.reset();
     if (const auto answer = rememberedAnswer()) {
         // The user asked not to be asked again: the dialog answers as it did
         // then, and leaves the component as a shown one would.
@@ -683,9 +795,9 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
         q.ParentWindow = tdplatform::current().applicationWindow();
     CurrentDialog = &q;
     ProgressPosition = 0;
-    ConvertLineBreaks(q.Instruction);
-    ConvertLineBreaks(q.Content);
-    ConvertLineBreaks(q.Expandedtext);
+    convertInPlace(TTaskDialogElement::Instruction);
+    convertInPlace(TTaskDialogElement::Content);
+    convertInPlace(TTaskDialogElement::Expandedtext);
     ResultsRead = false;
     HostContent = false;
     return std::nullopt;
@@ -693,7 +805,13 @@ std::optional<std::int32_t> TTaskDialogPrivate::beginRun()
 
 std::int32_t TTaskDialogPrivate::endRun(std::int32_t result)
 {
-    rememberAnswer(result);
+    // The answer was given on the page the window closed on.
+    if (!AnsweredPage)
+        rememberAnswer(result);
+    else if (*AnsweredPageAlive)
+        get(*AnsweredPage).rememberAnswer(result);
+    AnsweredPage = nullptr;
+    AnsweredPageAlive.reset();
     q.ClearRadioButtons();
     q.ClearCommonButtons();
     q.ClearCustomButtons();
@@ -750,19 +868,22 @@ std::unique_ptr<TEmulatedFormLink> TTaskDialogPrivate::makeEmulatedForm()
     RunningForm = form.get();
 
     Shown = std::make_shared<TShownWindow>(TShownWindow { &q, &q, Alive, form.get(), {} });
-    form->handOver(handOver());
+    form->handOver(handOver(TTexts::AsHeld));
     return form;
 }
 
-TEmulatedHandOver TTaskDialogPrivate::handOver()
+TEmulatedHandOver TTaskDialogPrivate::handOver(TTexts texts)
 {
     const TEmulDialog_Buttons radios = toEmulButtons(RadioButtons, RadioButtonCount);
     const TEmulDialog_Buttons customs = toEmulButtons(CustomButtons, CustomButtonCount);
+    const auto text = [this, texts](TTaskDialogElement element) {
+        return texts == TTexts::AsHeld ? elementMember(element) : convertedCopy(element);
+    };
     return { .dialog = &q,
         .Title = q.Title,
-        .Instruction = q.Instruction,
-        .Content = q.Content,
-        .Expandedtext = q.Expandedtext,
+        .Instruction = text(TTaskDialogElement::Instruction),
+        .Content = text(TTaskDialogElement::Content),
+        .Expandedtext = text(TTaskDialogElement::Expandedtext),
         .Icon = q.Icon,
         .Footer = q.Footer,
         .Footericon = q.Footericon,
@@ -795,15 +916,19 @@ void TTaskDialogPrivate::readEmulatedResults(const TEmulatedFormLink &form)
         FVerifyResult = form.verifyResult();
         FRadioButtonResult = form.radioButtonResult();
         ResultsRead = true;
-    } else if (*shown->pageAlive) {
+    } else {
         // The window closed on another component's page: that component
-        // gets its results, and this one keeps those of its own page.
-        TTaskDialogPrivate &page = get(*shown->page);
-        page.FVerifyResult = form.verifyResult();
-        page.FRadioButtonResult = form.radioButtonResult();
-        page.FTimedOut = form.timedOut();
-        page.ResultsRead = true;
-        page.endPage();
+        // gets its results and remembers the answer, and this one keeps
+        // those of its own page.
+        setAnsweredPage(*shown);
+        if (*shown->pageAlive) {
+            TTaskDialogPrivate &page = get(*shown->page);
+            page.FVerifyResult = form.verifyResult();
+            page.FRadioButtonResult = form.radioButtonResult();
+            page.FTimedOut = form.timedOut();
+            page.ResultsRead = true;
+            page.endPage();
+        }
     }
     RunningForm = nullptr;
     // No window stays known once the dialog is gone: a later ClickButton

@@ -129,9 +129,19 @@ public:
     // own is on screen: the failure result of the path it would take.
     std::int32_t refusedResult() const;
 
-    // The answer remembered under DontAskAgainKey, and remembering this run's.
+    // The answer remembered under DontAskAgainKey, when it is one that this
+    // dialog could give, and remembering this run's.
     std::optional<tdplatform::TRememberedAnswer> rememberedAnswer() const;
     void rememberAnswer(std::int32_t result) const;
+    // The dialog shown on path can end with button, and select radioButton
+    // (0 or -1 for none).
+    bool canEndWith(TPath path, std::int32_t button) const;
+    bool canSelect(std::int32_t radioButton) const;
+    // The page the window closed on, when it was another component's: its
+    // key remembers the answer.
+    TTaskDialog *AnsweredPage = nullptr;
+    std::shared_ptr<bool> AnsweredPageAlive;
+    void setAnsweredPage(const TShownWindow &shown);
 
     // The texts last sent to the native dialog by SetElementText, one per
     // element: the service may read them after the message returns.
@@ -141,6 +151,19 @@ public:
     bool HostContent = false;
     // The member behind an element.
     std::string &elementMember(TTaskDialogElement element);
+    const std::string &elementMember(TTaskDialogElement element) const;
+    // The texts whose escapes are converted for the dialog (every element but
+    // the footer), as this component last left them converted. A member that
+    // still holds that text is not converted again: a doubled backslash
+    // before n stays a literal backslash and n however often it is shown.
+    std::array<std::optional<std::string>, 4> ConvertedTexts;
+    // Execute's conversion: the member is converted in place, once.
+    void convertInPlace(TTaskDialogElement element);
+    // A page's: the member's text converted, the member left as the host wrote it.
+    std::string convertedCopy(TTaskDialogElement element) const;
+    // How the three converted texts reach the dialog: as the members hold
+    // them (Execute converted them), or converted on the way (a page).
+    enum class TTexts { AsHeld, ConvertedCopies };
     // SetElementText's change of the dialog on screen.
     void setElementText(TTaskDialogElement element, const std::string &text);
 
@@ -153,10 +176,10 @@ public:
     // A page of someone else's run stops being shown.
     void endPage();
     // The description as the emulated form takes it.
-    TEmulatedHandOver handOver();
+    TEmulatedHandOver handOver(TTexts texts);
     // The native dialog's description of this component, in storage that
     // lives as long as the returned object.
-    std::shared_ptr<void> nativePage(const void *&config);
+    std::shared_ptr<void> nativePage(const void *&config, TTexts texts);
 
     // ClickButton and EnableButton, on the GUI thread.
     void clickButton(std::int32_t number);

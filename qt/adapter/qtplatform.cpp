@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 
 namespace tdplatform {
 
@@ -289,41 +290,116 @@ bool QtPlatform::rightToLeft()
 }
 
 namespace {
-    const char *const AnswersGroup = "TaskDialog";
+    // The answers, one group for each key. Keys were once used as settings
+    // paths as they stood, where "a/b", "a//b" and "/a/b/" are one path, a
+    // byte that is not UTF-8 reads as any other, and the Windows registry
+    // ignores case; they are now spelled so that no two keys meet, in a group
+    // of their own beside the earlier one.
+    const char *const AnswersGroup = "TaskDialogAnswers";
+    const char *const EarlierAnswersGroup = "TaskDialog";
     const char *const ButtonEntry = "button";
     const char *const RadioEntry = "radio";
+
+    // A key as a group name: lower-case ASCII letters, digits, '-' and '.'
+    // stand for themselves, every other byte is '_' and its two lower-case hex
+    // digits. Distinct keys give distinct names even where the settings ignore
+    // case, and no name holds a separator.
+    QString answerGroup(const std::string &key)
+    {
+        static constexpr char Hex[] = "0123456789abcdef";
+        QString name;
+        name.reserve(static_cast<qsizetype>(key.size()));
+        for (const char c : key) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' || byte == '.') {
+                name += QLatin1Char(c);
+            } else {
+                name += QLatin1Char('_');
+                name += QLatin1Char(Hex[byte >> 4]);
+                name += QLatin1Char(Hex[byte & 0xf]);
+            }
+        }
+        return QString::fromLatin1(AnswersGroup) + QLatin1Char('/') + name;
+    }
+
+    // The group that kept key's answer before, where that group was the key's
+    // alone: the key is UTF-8 without a replacement character (every byte
+    // that is not UTF-8 read as one), and the settings list a group of
+    // exactly its spelling (no separator in it, and the spelling that first
+    // made a group whose name the registry compares without case).
+    std::optional<QString> earlierGroup(QSettings &settings, const std::string &key)
+    {
+        const QString name = QString::fromStdString(key);
+        if (name.isEmpty() || name.toStdString() != key || name.contains(QChar::ReplacementCharacter))
+            return std::nullopt;
+        settings.beginGroup(QString::fromLatin1(EarlierAnswersGroup));
+        const bool found = settings.childGroups().contains(name, Qt::CaseSensitive);
+        settings.endGroup();
+        if (!found)
+            return std::nullopt;
+        return QString::fromLatin1(EarlierAnswersGroup) + QLatin1Char('/') + name;
+    }
+
+    std::optional<TRememberedAnswer> readAnswer(QSettings &settings, const QString &group)
+    {
+        settings.beginGroup(group);
+        bool buttonRead = false;
+        bool radioRead = false;
+        const int button = settings.value(QString::fromLatin1(ButtonEntry)).toInt(&buttonRead);
+        const int radio = settings.value(QString::fromLatin1(RadioEntry), 0).toInt(&radioRead);
+        settings.endGroup();
+        // An entry that is not an answer (edited by hand, say) is no answer: the dialog is shown.
+        if (!buttonRead || button <= 0 || !radioRead)
+            return std::nullopt;
+        return TRememberedAnswer { button, radio };
+    }
+
+    // Removes the earlier answer of key, its two entries alone: a group
+    // below them held the answer of a key with a separator, which is never
+    // read again.
+    void forgetEarlierAnswer(QSettings &settings, const std::string &key)
+    {
+        if (const auto group = earlierGroup(settings, key)) {
+            settings.remove(*group + QLatin1Char('/') + QString::fromLatin1(ButtonEntry));
+            settings.remove(*group + QLatin1Char('/') + QString::fromLatin1(RadioEntry));
+        }
+    }
 } // namespace
 
 std::optional<TRememberedAnswer> QtPlatform::rememberedAnswer(const std::string &key)
 {
-    QSettings settings;
-    settings.beginGroup(QString::fromLatin1(AnswersGroup));
-    settings.beginGroup(QString::fromStdString(key));
-    bool buttonRead = false;
-    bool radioRead = false;
-    const int button = settings.value(QString::fromLatin1(ButtonEntry)).toInt(&buttonRead);
-    const int radio = settings.value(QString::fromLatin1(RadioEntry), 0).toInt(&radioRead);
-    // An entry that is not an answer (edited by hand, say) is no answer: the dialog is shown.
-    if (!buttonRead || button <= 0 || !radioRead)
+    if (key.empty())
         return std::nullopt;
-    return TRememberedAnswer { button, radio };
+    QSettings settings;
+    if (const auto answer = readAnswer(settings, answerGroup(key)))
+        return answer;
+    if (const auto group = earlierGroup(settings, key))
+        return readAnswer(settings, *group);
+    return std::nullopt;
 }
 
 void QtPlatform::rememberAnswer(const std::string &key, const TRememberedAnswer &answer)
 {
+    if (key.empty())
+        return;
     QSettings settings;
-    settings.beginGroup(QString::fromLatin1(AnswersGroup));
-    settings.beginGroup(QString::fromStdString(key));
+    settings.beginGroup(answerGroup(key));
     settings.setValue(QString::fromLatin1(ButtonEntry), answer.button);
     settings.setValue(QString::fromLatin1(RadioEntry), answer.radioButton);
+    settings.endGroup();
+    forgetEarlierAnswer(settings, key);
 }
 
 void QtPlatform::forgetAnswers(const std::string &key)
 {
     QSettings settings;
-    settings.beginGroup(QString::fromLatin1(AnswersGroup));
-    // Within a group, the empty key stands for all of the group.
-    settings.remove(QString::fromStdString(key));
+    if (key.empty()) {
+        settings.remove(QString::fromLatin1(AnswersGroup));
+        settings.remove(QString::fromLatin1(EarlierAnswersGroup));
+        return;
+    }
+    settings.remove(answerGroup(key));
+    forgetEarlierAnswer(settings, key);
 }
 
 void QtPlatform::processMessages()

@@ -41,8 +41,10 @@ public:
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
     // The application's layout direction, as -reverse or the user's language set it.
     bool rightToLeft() override;
-    // In the application's settings (QSettings), group TaskDialog, one
-    // group of its own for each key.
+    // In the application's settings (QSettings), group TaskDialogAnswers,
+    // one group of its own for each key, spelled apart from every other key.
+    // Answers kept in the earlier group TaskDialog are still read for the
+    // keys whose spelling there was theirs alone.
     std::optional<TRememberedAnswer> rememberedAnswer(const std::string &key) override;
     void rememberAnswer(const std::string &key, const TRememberedAnswer &answer) override;
     void forgetAnswers(const std::string &key) override;

@@ -521,6 +521,10 @@ void Temulatedform::navigate(const TEmulatedHandOver &fields)
 
 void Temulatedform::dispose()
 {
+    if (hostcalls_ > 0) {
+        disposed_ = true;
+        return;
+    }
     deleteLater();
 }
 
@@ -675,6 +679,7 @@ bool Temulatedform::pressheld(std::int32_t number)
     const auto handler = OnButtonClick;
     const int page = pagecount_;
     bool keep = false;
+    const THostCall call(*this);
     try {
         keep = handler(number);
     } catch (...) {
@@ -696,6 +701,7 @@ void Temulatedform::Timer2Timer()
 {
     // The host's handler must not throw through the event loop: its error is
     // reported and the dialog stays open without further ticks.
+    const THostCall call(*this);
     try {
         progresstick();
     } catch (...) {

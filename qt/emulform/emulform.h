@@ -412,6 +412,32 @@ private:
     int pagecount_ = 0;
     // A new page is being laid out in the shown window, which keeps its place.
     bool navigating_ = false;
+    // The host's code runs (a handler, or the application's exception
+    // handler with its message box): it may start an event loop of its own,
+    // where the component can let go of the form, and a deferred delete
+    // made there would free the form under the code that called the host.
+    // The form then goes once the outermost such call has returned.
+    int hostcalls_ = 0;
+    bool disposed_ = false;
+    // Marks a call of the host's code from the form for as long as it lives.
+    class THostCall {
+    public:
+        explicit THostCall(Temulatedform &form)
+            : form_(form)
+        {
+            ++form_.hostcalls_;
+        }
+        ~THostCall()
+        {
+            if (--form_.hostcalls_ == 0 && form_.disposed_)
+                form_.deleteLater();
+        }
+        THostCall(const THostCall &) = delete;
+        THostCall &operator=(const THostCall &) = delete;
+
+    private:
+        Temulatedform &form_;
+    };
 };
 
 // The state that every emulated form of the program shares. The design keeps

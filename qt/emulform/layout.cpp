@@ -627,6 +627,7 @@ void Temulatedform::openlink(const std::string &target)
         // A copy: the handler may delete the component, which empties the form's own.
         const auto handler = OnHyperlinkClick;
         bool handled = true;
+        const THostCall call(*this);
         try {
             handled = handler(target);
         } catch (...) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,86 @@ TEST(DeletedByItsProgressHandler, NativeTickStopsAtTheHandler)
     // Nothing was sent for the tick after the handler: no position, no text.
     for (const SentMessage &m : platform.sent)
         EXPECT_NE(m.msg, TDM_SET_PROGRESS_BAR_POS);
+}
+
+// A press that the native dialog hears of at once, as the service reports a
+// TDM_CLICK_BUTTON inside the message, whose OnButtonClick frees the
+// component: the press came from ClickButton in the progress handler, or from
+// the countdown.
+struct NativePressCase {
+    const char *name;
+    bool countdown;
+};
+
+class FreedByItsButtonHandler : public ::testing::TestWithParam<NativePressCase> {
+protected:
+    void TearDown() override { whileUp = nullptr; }
+    RecordingPlatform platform;
+};
+
+TEST_P(FreedByItsButtonHandler, TheNativePressLeavesTheFreedComponentAlone)
+{
+    const NativePressCase &c = GetParam();
+    platform.taskDialogIndirect = reinterpret_cast<void *>(&serviceRunningTheHost);
+    std::vector<std::uintptr_t> clicks;
+    platform.messageHandler = [&clicks](TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t) {
+        if (msg == TDM_CLICK_BUTTON) {
+            clicks.push_back(wParam);
+            DialogCallback(window, TDN_BUTTON_CLICKED, wParam, 0, 0);
+        }
+        return std::intptr_t { 0 };
+    };
+    auto *dialog = new TTaskDialog();
+    dialog->CommonButtons = { TMsgDlgBtn::mbOK };
+    std::vector<std::int32_t> pressed;
+    dialog->OnButtonClick = [&](std::int32_t button) {
+        pressed.push_back(button);
+        if (pressed.size() == 1)
+            delete dialog;
+        return false;
+    };
+    if (c.countdown) {
+        dialog->TimeoutSeconds = 1;
+        whileUp = [](TTaskDialogCallback callback) { callback(DialogHwnd, TDN_TIMER, 1000, 0, 0); };
+    } else {
+        dialog->Options += TOption::doProgressBar;
+        dialog->OnDialogProgress
+            = [&](TObject *, std::int32_t &, TTaskDialogProgressState &) { dialog->ClickButton(ResultOK); };
+        whileUp = [](TTaskDialogCallback callback) { callback(DialogHwnd, TDN_TIMER, 0, 0, 0); };
+    }
+    EXPECT_EQ(dialog->Execute(), 2);
+    // The press reached the handler once; the component going asked the
+    // dialog to close as a cancel without asking the handler again.
+    EXPECT_EQ(pressed, std::vector<std::int32_t> { ResultOK });
+    EXPECT_EQ(clicks, (std::vector<std::uintptr_t> { ResultOK, ResultCancel }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreedByItsButtonHandler,
+    ::testing::Values(
+        NativePressCase { "ClickButtonFromTheProgressHandler", false }, NativePressCase { "Countdown", true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A page that cannot be laid out ends the dialog before the error is
+// reported: the report's message box runs an event loop, where the host may
+// free the component and the form with it.
+TEST(APageThatFails, EndsTheDialogBeforeTheReport)
+{
+    class ReportingPlatform : public RecordingPlatform {
+    public:
+        void handleException(std::exception_ptr error) override
+        {
+            endedBeforeTheReport = form.componentGone;
+            RecordingPlatform::handleException(error);
+        }
+        bool endedBeforeTheReport = false;
+    } platform;
+    TTaskDialog dialog;
+    TTaskDialog page;
+    platform.form.throwOnNavigate = true;
+    platform.form.duringRun = [&] { dialog.Navigate(page); };
+    dialog.Execute();
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "page failed" });
+    EXPECT_TRUE(platform.endedBeforeTheReport);
 }
 
 // A ClickButton after the dialog is gone reaches no window, whatever took its handle.

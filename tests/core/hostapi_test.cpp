@@ -3,12 +3,15 @@
 #include "support/fakeplatform.h"
 
 #include "VennabyTaskDialog/taskdialog.h"
+#include "core/nativerecords.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,7 +121,9 @@ TEST_F(RememberedAnswers, ARememberedAnswerSkipsTheDialog)
     platform.answers["replace-backup"] = { 7, 202 };
     dialog.DontAskAgainKey = "replace-backup";
     dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
-    dialog.AddRadiobutton("r");
+    dialog.AddRadiobutton("r1");
+    dialog.AddRadiobutton("r2");
+    dialog.AddRadiobutton("r3");
     EXPECT_EQ(dialog.Execute(), 7);
     EXPECT_EQ(platform.form.created, 0);
     EXPECT_TRUE(dialog.VerifyResult());
@@ -192,6 +197,255 @@ TEST_F(RememberedAnswers, ClearAllForgetsTheHostsAdditions)
     EXPECT_FALSE(dialog.OnHyperlinkClick);
     EXPECT_FALSE(dialog.TimedOut());
 }
+
+// --- Which remembered answers a dialog takes ------------------------------------------
+
+// A native service that counts its calls, runs a script while the dialog is
+// up and reports what the test set.
+struct ScriptedService {
+    int calls = 0;
+    std::int32_t button = 1;
+    std::int32_t radio = 0;
+    std::int32_t verify = 0;
+    std::function<void(TTaskDialogCallback)> whileUp;
+};
+ScriptedService *scriptedService = nullptr;
+constexpr TWindowHandle ServiceWindow = 0x77;
+
+std::int32_t TD_STDCALL runScriptedService(
+    const void *config, std::int32_t *button, std::int32_t *radio, std::int32_t *verify)
+{
+    ScriptedService &s = *scriptedService;
+    ++s.calls;
+    const auto &c = *static_cast<const TTASKDIALOGCONFIG *>(config);
+    c.pfCallback(ServiceWindow, TDN_DIALOG_CONSTRUCTED, 0, 0, 0);
+    if (s.whileUp)
+        s.whileUp(c.pfCallback);
+    *button = s.button;
+    *radio = s.radio;
+    *verify = s.verify;
+    return TD_S_OK;
+}
+
+enum class Shows { ClassicBox, Emulated, Native };
+
+class ThroughEveryPath : public RememberedAnswers {
+protected:
+    void TearDown() override { scriptedService = nullptr; }
+    void take(Shows path)
+    {
+        dialog.UseOldDialogStyle = path == Shows::ClassicBox;
+        if (path == Shows::Native) {
+            scriptedService = &service;
+            platform.taskDialogIndirect = reinterpret_cast<void *>(&runScriptedService);
+        }
+    }
+    int dialogsShown() const { return platform.form.created + static_cast<int>(platform.boxes.size()) + service.calls; }
+    ScriptedService service;
+};
+
+struct StoredCase {
+    const char *name;
+    Shows path;
+    std::function<void(TTaskDialog &)> describe;
+    tdplatform::TRememberedAnswer stored;
+    bool used;
+};
+
+class StoredAnswers : public ThroughEveryPath, public ::testing::WithParamInterface<StoredCase> { };
+
+TEST_P(StoredAnswers, AreTakenOnlyWhereTheDialogCouldGiveThem)
+{
+    const StoredCase &c = GetParam();
+    take(c.path);
+    c.describe(dialog);
+    dialog.DontAskAgainKey = "k";
+    platform.answers["k"] = c.stored;
+    const std::int32_t result = dialog.Execute();
+    if (c.used) {
+        EXPECT_EQ(result, c.stored.button);
+        EXPECT_EQ(dialogsShown(), 0);
+        EXPECT_EQ(dialog.RadioButtonResult(), c.stored.radioButton);
+    } else {
+        EXPECT_EQ(dialogsShown(), 1);
+    }
+}
+
+void yesNo(TTaskDialog &d)
+{
+    d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+}
+void yesNoAndTwoRadios(TTaskDialog &d)
+{
+    yesNo(d);
+    d.AddRadiobutton("Keep a copy");
+    d.AddRadiobutton("Keep none");
+}
+void twoCustoms(TTaskDialog &d)
+{
+    d.AddCustombutton("Replace");
+    d.AddCustombutton("Skip");
+}
+const char16_t AssignedCaption[] = u"Go";
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredAnswers,
+    ::testing::Values(StoredCase { "CommonButton", Shows::Emulated, yesNo, { ResultNo, 0 }, true },
+        StoredCase { "CommonButtonAndNoRadioAsMinusOne", Shows::Emulated, yesNo, { ResultNo, -1 }, true },
+        StoredCase { "Cancel", Shows::Emulated,
+            [](TTaskDialog &d) {
+                d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbCancel };
+            },
+            { ResultCancel, 0 }, false },
+        StoredCase { "ButtonNotShown", Shows::Emulated, yesNo, { ResultOK, 0 }, false },
+        StoredCase { "NumberNoButtonHas", Shows::Emulated, yesNo, { 2147483647, -5 }, false },
+        StoredCase { "NoNumber", Shows::Emulated, [](TTaskDialog &) {}, { -1, 0 }, false },
+        StoredCase { "CustomButton", Shows::Emulated, twoCustoms, { 101, 0 }, true },
+        StoredCase { "CustomNumberWithoutCustomButtons", Shows::Emulated,
+            [](TTaskDialog &d) { d.CommonButtons = { TMsgDlgBtn::mbOK }; }, { 100, 0 }, false },
+        StoredCase { "AssignedNumber", Shows::Emulated,
+            [](TTaskDialog &d) {
+                d.AssignCustomButtons({ { 42, AssignedCaption } });
+            },
+            { 42, 0 }, true },
+        StoredCase { "OKOfADialogWithoutButtons", Shows::Emulated, [](TTaskDialog &) {}, { ResultOK, 0 }, true },
+        StoredCase { "OKBesideCustomButtonsAlone", Shows::Emulated, twoCustoms, { ResultOK, 0 }, false },
+        StoredCase { "Help", Shows::Emulated,
+            [](TTaskDialog &d) {
+                d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp };
+            },
+            { ResultHelp, 0 }, true },
+        StoredCase { "RadioButton", Shows::Emulated, yesNoAndTwoRadios, { ResultYes, 201 }, true },
+        StoredCase { "RadioOfAnotherDialog", Shows::Emulated, yesNoAndTwoRadios, { ResultYes, 205 }, false },
+        StoredCase { "NoRadioWhereTheDialogHasThem", Shows::Emulated, yesNoAndTwoRadios, { ResultYes, 0 }, false },
+        StoredCase { "RadioWhereTheDialogHasNone", Shows::Emulated, yesNo, { ResultYes, 200 }, false },
+        StoredCase { "ClassicBoxCommonButton", Shows::ClassicBox,
+            [](TTaskDialog &d) {
+                yesNo(d);
+                d.AddCustombutton("Replace");
+            },
+            { ResultYes, 0 }, true },
+        StoredCase { "ClassicBoxCustomButton", Shows::ClassicBox,
+            [](TTaskDialog &d) {
+                yesNo(d);
+                d.AddCustombutton("Replace");
+            },
+            { 100, 0 }, false },
+        StoredCase { "ClassicBoxOKOfNoButtons", Shows::ClassicBox, [](TTaskDialog &) {}, { ResultOK, 0 }, true },
+        StoredCase { "ClassicBoxHelp", Shows::ClassicBox,
+            [](TTaskDialog &d) {
+                d.CommonButtons = { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbHelp };
+            },
+            { ResultHelp, 0 }, false },
+        StoredCase { "ClassicBoxYesToAll", Shows::ClassicBox,
+            [](TTaskDialog &d) {
+                d.CommonButtons = { TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbNo };
+            },
+            { ResultYesToAll, 0 }, true },
+        StoredCase { "NativeCommonButton", Shows::Native, yesNo, { ResultYes, 0 }, true },
+        StoredCase { "NativeYesToAll", Shows::Native,
+            [](TTaskDialog &d) {
+                d.CommonButtons = { TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbNo };
+            },
+            { ResultYesToAll, 0 }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- Pages ----------------------------------------------------------------------------
+
+// The window closes on the page the dialog moved to, or back on the first:
+// the answer is remembered under the key of the page that was answered.
+struct PageAnswerCase {
+    const char *name;
+    Shows path;
+    bool backToTheFirst;
+};
+
+class PageAnswers : public ThroughEveryPath, public ::testing::WithParamInterface<PageAnswerCase> { };
+
+TEST_P(PageAnswers, AreRememberedUnderTheKeyOfThePageAnswered)
+{
+    const PageAnswerCase &c = GetParam();
+    take(c.path);
+    TTaskDialog page;
+    dialog.DontAskAgainKey = "first";
+    dialog.CommonButtons = { TMsgDlgBtn::mbNo };
+    dialog.Verificationtext = "Don't ask again";
+    page.DontAskAgainKey = "second";
+    page.CommonButtons = { TMsgDlgBtn::mbNo };
+    page.Verificationtext = "Don't ask again";
+    const auto moveOn = [&] {
+        dialog.Navigate(page);
+        if (c.backToTheFirst)
+            page.Navigate(dialog);
+    };
+    platform.form.duringRun = moveOn;
+    service.whileUp = [&](TTaskDialogCallback) { moveOn(); };
+    platform.form.result = service.button = ResultNo;
+    platform.form.verify = true;
+    service.verify = 1;
+    EXPECT_EQ(dialog.Execute(), ResultNo);
+    const std::string answered = c.backToTheFirst ? "first" : "second";
+    const std::string left = c.backToTheFirst ? "second" : "first";
+    ASSERT_EQ(platform.answers.count(answered), 1u);
+    EXPECT_EQ(platform.answers[answered].button, ResultNo);
+    EXPECT_EQ(platform.answers.count(left), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PageAnswers,
+    ::testing::Values(PageAnswerCase { "Emulated", Shows::Emulated, false },
+        PageAnswerCase { "EmulatedBackToTheFirst", Shows::Emulated, true },
+        PageAnswerCase { "Native", Shows::Native, false },
+        PageAnswerCase { "NativeBackToTheFirst", Shows::Native, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Navigate shows a page whatever its key remembers: only the page's own
+// Execute or Open answers from it.
+TEST_F(RememberedAnswers, APageIsShownWhateverItsKeyRemembers)
+{
+    platform.answers["second"] = { ResultOK, 0 };
+    TTaskDialog page;
+    page.DontAskAgainKey = "second";
+    page.CommonButtons = { TMsgDlgBtn::mbOK };
+    platform.form.duringRun = [&] { dialog.Navigate(page); };
+    platform.form.result = ResultCancel;
+    EXPECT_EQ(dialog.Execute(), ResultCancel);
+    EXPECT_EQ(platform.form.navigated.size(), 1u);
+    EXPECT_EQ(page.Execute(), ResultOK);
+    EXPECT_EQ(platform.form.created, 1);
+}
+
+// --- Open's OnClosed ---------------------------------------------------------------
+
+// However the dialog ends, an exception from OnClosed goes to the
+// application's exception handler, as one from any other handler does.
+struct ClosedCase {
+    const char *name;
+    std::function<void(AnswersPlatform &, TTaskDialog &)> prepare;
+};
+
+class ThrowingOnClosed : public RememberedAnswers, public ::testing::WithParamInterface<ClosedCase> { };
+
+TEST_P(ThrowingOnClosed, IsReportedAndOpenGoesOn)
+{
+    GetParam().prepare(platform, dialog);
+    int calls = 0;
+    EXPECT_NO_THROW(dialog.Open([&calls](std::int32_t) {
+        ++calls;
+        throw std::runtime_error("closed failed");
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "closed failed" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ThrowingOnClosed,
+    ::testing::Values(
+        ClosedCase { "ClassicBox", [](AnswersPlatform &, TTaskDialog &d) { d.UseOldDialogStyle = true; } },
+        ClosedCase { "ModalForm", [](AnswersPlatform &, TTaskDialog &) {} },
+        ClosedCase { "RememberedAnswer",
+            [](AnswersPlatform &p, TTaskDialog &d) {
+                p.answers["k"] = { 1, 0 };
+                d.DontAskAgainKey = "k";
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- The hand-over ---------------------------------------------------------------------
 

@@ -31,7 +31,7 @@ struct Message {
     std::uint32_t msg;
     std::uintptr_t wParam;
     std::intptr_t lParam;
-    std::u16string text; // TDM_SET_ELEMENT_TEXT's string
+    std::u16string text; // TDM_SET_ELEMENT_TEXT's string, TDM_NAVIGATE_PAGE's content
 };
 
 // The fake service: records the record, runs a script of notifications
@@ -98,6 +98,8 @@ protected:
             Message rec { w, m, wp, lp, {} };
             if (m == TDM_SET_ELEMENT_TEXT)
                 rec.text = reinterpret_cast<const char16_t *>(lp);
+            if (m == TDM_NAVIGATE_PAGE)
+                rec.text = reinterpret_cast<const TTASKDIALOGCONFIG *>(lp)->pszContent;
             messages.push_back(rec);
             if (messageFails && m == TDM_SET_PROGRESS_BAR_RANGE)
                 throw std::runtime_error("message failed");
@@ -869,4 +871,26 @@ TEST_F(NativeTest, SetElementTextChangesTheShownTextsAndTheMembers)
     EXPECT_EQ(dialog->Instruction, "Copying");
     EXPECT_EQ(dialog->Content, "Now: a.txt\r\nnext: b.txt");
     EXPECT_EQ(dialog->Footer, "Footer\\n");
+}
+
+// A page shows its content converted, the same on every visit, and keeps it as the host wrote it.
+TEST_F(NativeTest, APageShowsItsTextAlikeOnEveryVisitAndKeepsIt)
+{
+    TTaskDialog page;
+    page.Content = "x\\\\ny\\nz";
+    dialog->Content = "first";
+    fake.script = [&](TTaskDialogCallback cb) {
+        cb(DialogHwnd, TDN_DIALOG_CONSTRUCTED, 0, 0, 0);
+        dialog->Navigate(page);
+        cb(DialogHwnd, TDN_NAVIGATED, 0, 0, 0);
+        page.Navigate(*dialog);
+        cb(DialogHwnd, TDN_NAVIGATED, 0, 0, 0);
+        dialog->Navigate(page);
+    };
+    dialog->Execute();
+    std::vector<std::u16string> contents;
+    for (const Message &m : messagesOf(TDM_NAVIGATE_PAGE))
+        contents.push_back(m.text);
+    EXPECT_EQ(contents, (std::vector<std::u16string> { u"x\\ny\r\nz", u"first", u"x\\ny\r\nz" }));
+    EXPECT_EQ(page.Content, "x\\\\ny\\nz");
 }

@@ -589,6 +589,73 @@ TEST_F(TaskDialogTest, ExecuteConvertsThreeTextsAndLeavesTheOthers)
     EXPECT_EQ(platform.form.handedOver->Content, "c\\nd");
 }
 
+// A text is converted once: a doubled backslash before n stays a literal
+// backslash and n however often the dialog is shown, and a text that
+// SetElementText converted while the dialog was up is not converted again.
+TEST_F(TaskDialogTest, EveryShowConvertsTheTextsAlike)
+{
+    auto d = makeDialog();
+    d->Instruction = "i\\nj";
+    d->Content = "c\\\\nd";
+    d->Expandedtext = "e\\\\\\nf";
+    std::vector<TEmulatedHandOver> shown;
+    platform.form.duringRun = [&] { shown.push_back(*platform.form.handedOver); };
+    d->Execute();
+    d->Execute();
+    platform.form.duringRun = [&] {
+        shown.push_back(*platform.form.handedOver);
+        d->SetElementText(TTaskDialogElement::Content, "p\\\\nq");
+    };
+    d->Execute();
+    platform.form.duringRun = [&] { shown.push_back(*platform.form.handedOver); };
+    d->Execute();
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i].Instruction, "i\r\nj");
+        EXPECT_EQ(shown[i].Content, i < 3 ? "c\\nd" : "p\\nq");
+        EXPECT_EQ(shown[i].Expandedtext, "e\\\\nf");
+    }
+    // The members hold the converted texts, as after the first show.
+    EXPECT_EQ(d->Instruction, "i\r\nj");
+    EXPECT_EQ(d->Content, "p\\nq");
+    EXPECT_EQ(d->Expandedtext, "e\\\\nf");
+    // A text the host writes anew is converted anew.
+    d->Content = "r\\ns";
+    d->Execute();
+    ASSERT_TRUE(platform.form.handedOver);
+    EXPECT_EQ(platform.form.handedOver->Content, "r\r\ns");
+}
+
+// A page shows its texts converted, the same on every visit, and keeps them as the host wrote them.
+TEST_F(TaskDialogTest, APageShowsItsTextsAlikeOnEveryVisitAndKeepsThem)
+{
+    auto d = makeDialog();
+    d->Content = "first\\npage";
+    TTaskDialog page;
+    page.Instruction = "a\\nb";
+    page.Content = "x\\\\ny";
+    page.Expandedtext = "C:\\\\new";
+    platform.form.duringRun = [&] {
+        d->Navigate(page);
+        page.Navigate(*d);
+        d->Navigate(page);
+    };
+    d->Execute();
+    const std::vector<TEmulatedHandOver> &visits = platform.form.navigated;
+    ASSERT_EQ(visits.size(), 3u);
+    for (std::size_t i : { 0u, 2u }) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(visits[i].Instruction, "a\r\nb");
+        EXPECT_EQ(visits[i].Content, "x\\ny");
+        EXPECT_EQ(visits[i].Expandedtext, "C:\\new");
+    }
+    EXPECT_EQ(visits[1].Content, "first\r\npage");
+    EXPECT_EQ(page.Instruction, "a\\nb");
+    EXPECT_EQ(page.Content, "x\\\\ny");
+    EXPECT_EQ(page.Expandedtext, "C:\\\\new");
+}
+
 TEST_F(TaskDialogTest, ExecuteFillsTheParentWindowOnlyWhenEmpty)
 {
     platform.mainWindow = 0x99;

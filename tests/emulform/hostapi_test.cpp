@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -17,6 +18,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -433,14 +435,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
     }
-    // Shows the question; the user ticks the box (or not) and presses button.
-    std::int32_t ask(TTaskDialog &d, bool tick, const char *button)
+    // The question, as every dialog under the key asks it.
+    static void describe(TTaskDialog &d)
     {
         d.DontAskAgainKey = "replace backup";
         d.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel };
         d.Verificationtext = "Don't ask again";
         d.AddRadiobutton("Keep a copy");
         d.AddRadiobutton("Keep none");
+    }
+    // Shows the question; the user ticks the box (or not) and presses button.
+    std::int32_t ask(TTaskDialog &d, bool tick, const char *button)
+    {
+        describe(d);
         ModalDriver driver;
         inside(driver, [&](Temulatedform &f) {
             verifybox(f)->setChecked(tick);
@@ -464,15 +471,14 @@ TEST_F(RememberedAnswers, ATickedAnswerIsGivenAgainWithoutTheDialog)
     EXPECT_EQ(formsMade, 1);
     // A later dialog with the key answers at once, from a fresh component too.
     TTaskDialog later;
-    later.DontAskAgainKey = "replace backup";
-    later.Verificationtext = "Don't ask again";
+    describe(later);
     EXPECT_EQ(later.Execute(), 7);
     EXPECT_EQ(formsMade, 1);
     EXPECT_EQ(later.RadioButtonResult(), 201);
     EXPECT_TRUE(later.VerifyResult());
     // Kept where the application keeps its settings.
     QSettings settings;
-    EXPECT_EQ(settings.value(QStringLiteral("TaskDialog/replace backup/button")).toInt(), 7);
+    EXPECT_EQ(settings.value(QStringLiteral("TaskDialogAnswers/replace_20backup/button")).toInt(), 7);
 }
 
 TEST_F(RememberedAnswers, AnUntickedBoxOrACancelIsNotRemembered)
@@ -494,7 +500,7 @@ TEST_F(RememberedAnswers, AForgottenAnswerAsksAgain)
     TTaskDialog::ForgetAllAnswers();
     EXPECT_EQ(ask(d, false, "&Yes"), 6);
     EXPECT_EQ(formsMade, 3);
-    EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialog/replace backup/button")));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("TaskDialogAnswers/replace_20backup/button")));
 }
 
 // --- Texts changed while the dialog is shown --------------------------------------------
@@ -734,10 +740,32 @@ TEST_F(HostApi, DeletingTheComponentClosesAnOpenedDialogWithCancel)
     }
 }
 
+TEST_F(HostApi, AnExceptionFromOnClosedIsReportedAndTheProgramGoesOn)
+{
+    TTaskDialog d;
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    int calls = 0;
+    d.Open([&calls](std::int32_t) {
+        ++calls;
+        throw std::runtime_error("closed failed");
+    });
+    ASSERT_NE(waitForOpenForm(), nullptr);
+    d.ClickButton(ResultOK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 5000));
+    EXPECT_EQ(platform.reported, std::vector<std::string> { "closed failed" });
+    // The component opens again.
+    d.CommonButtons = { TMsgDlgBtn::mbOK };
+    d.Open([&calls](std::int32_t) { ++calls; });
+    ASSERT_NE(waitForOpenForm(), nullptr);
+    d.ClickButton(ResultOK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, 5000));
+}
+
 TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
 {
     TTaskDialog d;
     EXPECT_EQ(ask(d, true, "&No"), ResultNo);
+    describe(d);
     std::vector<std::int32_t> results;
     d.Open([&](std::int32_t result) { results.push_back(result); });
     EXPECT_TRUE(results.empty()) << "answered from inside Open";
@@ -746,3 +774,173 @@ TEST_F(RememberedAnswers, OpenGetsTheRememberedAnswerFromTheEventLoop)
     EXPECT_EQ(d.RadioButtonResult(), 201);
     EXPECT_EQ(formsMade, 1);
 }
+
+// --- A press that ends the dialog and frees the component --------------------------
+
+namespace {
+
+// Who presses the button with ClickButton: a worker thread whose job is done,
+// or a timer of the host's.
+enum class Presser { Worker, Timer };
+// Which of the host's handlers frees the component: Open's OnClosed, as the
+// dialog closes, or OnButtonClick, before it does.
+enum class Freer { OnClosed, OnButtonClick };
+
+struct FreeingCase {
+    const char *name;
+    bool opened;
+    Presser presser;
+    Freer freer;
+    std::int32_t result;
+};
+
+// The Qt adapter queues a worker's ClickButton to the GUI thread, as a host's program gets it.
+class FreedByItsHandler : public ::testing::TestWithParam<FreeingCase> {
+protected:
+    void SetUp() override
+    {
+        platform.emulatedFormFactory = [](TTaskDialog &d) { return CreateEmulatedForm(d); };
+        tdplatform::install(&platform);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+        tdplatform::install(nullptr);
+    }
+    FakePlatform<tdplatform::QtPlatform> platform;
+};
+
+} // namespace
+
+TEST_P(FreedByItsHandler, ClickButtonLeavesTheFreedComponentAlone)
+{
+    const FreeingCase &c = GetParam();
+    auto *d = new TTaskDialog;
+    d->Instruction = "Copying";
+    d->CommonButtons = { TMsgDlgBtn::mbOK };
+    bool freed = false;
+    if (c.freer == Freer::OnButtonClick)
+        d->OnButtonClick = [&](std::int32_t) {
+            delete d;
+            freed = true;
+            return false;
+        };
+    QObject timerOwner;
+    std::thread worker;
+    const auto press = [&] {
+        if (c.presser == Presser::Worker)
+            worker = std::thread([d] { d->ClickButton(ResultOK); });
+        else
+            QTimer::singleShot(0, &timerOwner, [d] { d->ClickButton(ResultOK); });
+    };
+    std::vector<std::int32_t> results;
+    if (c.opened) {
+        d->Open([&](std::int32_t result) {
+            results.push_back(result);
+            if (c.freer == Freer::OnClosed) {
+                delete d;
+                freed = true;
+            }
+        });
+        ASSERT_NE(waitForOpenForm(), nullptr);
+        press();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+    } else {
+        ModalDriver driver;
+        driver.step([] { return runningForm() && isUp(*runningForm()); }, press);
+        results.push_back(d->Execute());
+        EXPECT_TRUE(driver.done());
+    }
+    if (worker.joinable())
+        worker.join();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(results, std::vector<std::int32_t> { c.result });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningForm() == nullptr; }, 5000));
+}
+
+// A component freed before its dialog closed answers as a cancel.
+INSTANTIATE_TEST_SUITE_P(Table, FreedByItsHandler,
+    ::testing::Values(FreeingCase { "WorkerThenOnClosed", true, Presser::Worker, Freer::OnClosed, ResultOK },
+        FreeingCase { "TimerThenOnClosed", true, Presser::Timer, Freer::OnClosed, ResultOK },
+        FreeingCase { "WorkerThenOnButtonClickUnderOpen", true, Presser::Worker, Freer::OnButtonClick, ResultCancel },
+        FreeingCase { "TimerThenOnButtonClickUnderOpen", true, Presser::Timer, Freer::OnButtonClick, ResultCancel },
+        FreeingCase {
+            "WorkerThenOnButtonClickUnderExecute", false, Presser::Worker, Freer::OnButtonClick, ResultCancel },
+        FreeingCase {
+            "TimerThenOnButtonClickUnderExecute", false, Presser::Timer, Freer::OnButtonClick, ResultCancel }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A handler that runs an event loop of its own (a message box asking the
+// user, say), in which the component is freed, under Open: the form waits
+// until the handler has returned before it goes.
+struct NestedLoopCase {
+    const char *name;
+    void (*describe)(TTaskDialog &d, const std::function<void()> &spin);
+    void (*act)(TTaskDialog &d, Temulatedform &f);
+};
+
+class FreedInsideAHandlersLoop : public HostApi, public ::testing::WithParamInterface<NestedLoopCase> { };
+
+TEST_P(FreedInsideAHandlersLoop, LeavesTheFormToTheHandlersEnd)
+{
+    const NestedLoopCase &c = GetParam();
+    auto *d = new TTaskDialog;
+    bool freed = false;
+    QObject timerOwner;
+    // The host's own event loop, which goes on a turn after the component is
+    // gone, as a message box waits for its answer.
+    const auto spin = [&] {
+        if (freed)
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(0, &timerOwner, [&] {
+            delete d;
+            freed = true;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    c.describe(*d, spin);
+    std::vector<std::int32_t> results;
+    d->Open([&](std::int32_t result) { results.push_back(result); });
+    Temulatedform *f = waitForOpenForm();
+    ASSERT_NE(f, nullptr);
+    c.act(*d, *f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(results, std::vector<std::int32_t> { ResultCancel });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningForm() == nullptr; }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreedInsideAHandlersLoop,
+    ::testing::Values(NestedLoopCase { "buttonHandler",
+                          [](TTaskDialog &d, const std::function<void()> &spin) {
+                              d.CommonButtons = { TMsgDlgBtn::mbOK };
+                              d.OnButtonClick = [spin](std::int32_t) {
+                                  spin();
+                                  return false;
+                              };
+                          },
+                          [](TTaskDialog &d, Temulatedform &) { d.ClickButton(ResultOK); } },
+        NestedLoopCase { "progressHandler",
+            [](TTaskDialog &d, const std::function<void()> &spin) {
+                d.Options += TOption::doProgressBar;
+                d.OnDialogProgress = [spin](TObject *, std::int32_t &, TTaskDialogProgressState &) { spin(); };
+            },
+            [](TTaskDialog &, Temulatedform &) {} },
+        NestedLoopCase { "linkHandler",
+            [](TTaskDialog &d, const std::function<void()> &spin) {
+                d.Content = "Read <a href=\"www.example.com/guide\">the guide</a>.";
+                d.OnHyperlinkClick = [spin](const std::string &) {
+                    spin();
+                    return true;
+                };
+            },
+            [](TTaskDialog &, Temulatedform &f) {
+                QTest::mouseClick(redit(f)->viewport(), Qt::LeftButton, {}, textPoint(f, "the guide"));
+            } }),
+    [](const ::testing::TestParamInfo<NestedLoopCase> &info) { return std::string(info.param.name); });

@@ -338,6 +338,91 @@ TEST_F(Pages, DeletingTheShownPageEndsTheRunWithCancel)
     EXPECT_TRUE(again.done());
 }
 
+// A page freed from inside the press that reaches it, or while the window
+// lays it out, ends the run as a cancel and is not touched afterwards.
+struct FreedPageCase {
+    const char *name;
+    bool byItsOwnHandler;
+};
+
+class FreedPages : public EmulFormTest, public ::testing::WithParamInterface<FreedPageCase> { };
+
+TEST_P(FreedPages, EndTheRunWithCancel)
+{
+    const FreedPageCase &c = GetParam();
+    TTaskDialog first;
+    first.Instruction = "Step one";
+    auto *page = new TTaskDialog;
+    page->Instruction = "Step two";
+    page->CommonButtons = { TMsgDlgBtn::mbOK };
+    bool freed = false;
+    const auto freePage = [&] {
+        delete page;
+        freed = true;
+    };
+    page->OnButtonClick = [&](std::int32_t) {
+        freePage();
+        return false;
+    };
+    QObject timerOwner;
+    Temulatedform *window = nullptr;
+    ModalDriver driver;
+    driver.step([] { return runningForm() && settled(*runningForm()); },
+        [&] {
+            window = runningForm();
+            // The layout of the page lets the event loop run once.
+            if (!c.byItsOwnHandler)
+                QTimer::singleShot(0, &timerOwner, freePage);
+            first.Navigate(*page);
+        });
+    if (c.byItsOwnHandler)
+        driver.step([&] { return runningForm() == window && settled(*window); }, [&] { page->ClickButton(ResultOK); });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(freed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreedPages,
+    ::testing::Values(FreedPageCase { "byItsOwnButtonHandler", true }, FreedPageCase { "whileItIsLaidOut", false }),
+    [](const ::testing::TestParamInfo<FreedPageCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Pages, APageShowsTheSameTextOnEveryVisit)
+{
+    TTaskDialog first;
+    first.Instruction = "Step one";
+    TTaskDialog page;
+    page.Instruction = "Step two";
+    page.Content = "Saved in C:\\\\new\\nas report.txt";
+    Temulatedform *window = nullptr;
+    std::vector<std::string> shown;
+    const auto onPage = [&] {
+        return runningForm() == window && settled(*window)
+            && redit(*window)->toPlainText().startsWith(QLatin1String("Step two"));
+    };
+    ModalDriver driver;
+    driver
+        .step([] { return runningForm() && settled(*runningForm()); },
+            [&] {
+                window = runningForm();
+                first.Navigate(page);
+            })
+        .step(onPage,
+            [&] {
+                shown.push_back(redit(*window)->toPlainText().trimmed().toStdString());
+                page.Navigate(first);
+                first.Navigate(page);
+            })
+        .step(onPage, [&] {
+            shown.push_back(redit(*window)->toPlainText().trimmed().toStdString());
+            window->close();
+        });
+    EXPECT_EQ(first.Execute(), ResultCancel);
+    EXPECT_TRUE(driver.done());
+    const std::string expected = "Step two\n\nSaved in C:\\new\nas report.txt";
+    EXPECT_EQ(shown, (std::vector<std::string> { expected, expected }));
+    EXPECT_EQ(page.Content, "Saved in C:\\\\new\\nas report.txt");
+}
+
 TEST_F(Pages, NavigateWithoutADialogOnScreenChangesNothing)
 {
     TTaskDialog first;

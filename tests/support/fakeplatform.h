@@ -162,9 +162,12 @@ struct FakeFormScript {
     bool timedOut = false;
     TWindowHandle panelWindow = 0x4242;
     bool throwOnRun = false;
+    bool throwOnNavigate = false;
     std::function<void()> duringRun;
     // Filled in by the form.
     std::optional<TEmulatedHandOver> handedOver;
+    // The pages that Navigate showed in the form, in order.
+    std::vector<TEmulatedHandOver> navigated;
     std::vector<std::pair<std::int32_t, bool>> enabled;
     std::vector<std::int32_t> clicked;
     int created = 0;
@@ -196,6 +199,12 @@ public:
     void emulclickbutton(std::int32_t number) override { script_.clicked.push_back(number); }
     void emulenablebutton(std::int32_t number, bool enable) override { script_.enabled.emplace_back(number, enable); }
     void componentGone() override { script_.componentGone = true; }
+    void navigate(const TEmulatedHandOver &fields) override
+    {
+        script_.navigated.push_back(fields);
+        if (script_.throwOnNavigate)
+            throw std::runtime_error("page failed");
+    }
 
 private:
     FakeFormScript &script_;

@@ -76,7 +76,10 @@ public:
     std::string FooterIconName;
     // When set, a dialog closed with its verification box ticked remembers
     // its answer under this key in the application's settings, and a later
-    // Execute with the same key answers it at once without showing anything.
+    // Execute with the same key answers it at once without showing anything,
+    // when it is an answer this dialog could give (one of its buttons, not a
+    // cancel, and one of its radio buttons). A dialog of several pages
+    // remembers it under the key of the page on which it closed.
     std::string DontAskAgainKey;
 
     // Results of the last dialog.
@@ -85,7 +88,8 @@ public:
     // The last dialog was closed by its countdown.
     bool TimedOut() const;
 
-    // Forget the answer remembered under Key, or every remembered answer.
+    // Forget the answer remembered under Key and no other (the empty key
+    // names none), or every remembered answer.
     static void ForgetAnswer(const std::string &Key);
     static void ForgetAllAnswers();
 
@@ -194,9 +198,10 @@ public:
     // is: OnClosed gets the failure result, from the event loop. A remembered
     // answer comes the same way, without showing anything. Destroying the
     // component while the dialog is open closes it, and OnClosed runs with 2:
-    // it must not use the component then. The native dialog and the classic
-    // message box block by nature: Open shows them as Execute does and calls
-    // OnClosed before it returns.
+    // it must not use the component then. OnClosed may free the component;
+    // an exception from it goes to the application's exception handler. The
+    // native dialog and the classic message box block by nature: Open shows
+    // them as Execute does and calls OnClosed before it returns.
     void Open(std::function<void(std::int32_t Result)> OnClosed);
 
 private:
