@@ -707,14 +707,19 @@ bool TTaskDialogPrivate::canSelect(std::int32_t radioButton) const
 {
     const auto radios
         = std::min(static_cast<std::size_t>(std::max<std::int32_t>(RadioButtonCount, 0)), RadioButtons.size());
-    if (radios == 0)
-        return radioButton == 0 || radioButton == -1;
-    // A dialog with radio buttons closes with one of them selected; an answer
-    // without one was given by a dialog without them.
-    for (std::size_t i = 0; i < radios; ++i)
-        if (RadioButtons[i].nButtonID == radioButton)
-            return true;
-    return false;
+    const auto isOurs = [this, radios](std::int32_t number) {
+        for (std::size_t i = 0; i < radios; ++i)
+            if (RadioButtons[i].nButtonID == number)
+                return true;
+        return false;
+    };
+    if (radioButton == 0 || radioButton == -1) {
+        // No radio button selected. A dialog with radio buttons selects the
+        // first at the start unless its DefaultRadioButton names one of 200
+        // or more that it does not have; only then may it close without one.
+        return radios == 0 || (q.DefaultRadioButton >= FirstRadioButton && !isOurs(q.DefaultRadioButton));
+    }
+    return isOurs(radioButton);
 }
 
 void TTaskDialogPrivate::setAnsweredPage(const TShownWindow &shown)

@@ -318,6 +318,18 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredAnswers,
         StoredCase { "RadioOfAnotherDialog", Shows::Emulated, yesNoAndTwoRadios, { ResultYes, 205 }, false },
         StoredCase { "NoRadioWhereTheDialogHasThem", Shows::Emulated, yesNoAndTwoRadios, { ResultYes, 0 }, false },
         StoredCase { "RadioWhereTheDialogHasNone", Shows::Emulated, yesNo, { ResultYes, 200 }, false },
+        StoredCase { "NoRadioWhereNoneIsSelectedAtTheStart", Shows::Emulated,
+            [](TTaskDialog &d) {
+                yesNoAndTwoRadios(d);
+                d.DefaultRadioButton = 250;
+            },
+            { ResultYes, 0 }, true },
+        StoredCase { "NoRadioWhereTheDefaultIsOneOfThem", Shows::Emulated,
+            [](TTaskDialog &d) {
+                yesNoAndTwoRadios(d);
+                d.DefaultRadioButton = 201;
+            },
+            { ResultYes, 0 }, false },
         StoredCase { "ClassicBoxCommonButton", Shows::ClassicBox,
             [](TTaskDialog &d) {
                 yesNo(d);
@@ -343,9 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredAnswers,
             { ResultYesToAll, 0 }, true },
         StoredCase { "NativeCommonButton", Shows::Native, yesNo, { ResultYes, 0 }, true },
         StoredCase { "NativeYesToAll", Shows::Native,
-            [](TTaskDialog &d) {
-                d.CommonButtons = { TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbNo };
-            },
+            [](TTaskDialog &d) { d.CommonButtons = { TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbNo }; },
             { ResultYesToAll, 0 }, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
