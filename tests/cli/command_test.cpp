@@ -334,10 +334,13 @@ TEST_F(CommandTest, ProgressFromStandardInputEndingAt100ClosesWithOk)
         { "counting up", "0\n25\n50\n75\n100\n" },
         { "out of range values clamped, the last without a line end", "-20\n 40 \n\n250\n100" },
         { "above 100 at the end counts as 100", "10\n180\n" },
+        { "lines of 4096 bytes with CR LF line ends",
+            QByteArray(4094, ' ') + "50\r\n" + QByteArray(4093, ' ') + "100\r\n" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
+        const Outcome run
+            = runCommand({ "--progress", "--strict-input", "--instruction", "Copying" }, { c.input, QString() });
         ASSERT_TRUE(run.finished) << run.err.toStdString();
         EXPECT_EQ(run.out,
             QByteArray(R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})"

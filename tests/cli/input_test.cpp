@@ -152,8 +152,34 @@ TEST(ProgressInput, TakesLinesUpTo4096BytesAndRefusesLongerOnes)
         const char *name;
         std::vector<QByteArray> pieces;
     };
+    // A CR LF line end is no more part of the line than a line feed is,
+    // wherever the pieces of the input break.
+    const Case fitting[] = {
+        { "with CR LF in one piece", { longest + "\r\n" } },
+        { "with CR LF, broken between CR and LF", { longest + "\r", "\n" } },
+        { "with CR LF, broken before CR", { longest, "\r\n" } },
+        { "with CR at the end of the input", { longest + "\r" } },
+    };
+    for (const Case &c : fitting) {
+        SCOPED_TRACE(c.name);
+        ProgressInput input;
+        for (const QByteArray &piece : c.pieces)
+            input.feed(piece);
+        input.finish();
+        EXPECT_TRUE(input.error().isEmpty()) << input.error().toStdString();
+        EXPECT_EQ(input.position(), 50);
+    }
+    ProgressInput bytewise;
+    for (const char byte : longest + "\r\n")
+        bytewise.feed(QByteArrayView(&byte, 1));
+    EXPECT_TRUE(bytewise.error().isEmpty()) << bytewise.error().toStdString();
+    EXPECT_EQ(bytewise.position(), 50);
+
     const Case cases[] = {
         { "in one piece with its line end", { "7\n" + longest + "0\n" } },
+        { "one byte more before CR LF", { "7\n" + longest + "0\r\n" } },
+        { "a carriage return inside the line is counted", { "7\n" + longest + "\r\r\n" } },
+        { "one byte more, broken between CR and LF", { "7\n" + longest + "0\r", "\n" } },
         // Refused before its line end comes, however long that takes.
         { "byte by byte, without a line end", std::vector<QByteArray>(4097, "5") },
         { "in two pieces", { "7\n" + QByteArray(3000, '1'), QByteArray(1097, '1') } },
