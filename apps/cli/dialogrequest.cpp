@@ -570,6 +570,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         outcome.action = ParseOutcome::Action::Version;
         return outcome;
     }
+    if (const QString problem = qtFileProblem(outcome.qtArguments); !problem.isEmpty())
+        return fail(problem);
     if (!parser.positionalArguments().isEmpty())
         return fail(QCoreApplication::translate("taskdialog", "unexpected argument '%1'")
                         .arg(parser.positionalArguments().constFirst()));

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -989,6 +990,42 @@ TEST_F(CommandTest, ScreenshotThatCannotBeWrittenFailsAndLeavesNoPicture)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the picture before"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.png") });
+}
+
+// Qt reads the files of its own options whole: the command passes on only
+// regular files of at most 1 MiB, so that a FIFO cannot block it before the
+// dialog and a device cannot fill its memory.
+TEST_F(CommandTest, QtsFilesAreRegularFilesOfAtMost1MiB)
+{
+    const QString fifo = path("sheet.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto written = [this](const char *name, const QByteArray &text) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString large = written("large.qss", QByteArray(1024 * 1024 + 1, ' '));
+    const QString sheet = written("sheet.qss", "QPushButton { color: red; }");
+    const BadInput cases[] = {
+        { "a style sheet that is a FIFO", { "-stylesheet", fifo, "--instruction", "x" }, {}, "is no regular file" },
+        { "a style sheet given with =", { "--stylesheet=" + fifo, "--instruction", "x" }, {}, "-stylesheet: '" },
+        { "a style sheet of more than 1 MiB", { "-stylesheet", large, "--instruction", "x" }, {},
+            "is longer than 1048576 bytes" },
+        { "a window icon that is a device", { "-qwindowicon", "/dev/zero", "--instruction", "x" }, {},
+            "-qwindowicon: '/dev/zero' is no regular file" },
+    };
+    for (const BadInput &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, QStringLiteral("1") });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+    }
+    const Outcome styled = runCommand({ "-stylesheet", sheet, "--instruction", "x" }, { {}, QStringLiteral("1") });
+    ASSERT_TRUE(styled.finished) << styled.err.toStdString();
+    EXPECT_EQ(styled.status, 0) << styled.err.toStdString();
 }
 
 TEST_F(CommandTest, ADisplayThatCannotBeOpenedIsNoDisplay)
