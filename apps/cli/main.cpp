@@ -21,10 +21,13 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
@@ -63,11 +66,13 @@ constexpr int ScreenshotScreenSide = 800;
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
-// "close" closes the window, "show" writes the shown content, the state of
-// the progress bar, the window's outer size and its icons to standard error,
-// and a number clicks that button through the component's ClickButton. With
-// --progress, a first "after-input" holds the actions back until standard
-// input has ended.
+// "press=NAME" clicks the push button of that object name (or, in a classic
+// box, of that caption without its '&'), "link=N" presses the Nth command
+// link, "escape" presses Escape, "close" closes the window, "show" writes
+// the shown content, the state of the progress bar, the window's outer size
+// and its icons to standard error, and a number clicks that button through
+// the component's ClickButton. With --progress, a first "after-input" holds
+// the actions back until standard input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
@@ -362,11 +367,26 @@ struct Watcher {
                 showState(dialog);
             } else if (action == QLatin1String("close")) {
                 dialog.close();
+            } else if (action == QLatin1String("escape")) {
+                QWidget *target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &release);
+            } else if (action.startsWith(QLatin1String("press="))) {
+                const QString name = action.mid(6);
+                for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                    if (button->objectName() == name || QString(button->text()).remove(QLatin1Char('&')) == name) {
+                        button->click();
+                        break;
+                    }
+            } else if (action.startsWith(QLatin1String("link="))) {
+                pressCommandLink(dialog, action.mid(5).toInt());
             } else {
                 const int number = action.toInt();
                 component.ClickButton(number);
                 if (dialog.isVisible() && dialog.result() == 0)
-                    pressCommandLink(dialog, number);
+                    pressCommandLink(dialog, number - FirstCustomButton + 1);
             }
         }
     }
@@ -375,6 +395,8 @@ struct Watcher {
     {
         if (QTextEdit *view = contentView(dialog))
             std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
+        if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+            std::fprintf(stderr, "text: %s\n", box->text().toUtf8().constData());
         if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
             std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
         if (const auto *form = qobject_cast<const Temulatedform *>(&dialog))
@@ -387,20 +409,21 @@ struct Watcher {
     }
 
     // The emulated form's command links are no push buttons, so ClickButton
-    // does not reach them; the hook presses them as assistive technology does.
-    static void pressCommandLink(QDialog &dialog, int number)
+    // does not reach them; the hook presses the index-th (from 1) as
+    // assistive technology does.
+    static void pressCommandLink(QDialog &dialog, int index)
     {
         QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
         QAccessibleInterface *access = panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
         if (!access)
             return;
-        int link = FirstCustomButton;
+        int link = 1;
         for (int i = 0; i < access->childCount(); ++i) {
             QAccessibleInterface *child = access->child(i);
             QAccessibleActionInterface *action = child ? child->actionInterface() : nullptr;
             if (!action || child->role() != QAccessible::PushButton)
                 continue;
-            if (link++ == number) {
+            if (link++ == index) {
                 action->doAction(QAccessibleActionInterface::pressAction());
                 return;
             }
