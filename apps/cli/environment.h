@@ -30,6 +30,14 @@ QString standardInputProblem();
 void guardPlatformStart(const char *program, const QStringList &qtArguments);
 void endPlatformGuard();
 
+// Until endDisplayLossGuard, an end that Qt makes of the program when it
+// loses its display (the X server or the Wayland compositor went away: an
+// exit(1) from its event loop, or an _exit(1) after its warning) ends it
+// with the no-display status and a message instead: 1 would read as a
+// cancel. Call once the application object exists.
+void guardDisplayLoss(const char *program, const QStringList &qtArguments);
+void endDisplayLossGuard();
+
 // Where no session bus address is set and no bus listens at its usual place
 // ($XDG_RUNTIME_DIR/bus), sets the address to that place all the same: the
 // D-Bus library, asked for the bus by Qt's accessibility bridge, then finds

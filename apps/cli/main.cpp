@@ -540,7 +540,9 @@ int main(int argc, char **argv)
         QObject::connect(&poll, &QTimer::timeout, [&watcher] { watcher.poll(); });
         poll.start();
 
+        guardDisplayLoss(programName, outcome.qtArguments);
         const std::int32_t button = component.Execute();
+        endDisplayLossGuard();
         poll.stop();
         if (watcher.failure) {
             status = *watcher.failure;

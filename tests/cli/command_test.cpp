@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,9 +51,8 @@ struct RunSetup {
     std::function<void()> inChild = {};
 };
 
-Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
+QProcessEnvironment commandEnvironment(const RunSetup &setup)
 {
-    const QString program = QStringLiteral(TD_CLI_PROGRAM);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (setup.noDisplay) {
         for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -71,8 +71,14 @@ Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
         else
             env.insert(QString::fromLatin1(name), value);
     }
+    return env;
+}
+
+Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
+{
+    const QString program = QStringLiteral(TD_CLI_PROGRAM);
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(commandEnvironment(setup));
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);
@@ -1184,6 +1190,136 @@ TEST_F(CommandTest, BadProgressLinesAreQuotedEscapedOrRefusedWhenLong)
             const QByteArray err = run.err.toUtf8();
             EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
                 << run.err.toStdString();
+        }
+    }
+}
+
+// A display server of the test's own, an X server or a Wayland compositor
+// without a screen, which the test takes away while a dialog is up.
+class DisplayServer {
+public:
+    enum class Kind { X11, Wayland };
+
+    // Starts it; false, with the reason in error, when it did not come up.
+    bool start(Kind kind, const QString &folder, QString &error)
+    {
+        constexpr int StartMs = 20000;
+        if (kind == Kind::X11) {
+            // Xvfb takes the first free display and writes its number when it is ready.
+            server_.start(QStringLiteral("Xvfb"),
+                { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-nolisten", "unix" });
+            QByteArray number;
+            const bool ready = QTest::qWaitFor(
+                [&] {
+                    server_.waitForReadyRead(10);
+                    number += server_.readAllStandardOutput();
+                    return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
+                },
+                StartMs);
+            if (!ready || server_.state() != QProcess::Running) {
+                error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+                return false;
+            }
+            variables = { { "DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()) } };
+            return true;
+        }
+        const QString runtime = folder + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString socket = QStringLiteral("td-lost-display");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        server_.setProcessEnvironment(env);
+        server_.start(QStringLiteral("weston"),
+            { "--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0" });
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                return QFileInfo(runtime + QLatin1Char('/') + socket).exists()
+                    || server_.state() == QProcess::NotRunning;
+            },
+            StartMs);
+        if (!ready || server_.state() != QProcess::Running) {
+            error = QStringLiteral("weston did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+            return false;
+        }
+        variables = { { "QT_QPA_PLATFORM", QStringLiteral("wayland") }, { "WAYLAND_DISPLAY", socket },
+            { "XDG_RUNTIME_DIR", runtime } };
+        return true;
+    }
+
+    void stop()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(FinishMs))
+            server_.kill();
+    }
+
+    ~DisplayServer()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(FinishMs);
+        }
+    }
+
+    // What points a program at it.
+    std::vector<std::pair<const char *, QString>> variables;
+
+private:
+    QProcess server_;
+};
+
+// The display goes away under a dialog that is up (the X server or the
+// Wayland compositor ends): the command says so and exits with 3, as for a
+// display that cannot be opened, never with 1, which reads as a cancel.
+TEST_F(CommandTest, ADisplayLostWhileTheDialogIsUpIsNoDisplay)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        { "a dialog", { "--instruction", "Go on?", "--button", "ok", "--button", "cancel" } },
+        { "a question", { "--instruction", "Replace the file?", "--yes-no" } },
+        { "a progress dialog", { "--instruction", "Copying", "--progress" } },
+        { "a dialog with a timeout", { "--instruction", "Go on?", "--timeout", "60" } },
+        { "a classic box", { "--instruction", "Go on?", "--old-style" } },
+    };
+    for (const auto kind : { DisplayServer::Kind::X11, DisplayServer::Kind::Wayland }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (kind == DisplayServer::Kind::X11 ? " on X11" : " on Wayland"));
+            DisplayServer server;
+            QString error;
+            ASSERT_TRUE(server.start(kind, dir.path(), error)) << error.toStdString();
+            RunSetup setup;
+            setup.noDisplay = true;
+            setup.answer = QStringLiteral("show");
+            setup.variables = server.variables;
+            QProcess command;
+            command.setProcessEnvironment(commandEnvironment(setup));
+            command.start(QStringLiteral(TD_CLI_PROGRAM), c.arguments);
+            ASSERT_TRUE(command.waitForStarted(FinishMs));
+            // The progress input stays open: the dialog waits for more.
+            QString err;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    command.waitForReadyRead(10);
+                    err += QString::fromLocal8Bit(command.readAllStandardError());
+                    return err.contains(QLatin1String("text: ")) || command.state() == QProcess::NotRunning;
+                },
+                FinishMs);
+            ASSERT_TRUE(shown && command.state() == QProcess::Running) << err.toStdString();
+            server.stop();
+            const bool finished = command.waitForFinished(FinishMs);
+            if (!finished)
+                command.kill();
+            command.waitForFinished(FinishMs);
+            err += QString::fromLocal8Bit(command.readAllStandardError());
+            ASSERT_TRUE(finished) << err.toStdString();
+            EXPECT_EQ(command.exitStatus(), QProcess::NormalExit) << err.toStdString();
+            EXPECT_EQ(command.exitCode(), 3) << err.toStdString();
+            EXPECT_TRUE(command.readAllStandardOutput().isEmpty());
+            EXPECT_TRUE(err.contains(QLatin1String("the connection to the display"))) << err.toStdString();
         }
     }
 }
