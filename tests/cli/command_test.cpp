@@ -197,6 +197,12 @@ TEST_F(CommandTest, ExitStatusTellsTheButton)
             R"({"button": 7, "buttonName": "no")" },
         { "--yes-no with --exit-status button", { "--yes-no", "--exit-status", "button" }, {}, "7", 7,
             R"({"button": 7)" },
+        { "--yes-no: Escape answers no", { "--instruction", "Go?", "--yes-no" }, {}, "escape", 1,
+            R"({"button": 2, "buttonName": "cancel")" },
+        { "--yes-no: the close box answers no", { "--instruction", "Go?", "--yes-no" }, {}, "close", 1,
+            R"({"button": 2, "buttonName": "cancel")" },
+        { "--yes-no from JSON: Escape answers no", { "--json", "-" }, R"({"instruction": "Go?", "yes-no": true})",
+            "escape", 1, R"({"button": 2, "buttonName": "cancel")" },
         { "both from JSON", { "--json", "-" }, R"({"yes-no": true, "exit-status": "button"})", "6", 6,
             R"({"button": 6)" },
         { "--yes-no from JSON", { "--json", "-" }, R"({"yes-no": true})", "7", 1, R"({"button": 7)" },
@@ -267,6 +273,12 @@ TEST_F(CommandTest, TimeoutPressesTheDefaultButtonAndExitsWith5)
                                   << "-",
             R"({"timeout": 1})", {}, 5,
             R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "a classic box, by its own default button",
+            { "--old-style", "--instruction", "Replace the file?", "--button", "yes", "--button", "no", "--timeout",
+                "1" },
+            {}, {}, 5,
+            R"({"button": 6, "buttonName": "yes", "radio": 0, "verified": false, "timeout": true})"
             "\n" },
         { "an answer in time is no timeout",
             QStringList(question) << "--timeout"
@@ -619,9 +631,9 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an unknown option", { "--instruction", "x", "--colour", "red" }, {}, "colour" },
         { "an option without its value", { "--instruction" }, {}, "--instruction" },
         { "a stray argument", { "--instruction", "x", "extra" }, {}, "extra" },
-        { "an unknown icon", { "--icon", "skull" }, {}, "--icon" },
+        { "an unknown icon", { "--instruction", "x", "--icon", "skull" }, {}, "--icon" },
         { "an icon name with a space", { "--icon", "dialog warning" }, {}, "--icon" },
-        { "an unknown footer icon", { "--footer-icon", "Error" }, {}, "--footer-icon" },
+        { "an unknown footer icon", { "--instruction", "x", "--footer-icon", "Error" }, {}, "--footer-icon" },
         { "an unknown button", { "--button", "maybe" }, {}, "maybe" },
         { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
         { "a default radio button that is no number", { "--default-radio", "2x" }, {}, "--default-radio" },
@@ -660,6 +672,22 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
             { "--progress", "--strict-input", "--instruction", "Copying" }, "nan\n", "nan" },
         { "a progress option without a progress bar", { "--instruction", "x", "--auto-close" }, {}, "--auto-close" },
         { "a progress flag in JSON without a progress bar", { "--json", "-" }, R"({"pulsate": true})", "--pulsate" },
+        { "nothing to show at all", {}, {}, "nothing to show" },
+        { "nothing to show but an icon and a timeout", { "--icon", "warning", "--timeout", "5" }, {},
+            "nothing to show" },
+        { "nothing to show but empty texts", { "--instruction", "", "--content", "" }, {}, "nothing to show" },
+        { "nothing to show in JSON", { "--json", "-" }, R"({"command-links": true})", "nothing to show" },
+        { "a classic box's timeout beside a default button",
+            { "--old-style", "--yes-no", "--default-button", "no", "--timeout", "5" }, {}, "--default-button" },
+        { "a file to write named in JSON", { "--json", "-" }, R"({"instruction": "x", "screenshot": "x.png"})",
+            "\"screenshot\"" },
+        { "an unknown colour scheme in JSON", { "--json", "-" }, R"({"instruction": "x", "color-scheme": "sepia"})",
+            "sepia" },
+        { "an unknown field to print in JSON", { "--json", "-" }, R"({"instruction": "x", "print": ["radio", "bad"]})",
+            "'bad'" },
+        { "a scale in JSON without a screenshot", { "--json", "-" }, R"({"instruction": "x", "scale": 2})", "--scale" },
+        { "a scale in JSON that is a string", { "--json", "-", "--screenshot", "x.png" },
+            R"({"instruction": "x", "scale": "2"})", "scale" },
     };
     for (const BadInput &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1032,6 +1060,41 @@ TEST_F(CommandTest, QtsFilesAreRegularFilesOfAtMost1MiB)
     const Outcome styled = runCommand({ "-stylesheet", sheet, "--instruction", "x" }, { {}, QStringLiteral("1") });
     ASSERT_TRUE(styled.finished) << styled.err.toStdString();
     EXPECT_EQ(styled.status, 0) << styled.err.toStdString();
+}
+
+// A JSON description has a field for each option of the description, the
+// answer and the picture; only the file a screenshot is written to is the
+// command line's alone.
+TEST_F(CommandTest, JsonTakesTheAnswersFieldsTheColoursAndTheScale)
+{
+    const Outcome printed = runCommand({ "--json", "-", "--print", "button" },
+        { R"({"instruction": "Go on?", "button": ["ok", "cancel"], "print": ["verified", "button-name"]})",
+            QStringLiteral("1") });
+    ASSERT_TRUE(printed.finished) << printed.err.toStdString();
+    EXPECT_EQ(printed.status, 0) << printed.err.toStdString();
+    EXPECT_EQ(printed.out.toStdString(), "false\nok\n1\n");
+    const Outcome one = runCommand({ "--json", "-", "--print", "radio" },
+        { R"({"instruction": "Go on?", "print": "button"})", QStringLiteral("1") });
+    ASSERT_TRUE(one.finished) << one.err.toStdString();
+    EXPECT_EQ(one.out.toStdString(), "1\n0\n");
+
+    // The same pictures as from the options.
+    const QString dialog = QStringLiteral(R"("instruction": "Replace the file?", "button": "ok")");
+    const auto picture = [this](const QStringList &arguments, const QString &json) {
+        const Outcome run = runCommand(
+            QStringList { "--json", "-", "--screenshot", path("json.png") } << arguments, { json.toUtf8(), QString() });
+        EXPECT_TRUE(run.finished && run.status == 0) << run.err.toStdString();
+        return QImage(path("json.png"));
+    };
+    const QImage dark = picture({}, "{" + dialog + R"(, "color-scheme": "dark"})");
+    const QImage darkOption = picture({ "--color-scheme", "dark" }, "{" + dialog + "}");
+    ASSERT_FALSE(dark.isNull());
+    EXPECT_EQ(dark, darkOption);
+    EXPECT_EQ(dark.pixelColor(dark.width() - 6, 4).name(), QColor(20, 22, 24).name());
+    const QImage twice = picture({}, "{" + dialog + R"(, "scale": 2})");
+    const QImage once = picture({}, "{" + dialog + "}");
+    ASSERT_FALSE(once.isNull());
+    EXPECT_EQ(twice.size(), once.size() * 2);
 }
 
 TEST_F(CommandTest, ADisplayThatCannotBeOpenedIsNoDisplay)
