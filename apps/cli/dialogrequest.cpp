@@ -797,8 +797,12 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
     dialog.UseOldDialogStyle = request.oldStyle;
 }
 
-QString buttonName(const DialogRequest &request, std::int32_t button)
+QString buttonName(const DialogRequest &request, std::int32_t button, std::optional<TMsgDlgBtn> pressed)
 {
+    if (pressed && commonButtonId(*pressed) == button)
+        for (const ButtonName &b : ButtonNames)
+            if (b.button == *pressed)
+                return QLatin1String(b.name);
     const qsizetype custom = button - FirstCustomButton;
     if (custom >= 0 && custom < request.customs.size()) {
         // The caption as the component converts and shows it, without the
@@ -819,8 +823,8 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
     return {};
 }
 
-QByteArray resultLine(
-    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut)
+QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified,
+    bool timedOut, std::optional<TMsgDlgBtn> pressed)
 {
     if (!request.print.isEmpty()) {
         QByteArray values;
@@ -828,7 +832,7 @@ QByteArray resultLine(
             if (field == QLatin1String("button"))
                 values += QByteArray::number(button);
             else if (field == QLatin1String("button-name"))
-                values += buttonName(request, button).toLocal8Bit();
+                values += buttonName(request, button, pressed).toLocal8Bit();
             else if (field == QLatin1String("radio"))
                 values += QByteArray::number(radio);
             else if (field == QLatin1String("verified"))
@@ -841,7 +845,7 @@ QByteArray resultLine(
     }
     const std::pair<QString, QJsonValue> fields[] = {
         { QStringLiteral("button"), button },
-        { QStringLiteral("buttonName"), buttonName(request, button) },
+        { QStringLiteral("buttonName"), buttonName(request, button, pressed) },
         { QStringLiteral("radio"), radio },
         { QStringLiteral("verified"), verified },
     };

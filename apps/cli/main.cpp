@@ -10,6 +10,7 @@
 #include "VennabyTaskDialog/taskdialog.h"
 #include "VennabyTaskDialog/version.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/emulform/cmdlinks.h"
 #include "qt/emulform/emulform.h"
 
 #include <QAccessible>
@@ -276,6 +277,10 @@ struct Watcher {
     QElapsedTimer clock;
     // Set when the command ends with a failure of its own.
     std::optional<int> failure;
+    // Which of Help and Yes to all, which end the dialog with the same
+    // number, the user pressed last; nothing while neither was.
+    std::optional<TMsgDlgBtn> sharedNumberPressed;
+    bool watchingSharedNumber = false;
 
     void poll()
     {
@@ -284,6 +289,10 @@ struct Watcher {
             return takeScreenshot(dialog);
         if (!dialog)
             return;
+        if (!watchingSharedNumber) {
+            watchingSharedNumber = true;
+            watchSharedNumber(*dialog);
+        }
         if (feed && followInput(*dialog))
             return;
         if (!answer.isEmpty() && !answered && (feed == nullptr || answer.constFirst() != AfterInput)) {
@@ -348,6 +357,47 @@ struct Watcher {
             failure = ButtonChosen;
         }
         dialog->done(2);
+    }
+
+    // Help and Yes to all share the number 10, so the result alone does not
+    // tell which ended the dialog: their presses do. The form lists its
+    // buttons from the right, Help before Yes to all, and its command links
+    // from the top, Yes to all before Help.
+    void watchSharedNumber(QDialog &dialog)
+    {
+        const auto asked = [this](TMsgDlgBtn b) {
+            return std::find(request.buttons.begin(), request.buttons.end(), b) != request.buttons.end();
+        };
+        if (request.oldStyle || !asked(TMsgDlgBtn::mbHelp) || !asked(TMsgDlgBtn::mbYesToAll))
+            return;
+        // The form keeps each push button's number in its ModalResult property.
+        std::vector<std::pair<int, QPushButton *>> tens;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            const QString name = button->objectName();
+            if (name.startsWith(QLatin1String("Button")) && button->property("ModalResult").toInt() == ResultHelp)
+                tens.emplace_back(name.mid(6).toInt(), button);
+        }
+        std::sort(tens.begin(), tens.end());
+        if (tens.size() == 2) {
+            QObject::connect(
+                tens[0].second, &QAbstractButton::clicked, [this] { sharedNumberPressed = TMsgDlgBtn::mbHelp; });
+            QObject::connect(
+                tens[1].second, &QAbstractButton::clicked, [this] { sharedNumberPressed = TMsgDlgBtn::mbYesToAll; });
+        }
+        QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
+        TCmdLinks *links = panel ? TCmdLinks::of(panel) : nullptr;
+        if (!links)
+            return;
+        // The common buttons come first among the links, in the order of
+        // TMsgDlgBtn, Help the last of them.
+        const auto helpLink = static_cast<int>(request.buttons.size());
+        const auto pressed = [this, helpLink](int index) {
+            if (index == helpLink || index == helpLink - 1)
+                sharedNumberPressed = index == helpLink ? TMsgDlgBtn::mbHelp : TMsgDlgBtn::mbYesToAll;
+        };
+        QObject::connect(links, &TCmdLinks::linkPressed, pressed);
+        QObject::connect(
+            links, &TCmdLinks::linkKeyPressed, [pressed](int index, TCmdLinks::TKeyPress *) { pressed(index); });
     }
 
     void runAnswer(QDialog &dialog)
@@ -548,12 +598,14 @@ int main(int argc, char **argv)
             status = *watcher.failure;
         } else {
             status = statusForResult(request, button, component.TimedOut());
+            // The classic box shows no radio buttons and leaves the result as it was.
+            const std::int32_t radio = request.radios.isEmpty() || request.oldStyle ? 0 : component.RadioButtonResult();
             if (status == NotShown)
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
             else
-                std::fputs(resultLine(request, button, component.RadioButtonResult(), component.VerifyResult(),
-                               component.TimedOut())
+                std::fputs(resultLine(request, button, radio, component.VerifyResult(), component.TimedOut(),
+                               watcher.sharedNumberPressed)
                                .constData(),
                     stdout);
         }
