@@ -25,6 +25,7 @@ namespace {
 
     // What is wrong with standard input, in English; null when nothing is.
     const char *inputProblem = nullptr;
+    bool outputClosed = false;
 
     QByteArray guardedMessage;
     QtMessageHandler previousHandler = nullptr;
@@ -138,6 +139,8 @@ void inspectStandardDescriptors()
     for (const int descriptor : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
             continue;
+        if (descriptor == STDOUT_FILENO)
+            outputClosed = true;
         const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (null >= 0 && null != descriptor) {
             ::dup2(null, descriptor);
@@ -153,6 +156,11 @@ QString standardInputProblem()
 {
     // Found before any catalogue is loaded: translated when asked for.
     return inputProblem ? QCoreApplication::translate("taskdialog", inputProblem) : QString();
+}
+
+bool standardOutputClosed()
+{
+    return outputClosed;
 }
 
 void guardPlatformStart(const char *program, const QStringList &qtArguments)

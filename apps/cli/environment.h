@@ -23,6 +23,10 @@ void inspectStandardDescriptors();
 // or empty when it is a pipe, file, terminal or socket open for reading.
 QString standardInputProblem();
 
+// Whether the program was started with standard output closed (>&-): the
+// answer would go nowhere.
+bool standardOutputClosed();
+
 // Until endPlatformGuard, a fatal message from Qt (no platform plugin could
 // be started: an unreachable display, a wrong QT_QPA_PLATFORM) ends the
 // program with the no-display status and a message naming what was tried,

@@ -39,6 +39,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -510,6 +511,11 @@ int main(int argc, char **argv)
         return UsageError;
     }
     const DialogRequest &request = outcome.request;
+    if (request.screenshot.isEmpty() && standardOutputClosed()) {
+        complain(QCoreApplication::translate("taskdialog",
+            "standard output is closed, so the answer would be lost; give it >/dev/null to discard the answer"));
+        return UsageError;
+    }
     if (request.progress && request.screenshot.isEmpty() && !standardInputProblem().isEmpty()) {
         complain(QCoreApplication::translate("taskdialog", "--progress: %1; feed it from a pipe or a file")
                      .arg(standardInputProblem()));
@@ -600,14 +606,18 @@ int main(int argc, char **argv)
             status = statusForResult(request, button, component.TimedOut());
             // The classic box shows no radio buttons and leaves the result as it was.
             const std::int32_t radio = request.radios.isEmpty() || request.oldStyle ? 0 : component.RadioButtonResult();
-            if (status == NotShown)
+            const QByteArray answer = resultLine(
+                request, button, radio, component.VerifyResult(), component.TimedOut(), watcher.sharedNumberPressed);
+            if (status == NotShown) {
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
-            else
-                std::fputs(resultLine(request, button, radio, component.VerifyResult(), component.TimedOut(),
-                               watcher.sharedNumberPressed)
-                               .constData(),
-                    stdout);
+            } else if (std::fwrite(answer.constData(), 1, answer.size(), stdout) != std::size_t(answer.size())
+                || std::fflush(stdout) != 0) {
+                // An answer that does not arrive must not read as one given.
+                complain(QCoreApplication::translate("taskdialog", "cannot write the answer to standard output: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                status = UsageError;
+            }
         }
     }
     tdplatform::uninstallQtPlatform();

@@ -1052,6 +1052,50 @@ TEST_F(CommandTest, ScreenshotThatCannotBeWrittenFailsAndLeavesNoPicture)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.png") });
 }
 
+// An answer that does not arrive must not read as one given: a full or
+// closed standard output is a failure, as a screenshot that cannot be
+// written is.
+TEST_F(CommandTest, AnAnswerThatCannotBeWrittenIsAFailure)
+{
+    const auto closed = [] { ::close(STDOUT_FILENO); };
+    const auto full = [] {
+        const int device = ::open("/dev/full", O_WRONLY);
+        ::dup2(device, STDOUT_FILENO);
+    };
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        std::function<void()> inChild;
+        const char *named;
+    };
+    const QStringList question { "--instruction", "Replace the file?", "--yes-no" };
+    const Case cases[] = {
+        { "a closed output, before any dialog", question, closed, "standard output is closed" },
+        { "a full output", question, full, "cannot write the answer to standard output: No space left on device" },
+        { "a full output for the values alone",
+            QStringList(question) << "--print"
+                                  << "button",
+            full, "cannot write the answer" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup { {}, QStringLiteral("6") };
+        setup.inChild = c.inChild;
+        const Outcome run = runCommand(c.arguments, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << run.err.toStdString();
+    }
+
+    // A screenshot writes no answer.
+    RunSetup setup;
+    setup.inChild = closed;
+    const Outcome picture = runCommand({ "--screenshot", path("closed.png"), "--instruction", "Go on?" }, setup);
+    ASSERT_TRUE(picture.finished) << picture.err.toStdString();
+    EXPECT_EQ(picture.status, 0) << picture.err.toStdString();
+    EXPECT_TRUE(QFileInfo(path("closed.png")).size() > 0);
+}
+
 // Qt reads the files of its own options whole: the command passes on only
 // regular files of at most 1 MiB, so that a FIFO cannot block it before the
 // dialog and a device cannot fill its memory.
