@@ -770,8 +770,14 @@ std::int32_t TTaskDialogPrivate::DoExecute()
 std::int32_t TTaskDialogPrivate::RunOldStyle()
 {
     const TMsgDlgButtons buttons = q.CommonButtons.empty() ? TMsgDlgButtons { TMsgDlgBtn::mbOK } : q.CommonButtons;
-    return tdplatform::current().messageDialog(
-        OldStyleMessageText(q.Instruction, q.Content), IconToDlgType(q.Icon), buttons, q.Helpcontext);
+    const std::string text = OldStyleMessageText(q.Instruction, q.Content);
+    if (q.TimeoutSeconds <= 0)
+        return tdplatform::current().messageDialog(text, IconToDlgType(q.Icon), buttons, q.Helpcontext);
+    // The classic box closes by its own default button: it is given no other.
+    const tdplatform::TMessageDialogAnswer answer = tdplatform::current().timedMessageDialog(
+        text, IconToDlgType(q.Icon), buttons, q.Helpcontext, q.TimeoutSeconds);
+    FTimedOut = answer.timedOut;
+    return answer.button;
 }
 
 std::optional<std::int32_t> TTaskDialogPrivate::beginRun()

@@ -24,6 +24,13 @@ struct TRememberedAnswer {
     std::int32_t radioButton = 0;
 };
 
+// What a classic message dialog with a timeout answered.
+struct TMessageDialogAnswer {
+    std::int32_t button = 0;
+    // The time ran out and the box closed by its default button.
+    bool timedOut = false;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -72,6 +79,11 @@ public:
     virtual std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
         = 0;
+    // The same box, which closes by itself after timeoutSeconds (above 0) as
+    // if its default button were pressed, unless the user touches it first.
+    // A platform whose box cannot close by itself shows messageDialog's.
+    virtual TMessageDialogAnswer timedMessageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+        std::int32_t helpContext, std::int32_t timeoutSeconds);
 
     // Creates an emulated dialog form owned by dialog. May throw.
     virtual std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) = 0;

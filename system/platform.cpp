@@ -22,6 +22,12 @@ void Platform::rememberAnswer(const std::string &, const TRememberedAnswer &) { 
 
 void Platform::forgetAnswers(const std::string &) { }
 
+TMessageDialogAnswer Platform::timedMessageDialog(
+    const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext, std::int32_t)
+{
+    return { messageDialog(text, type, buttons, helpContext), false };
+}
+
 void Platform::postToGuiThread(std::function<void()> call)
 {
     call();

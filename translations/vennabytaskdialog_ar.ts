@@ -279,8 +279,8 @@ yes 6، no 7، all 8، notoall 9، yestoall 10، help 10؛ والأزرار ال
         <translation>وسيط غير متوقع &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; ليس معاملًا من %2 إلى %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; ليس معاملًا من %3 إلى %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -481,8 +481,8 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
         <translation>يعرض مربع الحوار بهذه الألوان بدلًا من ألوان سطح المكتب: light أو dark أو high-contrast (أسود على أبيض) أو high-contrast-inverse (أبيض على أسود).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: مخطط ألوان غير معروف &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: مخطط ألوان غير معروف &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -569,8 +569,8 @@ first custom button).</source>
         <translation>%1: مع --progress فقط</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: حقل غير معروف &apos;%1&apos; (button، button-name، radio، verified، timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: حقل غير معروف &apos;%2&apos; (button، button-name، radio، verified، timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -579,6 +579,48 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; ليس أيقونة من سمة الأيقونات ولا ملف PNG أو SVG قابلًا للقراءة</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>عددًا</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: الحقل &quot;screenshot&quot; غير مقبول: لا يختار الوصف أبدًا ملفًا للكتابة؛ استخدم --screenshot في سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>لا شيء لعرضه: أعطِ مربع الحوار نصًا (--instruction، --content، --title، --footer، --expanded، --verify) أو زرًا (--button، --custom، --yes-no) أو زر اختيار (--radio) أو --progress، في الخيارات أو في وصف --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: يُغلَق مربع الرسالة التقليدي (--old-style) بزره الافتراضي الخاص عند انقضاء --timeout</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: لا يوجد ملف &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: حجم &apos;%2&apos; يتجاوز %3 بايت</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: انقطع الاتصال بشاشة العرض (%2)؛ لم تتم الإجابة عن مربع الحوار
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>الخرج القياسي مغلق، فستضيع الإجابة؛ وجّهه إلى &gt;/dev/null لتجاهل الإجابة</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>تعذّرت كتابة الإجابة في الخرج القياسي: %1</translation>
     </message>
 </context>
 </TS>

@@ -283,8 +283,8 @@ Exit-Status:
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; ist kein Faktor von %2 bis %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; ist kein Faktor von %3 bis %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -485,8 +485,8 @@ Optionen von Qt, an Qt weitergereicht (mit einem Bindestrich oder zwei):
         <translation>Zeigt den Dialog in diesen Farben statt in denen der Arbeitsumgebung: light, dark, high-contrast (schwarz auf weiß) oder high-contrast-inverse (weiß auf schwarz).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: unbekanntes Farbschema &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: unbekanntes Farbschema &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -573,8 +573,8 @@ der Status stattdessen die Nummer der gewählten Schaltfläche (6 yes, 7 no,
         <translation>%1: nur mit --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: unbekanntes Feld &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: unbekanntes Feld &apos;%2&apos; (button, button-name, radio, verified, timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -583,6 +583,48 @@ der Status stattdessen die Nummer der gewählten Schaltfläche (6 yes, 7 no,
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; ist weder ein Symbol des Symbolthemas noch eine lesbare PNG- oder SVG-Datei</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: Feld &quot;screenshot&quot; wird nicht angenommen: eine Beschreibung wählt nie eine Datei zum Schreiben; geben Sie --screenshot auf der Befehlszeile an</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>nichts anzuzeigen: geben Sie dem Dialog einen Text (--instruction, --content, --title, --footer, --expanded, --verify), eine Schaltfläche (--button, --custom, --yes-no), ein Optionsfeld (--radio) oder --progress, als Optionen oder in einer Beschreibung für --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: ein klassisches Meldungsfenster (--old-style) schließt sich mit seiner eigenen Standardschaltfläche, wenn --timeout abläuft</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: die Datei &apos;%2&apos; gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: &apos;%2&apos; ist länger als %3 Bytes</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: die Verbindung zur Anzeige (%2) ist abgebrochen; der Dialog wurde nicht beantwortet
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>die Standardausgabe ist geschlossen, die Antwort ginge also verloren; leiten Sie sie mit &gt;/dev/null um, um die Antwort zu verwerfen</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>die Antwort kann nicht in die Standardausgabe geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -281,8 +281,8 @@ Estado de salida:
         <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; no es un factor de %2 a %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; no es un factor de %3 a %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -483,8 +483,8 @@ Opciones de Qt, que se pasan a Qt (con uno o dos guiones):
         <translation>Muestra el diálogo con estos colores en lugar de los del escritorio: light, dark, high-contrast (negro sobre blanco) o high-contrast-inverse (blanco sobre negro).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: esquema de colores desconocido &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: esquema de colores desconocido &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -571,8 +571,8 @@ primer botón personalizado).</translation>
         <translation>%1: solo con --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: campo desconocido &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: campo desconocido &apos;%2&apos; (button, button-name, radio, verified, timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -581,6 +581,48 @@ primer botón personalizado).</translation>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; no es un icono del tema de iconos ni un archivo PNG o SVG legible</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: el campo &quot;screenshot&quot; no se acepta: una descripción nunca elige un archivo que escribir; indique --screenshot en la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>nada que mostrar: dé al diálogo un texto (--instruction, --content, --title, --footer, --expanded, --verify), un botón (--button, --custom, --yes-no), un botón de opción (--radio) o --progress, como opciones o en una descripción --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: un cuadro de mensaje clásico (--old-style) se cierra con su propio botón predeterminado cuando se agota --timeout</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: no existe el archivo &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: &apos;%2&apos; tiene más de %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: se perdió la conexión con la pantalla (%2); el diálogo no se respondió
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>la salida estándar está cerrada, así que la respuesta se perdería; rediríjala con &gt;/dev/null para descartar la respuesta</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>no se puede escribir la respuesta en la salida estándar: %1</translation>
     </message>
 </context>
 </TS>

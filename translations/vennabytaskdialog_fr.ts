@@ -280,8 +280,8 @@ Code de retour :
         <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; n&apos;est pas un facteur compris entre %2 et %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; n&apos;est pas un facteur compris entre %3 et %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -482,8 +482,8 @@ Options de Qt, transmises à Qt (avec un ou deux tirets) :
         <translation>Affiche la boîte de dialogue dans ces couleurs au lieu de celles du bureau : light, dark, high-contrast (noir sur blanc) ou high-contrast-inverse (blanc sur noir).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: jeu de couleurs inconnu &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: jeu de couleurs inconnu &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -570,8 +570,8 @@ bouton personnalisé).</translation>
         <translation>%1 : seulement avec --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print : champ inconnu &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1 : champ inconnu &apos;%2&apos; (button, button-name, radio, verified, timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -580,6 +580,48 @@ bouton personnalisé).</translation>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1 : &apos;%2&apos; n&apos;est ni une icône du thème d&apos;icônes ni un fichier PNG ou SVG lisible</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: le champ &quot;screenshot&quot; n&apos;est pas accepté : une description ne choisit jamais un fichier à écrire ; donnez --screenshot sur la ligne de commande</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>rien à afficher : donnez à la boîte de dialogue un texte (--instruction, --content, --title, --footer, --expanded, --verify), un bouton (--button, --custom, --yes-no), un bouton radio (--radio) ou --progress, en options ou dans une description --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button : une boîte de message classique (--old-style) se ferme par son propre bouton par défaut quand --timeout expire</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1 : le fichier &apos;%2&apos; n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1 : &apos;%2&apos; dépasse %3 octets</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1 : la connexion à l&apos;affichage (%2) a été perdue ; la boîte de dialogue n&apos;a pas reçu de réponse
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>la sortie standard est fermée, la réponse serait donc perdue ; redirigez-la vers &gt;/dev/null pour ignorer la réponse</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>impossible d&apos;écrire la réponse sur la sortie standard : %1</translation>
     </message>
 </context>
 </TS>

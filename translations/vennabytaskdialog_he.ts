@@ -278,8 +278,8 @@ yes 6, no 7, all 8, notoall 9, yestoall 10, help 10; לחצנים מותאמים
         <translation>ארגומנט לא צפוי &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; אינו מקדם בין %2 ל-%3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; אינו מקדם בין %3 ל-%4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -480,8 +480,8 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
         <translation>מציג את תיבת הדו-שיח בצבעים האלה במקום בצבעי שולחן העבודה: light, dark, high-contrast (שחור על לבן) או high-contrast-inverse (לבן על שחור).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: ערכת צבעים לא ידועה &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: ערכת צבעים לא ידועה &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -568,8 +568,8 @@ first custom button).</source>
         <translation>%1: רק עם --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: שדה לא ידוע &apos;%1&apos; (button,‏ button-name,‏ radio,‏ verified,‏ timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: שדה לא ידוע &apos;%2&apos; (button,‏ button-name,‏ radio,‏ verified,‏ timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -578,6 +578,48 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; אינו סמל ממערכת הסמלים ואינו קובץ PNG או SVG קריא</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>מספר</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: השדה &quot;screenshot&quot; אינו מתקבל: תיאור לעולם אינו בוחר קובץ לכתיבה; יש לציין --screenshot בשורת הפקודה</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>אין מה להציג: יש לתת לתיבת הדו-שיח טקסט (--instruction, --content, --title, --footer, --expanded, --verify), לחצן (--button, --custom, --yes-no), לחצן בחירה (--radio) או --progress, כאפשרויות או בתיאור --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: תיבת הודעה קלאסית (--old-style) נסגרת בלחצן ברירת המחדל שלה כאשר --timeout מסתיים</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: אין קובץ &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: גודלו של &apos;%2&apos; עולה על %3 בתים</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: החיבור לתצוגה (%2) אבד; לא ניתנה תשובה לתיבת הדו-שיח
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>הפלט התקני סגור, ולכן התשובה תאבד; יש להפנות אותו אל &gt;/dev/null כדי להשליך את התשובה</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>לא ניתן לכתוב את התשובה לפלט התקני: %1</translation>
     </message>
 </context>
 </TS>

@@ -280,8 +280,8 @@ all 8、notoall 9、yestoall 10、help 10 です。カスタム ボタンは 100
         <translation>予期しない引数 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; は %2 から %3 までの倍率ではありません</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; は %3 から %4 までの倍率ではありません</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -482,8 +482,8 @@ Qt のオプション（Qt にそのまま渡されます。ダッシュは 1 �
         <translation>デスクトップの配色の代わりに、次の配色でダイアログを表示します: light、dark、high-contrast（白地に黒）、high-contrast-inverse（黒地に白）のいずれか。</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: 不明な配色 &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: 不明な配色 &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -570,8 +570,8 @@ first custom button).</source>
         <translation>%1: --progress と共にのみ使える</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: 不明なフィールド &apos;%1&apos;（button、button-name、radio、verified、timeout）</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: 不明なフィールド &apos;%2&apos;（button、button-name、radio、verified、timeout）</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -580,6 +580,48 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; はアイコンテーマのアイコンでも、読み込める PNG や SVG ファイルでもない</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: フィールド &quot;screenshot&quot; は受け付けません。記述が書き込むファイルを選ぶことはありません。--screenshot はコマンド ラインで指定してください</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>表示するものがありません。ダイアログにテキスト (--instruction、--content、--title、--footer、--expanded、--verify)、ボタン (--button、--custom、--yes-no)、ラジオ ボタン (--radio)、または --progress を、オプションか --json の記述で指定してください</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: 従来のメッセージ ボックス (--old-style) は、--timeout の時間が切れると自身の既定のボタンで閉じます</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: ファイル &apos;%2&apos; がありません</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: &apos;%2&apos; は %3 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: ディスプレイ (%2) への接続が失われました。ダイアログへの応答はありません
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>標準出力が閉じられているため、応答が失われます。応答を捨てるには &gt;/dev/null を指定してください</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>応答を標準出力に書き込めません: %1</translation>
     </message>
 </context>
 </TS>

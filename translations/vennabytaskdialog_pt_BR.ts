@@ -279,8 +279,8 @@ Status de saída:
         <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; não é um fator de %2 a %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; não é um fator de %3 a %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -481,8 +481,8 @@ Opções do Qt, repassadas ao Qt (com um ou dois hifens):
         <translation>Mostra o diálogo nestas cores em vez das da área de trabalho: light, dark, high-contrast (preto no branco) ou high-contrast-inverse (branco no preto).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: esquema de cores desconhecido &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: esquema de cores desconhecido &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -569,8 +569,8 @@ primeiro botão personalizado).</translation>
         <translation>%1: só com --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: campo desconhecido &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: campo desconhecido &apos;%2&apos; (button, button-name, radio, verified, timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -579,6 +579,48 @@ primeiro botão personalizado).</translation>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; não é um ícone do tema de ícones nem um arquivo PNG ou SVG legível</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: o campo &quot;screenshot&quot; não é aceito: uma descrição nunca escolhe um arquivo para gravar; informe --screenshot na linha de comando</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>nada para mostrar: dê ao diálogo um texto (--instruction, --content, --title, --footer, --expanded, --verify), um botão (--button, --custom, --yes-no), um botão de opção (--radio) ou --progress, como opções ou em uma descrição --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: uma caixa de mensagem clássica (--old-style) fecha pelo seu próprio botão padrão quando --timeout se esgota</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: o arquivo &apos;%2&apos; não existe</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: &apos;%2&apos; tem mais de %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: a conexão com a tela (%2) foi perdida; o diálogo não foi respondido
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>a saída padrão está fechada, então a resposta seria perdida; redirecione-a com &gt;/dev/null para descartar a resposta</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>não foi possível gravar a resposta na saída padrão: %1</translation>
     </message>
 </context>
 </TS>

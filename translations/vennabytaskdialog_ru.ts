@@ -280,8 +280,8 @@ Cancel (2), чтобы сценарий мог остановить источн
         <translation>неожиданный аргумент &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; не является коэффициентом от %2 до %3</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; не является коэффициентом от %3 до %4</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -482,8 +482,8 @@ Qt&apos;s options, passed on to Qt (with one dash or two):
         <translation>Показывает диалог в этих цветах вместо цветов рабочего стола: light, dark, high-contrast (чёрное на белом) или high-contrast-inverse (белое на чёрном).</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: неизвестная цветовая схема &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: неизвестная цветовая схема &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -570,8 +570,8 @@ first custom button).</source>
         <translation>%1: только с --progress</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print: неизвестное поле &apos;%1&apos; (button, button-name, radio, verified, timeout)</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1: неизвестное поле &apos;%2&apos; (button, button-name, radio, verified, timeout)</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -580,6 +580,48 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1: &apos;%2&apos; — не значок темы значков и не читаемый файл PNG или SVG</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: поле &quot;screenshot&quot; не принимается: описание никогда не выбирает файл для записи; укажите --screenshot в командной строке</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>нечего показывать: задайте диалогу текст (--instruction, --content, --title, --footer, --expanded, --verify), кнопку (--button, --custom, --yes-no), переключатель (--radio) или --progress — опциями или в описании --json</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: классическое окно сообщения (--old-style) закрывается своей собственной кнопкой по умолчанию, когда истекает --timeout</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: файл &apos;%2&apos; не существует</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: размер &apos;%2&apos; превышает %3 байт</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: соединение с дисплеем (%2) потеряно; ответа на диалог нет
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>стандартный вывод закрыт, и ответ был бы потерян; перенаправьте его в &gt;/dev/null, чтобы отбросить ответ</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>не удаётся записать ответ в стандартный вывод: %1</translation>
     </message>
 </context>
 </TS>

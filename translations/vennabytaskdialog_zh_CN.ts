@@ -278,8 +278,8 @@ all 8、notoall 9、yestoall 10、help 10；自定义按钮为 100、101、...�
         <translation>意外的参数 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--scale: &apos;%1&apos; is not a factor from %2 to %3</source>
-        <translation>--scale: &apos;%1&apos; 不是 %2 到 %3 之间的缩放因子</translation>
+        <source>%1: &apos;%2&apos; is not a factor from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; 不是 %3 到 %4 之间的缩放因子</translation>
     </message>
     <message>
         <source>--scale: only with --screenshot</source>
@@ -480,8 +480,8 @@ Qt 的选项，将传递给 Qt（可用一个或两个短横线）：
         <translation>以这些配色代替桌面的配色显示对话框：light、dark、high-contrast（白底黑字）或 high-contrast-inverse（黑底白字）。</translation>
     </message>
     <message>
-        <source>--color-scheme: unknown scheme &apos;%1&apos; (%2)</source>
-        <translation>--color-scheme: 未知配色方案 &apos;%1&apos; (%2)</translation>
+        <source>%1: unknown scheme &apos;%2&apos; (%3)</source>
+        <translation>%1: 未知配色方案 &apos;%2&apos; (%3)</translation>
     </message>
     <message>
         <source>
@@ -568,8 +568,8 @@ first custom button).</source>
         <translation>%1：只能与 --progress 一起使用</translation>
     </message>
     <message>
-        <source>--print: unknown field &apos;%1&apos; (button, button-name, radio, verified, timeout)</source>
-        <translation>--print：未知字段 &apos;%1&apos;（button、button-name、radio、verified、timeout）</translation>
+        <source>%1: unknown field &apos;%2&apos; (button, button-name, radio, verified, timeout)</source>
+        <translation>%1：未知字段 &apos;%2&apos;（button、button-name、radio、verified、timeout）</translation>
     </message>
     <message>
         <source>%1 (line %2); the line is skipped</source>
@@ -578,6 +578,48 @@ first custom button).</source>
     <message>
         <source>%1: &apos;%2&apos; is neither an icon of the icon theme nor a PNG or SVG file that can be read</source>
         <translation>%1：&apos;%2&apos; 既不是图标主题中的图标，也不是可读取的 PNG 或 SVG 文件</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>--json: field &quot;screenshot&quot; is not taken: a description never chooses a file to write; give --screenshot on the command line</source>
+        <translation>--json: 不接受字段 &quot;screenshot&quot;：描述从不选择要写入的文件；请在命令行中给出 --screenshot</translation>
+    </message>
+    <message>
+        <source>nothing to show: give the dialog a text (--instruction, --content, --title, --footer, --expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or --progress, as options or in a --json description</source>
+        <translation>没有可显示的内容：请为对话框提供文本（--instruction、--content、--title、--footer、--expanded、--verify）、按钮（--button、--custom、--yes-no）、单选按钮（--radio）或 --progress，可通过选项或 --json 描述给出</translation>
+    </message>
+    <message>
+        <source>--default-button: a classic message box (--old-style) closes by its own default button when --timeout runs out</source>
+        <translation>--default-button: 经典消息框 (--old-style) 在 --timeout 到时后以其自身的默认按钮关闭</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <translation>%1: 文件 &apos;%2&apos; 不存在</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no regular file</source>
+        <translation>%1: &apos;%2&apos; 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is longer than %3 bytes</source>
+        <translation>%1: &apos;%2&apos; 大小超过 %3 字节</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the display (%2) was lost; the dialog was not answered
+</source>
+        <translation>%1: 与显示 (%2) 的连接已断开；对话框未得到回答
+</translation>
+    </message>
+    <message>
+        <source>standard output is closed, so the answer would be lost; give it &gt;/dev/null to discard the answer</source>
+        <translation>标准输出已关闭，回答将会丢失；若要丢弃回答，请使用 &gt;/dev/null</translation>
+    </message>
+    <message>
+        <source>cannot write the answer to standard output: %1</source>
+        <translation>无法将回答写入标准输出: %1</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,9 @@ namespace {
         {
             addButton(QStringLiteral("yes"), {});
             addButton(QStringLiteral("no"), {});
+            // A question always has a way out: Escape and the close box
+            // answer it as a cancel, which the status counts as no.
+            r.allowEscape = true;
             if (r.statusMode == StatusMode::Chosen)
                 r.statusMode = StatusMode::YesNo;
         }
@@ -361,6 +364,34 @@ namespace {
                 fail(complaint);
         }
 
+        void setScale(std::optional<double> scale, const QString &shown, const QString &where)
+        {
+            scaled = true;
+            if (scale && *scale >= MinScale && *scale <= MaxScale)
+                r.scale = *scale;
+            else
+                fail(QCoreApplication::translate("taskdialog", "%1: '%2' is not a factor from %3 to %4")
+                         .arg(where, shown, QString::number(MinScale), QString::number(MaxScale)));
+        }
+
+        void setColorScheme(const QString &name, const QString &where)
+        {
+            r.colorScheme = name;
+            if (!colorSchemeNames().contains(name))
+                fail(QCoreApplication::translate("taskdialog", "%1: unknown scheme '%2' (%3)")
+                         .arg(where, name, colorSchemeNames().join(QStringLiteral(", "))));
+        }
+
+        void addPrint(const QString &field, const QString &where)
+        {
+            if (std::none_of(PrintFields.begin(), PrintFields.end(),
+                    [&field](const char *name) { return field == QLatin1String(name); }))
+                fail(QCoreApplication::translate(
+                    "taskdialog", "%1: unknown field '%2' (button, button-name, radio, verified, timeout)")
+                         .arg(where, field));
+            r.print << field;
+        }
+
         void setDefaultRadio(const QString &text, const QString &where)
         {
             bool ok = false;
@@ -372,6 +403,8 @@ namespace {
         }
 
         DialogRequest &r;
+        // A scale was given, good or bad.
+        bool scaled = false;
     };
 
     QString typeError(const QString &key, const char *wanted)
@@ -433,12 +466,28 @@ namespace {
                 reader.askYesNo();
             return;
         }
-        if (key == QLatin1String("exit-status")) {
+        if (key == QLatin1String("exit-status") || key == QLatin1String("color-scheme")) {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a string")));
-            reader.setStatusMode(value.toString(), where);
+            if (key == QLatin1String("exit-status"))
+                reader.setStatusMode(value.toString(), where);
+            else
+                reader.setColorScheme(value.toString(), where);
             return;
         }
+        if (key == QLatin1String("scale")) {
+            if (!value.isDouble())
+                return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "a number")));
+            reader.setScale(value.toDouble(), QString::number(value.toDouble()), where);
+            return;
+        }
+        // A description says what the dialog shows; where a picture of it is
+        // written is the caller's choice alone, not that of whoever wrote the
+        // description.
+        if (key == QLatin1String("screenshot"))
+            return reader.fail(QCoreApplication::translate("taskdialog",
+                "--json: field \"screenshot\" is not taken: a description never chooses a file to write; "
+                "give --screenshot on the command line"));
         if (key == QLatin1String("icon") || key == QLatin1String("footer-icon")) {
             if (!value.isString())
                 return reader.fail(typeError(key, QT_TRANSLATE_NOOP("taskdialog", "an icon name")));
@@ -480,7 +529,8 @@ namespace {
                 reader.setDefaultRadio(text, where);
             return;
         }
-        if (key == QLatin1String("button") || key == QLatin1String("custom") || key == QLatin1String("radio")) {
+        if (key == QLatin1String("button") || key == QLatin1String("custom") || key == QLatin1String("radio")
+            || key == QLatin1String("print")) {
             // One string, or a list of them.
             QStringList items;
             if (value.isString()) {
@@ -498,6 +548,9 @@ namespace {
             if (key == QLatin1String("button"))
                 for (const QString &name : items)
                     reader.addButton(name, where);
+            else if (key == QLatin1String("print"))
+                for (const QString &field : items)
+                    reader.addPrint(field, where);
             else if (key == QLatin1String("custom"))
                 r.customs << items;
             else
@@ -505,6 +558,13 @@ namespace {
             return;
         }
         reader.fail(QCoreApplication::translate("taskdialog", "--json: unknown field \"%1\"").arg(key));
+    }
+
+    bool describesADialog(const DialogRequest &r)
+    {
+        const QString *texts[] = { &r.title, &r.instruction, &r.content, &r.expanded, &r.footer, &r.verify };
+        return std::any_of(std::begin(texts), std::end(texts), [](const QString *text) { return !text->isEmpty(); })
+            || !r.buttons.empty() || !r.customs.isEmpty() || !r.radios.isEmpty() || r.progress;
     }
 
     void readJson(Reader &reader, const QString &source)
@@ -570,6 +630,8 @@ ParseOutcome parseArguments(const QStringList &arguments)
         outcome.action = ParseOutcome::Action::Version;
         return outcome;
     }
+    if (const QString problem = qtFileProblem(outcome.qtArguments); !problem.isEmpty())
+        return fail(problem);
     if (!parser.positionalArguments().isEmpty())
         return fail(QCoreApplication::translate("taskdialog", "unexpected argument '%1'")
                         .arg(parser.positionalArguments().constFirst()));
@@ -640,37 +702,36 @@ ParseOutcome parseArguments(const QStringList &arguments)
     text(o.screenshot, r.screenshot);
     if (parser.isSet(o.scale)) {
         bool ok = false;
-        r.scale = parser.value(o.scale).toDouble(&ok);
-        if (!ok || !(r.scale >= MinScale && r.scale <= MaxScale))
-            reader.fail(QCoreApplication::translate("taskdialog", "--scale: '%1' is not a factor from %2 to %3")
-                            .arg(parser.value(o.scale), QString::number(MinScale), QString::number(MaxScale)));
-        else if (r.screenshot.isEmpty())
-            reader.fail(QCoreApplication::translate("taskdialog", "--scale: only with --screenshot"));
+        const double scale = parser.value(o.scale).toDouble(&ok);
+        reader.setScale(ok ? std::optional(scale) : std::nullopt, parser.value(o.scale), QStringLiteral("--scale"));
     }
-    if (parser.isSet(o.colorScheme)) {
-        r.colorScheme = parser.value(o.colorScheme);
-        if (!colorSchemeNames().contains(r.colorScheme))
-            reader.fail(QCoreApplication::translate("taskdialog", "--color-scheme: unknown scheme '%1' (%2)")
-                            .arg(r.colorScheme, colorSchemeNames().join(QStringLiteral(", "))));
-    }
+    if (reader.scaled && !reader.failed() && r.screenshot.isEmpty())
+        reader.fail(QCoreApplication::translate("taskdialog", "--scale: only with --screenshot"));
+    if (parser.isSet(o.colorScheme))
+        reader.setColorScheme(parser.value(o.colorScheme), QStringLiteral("--color-scheme"));
     if (parser.isSet(o.screenshot) && r.screenshot.isEmpty())
         reader.fail(QCoreApplication::translate("taskdialog", "--screenshot: the file name is empty"));
     if (r.progress && parser.value(o.json) == QLatin1String("-") && r.screenshot.isEmpty())
         reader.fail(QCoreApplication::translate("taskdialog",
             "--progress: standard input cannot carry both the JSON description and the "
             "progress (give --json a file)"));
+    // The classic box has a default button of its own, which the timeout presses.
+    if (r.oldStyle && r.timeout > 0 && r.defaultButton != -1)
+        reader.fail(QCoreApplication::translate("taskdialog",
+            "--default-button: a classic message box (--old-style) closes by its own default button when "
+            "--timeout runs out"));
     // The classic box has no bar and no way to end with OK once the work is done.
     if (r.progress && r.oldStyle)
         reader.fail(QCoreApplication::translate(
             "taskdialog", "--progress: a classic message box (--old-style) shows no progress"));
-    for (const QString &field : parser.values(o.print)) {
-        if (std::none_of(PrintFields.begin(), PrintFields.end(),
-                [&field](const char *name) { return field == QLatin1String(name); }))
-            reader.fail(QCoreApplication::translate(
-                "taskdialog", "--print: unknown field '%1' (button, button-name, radio, verified, timeout)")
-                            .arg(field));
-        r.print << field;
-    }
+    for (const QString &field : parser.values(o.print))
+        reader.addPrint(field, QStringLiteral("--print"));
+    // Without any of these the dialog would be an empty window with OK.
+    if (!describesADialog(r))
+        reader.fail(QCoreApplication::translate("taskdialog",
+            "nothing to show: give the dialog a text (--instruction, --content, --title, --footer, "
+            "--expanded, --verify), a button (--button, --custom, --yes-no), a radio button (--radio) or "
+            "--progress, as options or in a --json description"));
     if (reader.failed())
         return fail(reader.error);
     return outcome;
@@ -738,8 +799,12 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog)
     dialog.UseOldDialogStyle = request.oldStyle;
 }
 
-QString buttonName(const DialogRequest &request, std::int32_t button)
+QString buttonName(const DialogRequest &request, std::int32_t button, std::optional<TMsgDlgBtn> pressed)
 {
+    if (pressed && commonButtonId(*pressed) == button)
+        for (const ButtonName &b : ButtonNames)
+            if (b.button == *pressed)
+                return QLatin1String(b.name);
     const qsizetype custom = button - FirstCustomButton;
     if (custom >= 0 && custom < request.customs.size()) {
         // The caption as the component converts and shows it, without the
@@ -760,8 +825,8 @@ QString buttonName(const DialogRequest &request, std::int32_t button)
     return {};
 }
 
-QByteArray resultLine(
-    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut)
+QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified,
+    bool timedOut, std::optional<TMsgDlgBtn> pressed)
 {
     if (!request.print.isEmpty()) {
         QByteArray values;
@@ -769,7 +834,7 @@ QByteArray resultLine(
             if (field == QLatin1String("button"))
                 values += QByteArray::number(button);
             else if (field == QLatin1String("button-name"))
-                values += buttonName(request, button).toLocal8Bit();
+                values += buttonName(request, button, pressed).toLocal8Bit();
             else if (field == QLatin1String("radio"))
                 values += QByteArray::number(radio);
             else if (field == QLatin1String("verified"))
@@ -782,7 +847,7 @@ QByteArray resultLine(
     }
     const std::pair<QString, QJsonValue> fields[] = {
         { QStringLiteral("button"), button },
-        { QStringLiteral("buttonName"), buttonName(request, button) },
+        { QStringLiteral("buttonName"), buttonName(request, button, pressed) },
         { QStringLiteral("radio"), radio },
         { QStringLiteral("verified"), verified },
     };

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TTaskDialog;
@@ -115,16 +116,17 @@ void applyRequest(const DialogRequest &request, TTaskDialog &dialog);
 
 // What the command prints for an answered dialog: the JSON line (with
 // "timeout": true after the four fields when the timeout closed it), or the
-// values --print asks for, one a line.
-QByteArray resultLine(
-    const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified, bool timedOut = false);
+// values --print asks for, one a line. pressed names the common button that
+// ended the dialog where its number is shared (Help and Yes to all).
+QByteArray resultLine(const DialogRequest &request, std::int32_t button, std::int32_t radio, bool verified,
+    bool timedOut = false, std::optional<TMsgDlgBtn> pressed = std::nullopt);
 
 // The exit status for a result of Execute.
 int statusForResult(const DialogRequest &request, std::int32_t button, bool timedOut = false);
 
 // The name of a button number as the answer reports it: a common button's
-// name, a custom button's caption as the component shows it (escapes
-// converted) without its note, or empty.
-QString buttonName(const DialogRequest &request, std::int32_t button);
+// name (pressed's where two share the number), a custom button's caption as
+// the component shows it (escapes converted) without its note, or empty.
+QString buttonName(const DialogRequest &request, std::int32_t button, std::optional<TMsgDlgBtn> pressed = std::nullopt);
 
 } // namespace tdcli

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ namespace {
 
     // What is wrong with standard input, in English; null when nothing is.
     const char *inputProblem = nullptr;
+    bool outputClosed = false;
 
     QByteArray guardedMessage;
     QtMessageHandler previousHandler = nullptr;
@@ -39,6 +41,54 @@ namespace {
         std::fputs(guardedMessage.constData(), stderr);
         std::fflush(stderr);
         ::_exit(NoDisplay);
+    }
+
+    // The display the program was asked to use, as messages name it.
+    QString triedDisplays(const QStringList &qtArguments)
+    {
+        QStringList tried;
+        for (const char *name : { "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY" })
+            if (const char *value = std::getenv(name); value && *value)
+                tried << QStringLiteral("%1=%2").arg(QLatin1String(name), escapedText(value));
+        const qsizetype platform = qtArguments.indexOf(QStringLiteral("-platform"));
+        if (platform >= 0 && platform + 1 < qtArguments.size())
+            tried << QStringLiteral("-platform %1").arg(escapedText(qtArguments.at(platform + 1).toLocal8Bit()));
+        return tried.join(QStringLiteral(", "));
+    }
+
+    // Whether a lost display ends the program with NoDisplay: not at all,
+    // yes, or it is ending so already.
+    enum class LossGuard { Off, On, Ending };
+    std::atomic<LossGuard> lossGuard = LossGuard::Off;
+    QByteArray lostMessage;
+    QtMessageHandler handlerBeforeLossGuard = nullptr;
+
+    // Ends the program for a lost display once, whichever thread comes first;
+    // another one waits for that end rather than make its own. Nothing while
+    // the guard is off.
+    void endForLostDisplay()
+    {
+        LossGuard on = LossGuard::On;
+        if (!lossGuard.compare_exchange_strong(on, LossGuard::Ending)) {
+            if (on == LossGuard::Off)
+                return;
+            for (;;)
+                ::pause();
+        }
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, lostMessage.constData(), lostMessage.size());
+        ::_exit(NoDisplay);
+    }
+
+    void lossWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        // Qt's Wayland client says so just before it ends the program, on
+        // more than one thread.
+        const bool lost = type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection"));
+        if (lost && lossGuard.load() == LossGuard::Ending)
+            endForLostDisplay();
+        handlerBeforeLossGuard(type, context, message);
+        if (lost)
+            endForLostDisplay();
     }
 
     // A value in a D-Bus address: bytes other than these are written as %XX.
@@ -89,6 +139,8 @@ void inspectStandardDescriptors()
     for (const int descriptor : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
             continue;
+        if (descriptor == STDOUT_FILENO)
+            outputClosed = true;
         const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (null >= 0 && null != descriptor) {
             ::dup2(null, descriptor);
@@ -106,18 +158,16 @@ QString standardInputProblem()
     return inputProblem ? QCoreApplication::translate("taskdialog", inputProblem) : QString();
 }
 
+bool standardOutputClosed()
+{
+    return outputClosed;
+}
+
 void guardPlatformStart(const char *program, const QStringList &qtArguments)
 {
-    QStringList tried;
-    for (const char *name : { "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY" })
-        if (const char *value = std::getenv(name); value && *value)
-            tried << QStringLiteral("%1=%2").arg(QLatin1String(name), escapedText(value));
-    const qsizetype platform = qtArguments.indexOf(QStringLiteral("-platform"));
-    if (platform >= 0 && platform + 1 < qtArguments.size())
-        tried << QStringLiteral("-platform %1").arg(escapedText(qtArguments.at(platform + 1).toLocal8Bit()));
     guardedMessage = QCoreApplication::translate(
         "taskdialog", "%1: cannot open the display (%2); run it under Xvfb: xvfb-run -a %1\n")
-                         .arg(QString::fromLocal8Bit(program), tried.join(QStringLiteral(", ")))
+                         .arg(QString::fromLocal8Bit(program), triedDisplays(qtArguments))
                          .toLocal8Bit();
     previousHandler = qInstallMessageHandler(platformFailure);
 }
@@ -125,6 +175,29 @@ void guardPlatformStart(const char *program, const QStringList &qtArguments)
 void endPlatformGuard()
 {
     qInstallMessageHandler(previousHandler);
+}
+
+void guardDisplayLoss(const char *program, const QStringList &qtArguments)
+{
+    // Made now: the program ends from within Qt, on whatever thread noticed.
+    lostMessage = QCoreApplication::translate(
+        "taskdialog", "%1: the connection to the display (%2) was lost; the dialog was not answered\n")
+                      .arg(QString::fromLocal8Bit(program), triedDisplays(qtArguments))
+                      .toLocal8Bit();
+    static const bool registered = std::atexit(endForLostDisplay) == 0;
+    (void)registered;
+    handlerBeforeLossGuard = qInstallMessageHandler(lossWarning);
+    lossGuard = LossGuard::On;
+}
+
+void endDisplayLossGuard()
+{
+    LossGuard on = LossGuard::On;
+    if (!lossGuard.compare_exchange_strong(on, LossGuard::Off)) {
+        endForLostDisplay(); // another thread is ending the program: wait for it
+        return;
+    }
+    qInstallMessageHandler(handlerBeforeLossGuard);
 }
 
 QtCommandLine::QtCommandLine(const char *program, const QStringList &qtArguments)

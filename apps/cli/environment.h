@@ -23,12 +23,24 @@ void inspectStandardDescriptors();
 // or empty when it is a pipe, file, terminal or socket open for reading.
 QString standardInputProblem();
 
+// Whether the program was started with standard output closed (>&-): the
+// answer would go nowhere.
+bool standardOutputClosed();
+
 // Until endPlatformGuard, a fatal message from Qt (no platform plugin could
 // be started: an unreachable display, a wrong QT_QPA_PLATFORM) ends the
 // program with the no-display status and a message naming what was tried,
 // instead of Qt's abort.
 void guardPlatformStart(const char *program, const QStringList &qtArguments);
 void endPlatformGuard();
+
+// Until endDisplayLossGuard, an end that Qt makes of the program when it
+// loses its display (the X server or the Wayland compositor went away: an
+// exit(1) from its event loop, or an _exit(1) after its warning) ends it
+// with the no-display status and a message instead: 1 would read as a
+// cancel. Call once the application object exists.
+void guardDisplayLoss(const char *program, const QStringList &qtArguments);
+void endDisplayLossGuard();
 
 // Where no session bus address is set and no bus listens at its usual place
 // ($XDG_RUNTIME_DIR/bus), sets the address to that place all the same: the

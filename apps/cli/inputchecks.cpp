@@ -198,7 +198,13 @@ void ProgressInput::feed(QByteArrayView bytes)
     }
     // The line so far holds no line end: only the new bytes are searched.
     for (qsizetype end; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
-        const QByteArrayView piece = bytes.sliced(start, end - start);
+        QByteArrayView piece = bytes.sliced(start, end - start);
+        // The carriage return of a CR LF line end is no part of the line, even
+        // when it came with the bytes before.
+        if (piece.endsWith('\r'))
+            piece.chop(1);
+        else if (piece.isEmpty() && pending_.endsWith('\r'))
+            pending_.chop(1);
         if (pending_.size() + piece.size() > MaxProgressLine) {
             refuseLongLine(piece);
             skippingLine_ = false;
@@ -218,7 +224,9 @@ void ProgressInput::feed(QByteArrayView bytes)
             return;
     }
     const QByteArrayView rest = bytes.sliced(start);
-    if (pending_.size() + rest.size() > MaxProgressLine)
+    // A line of the longest length may wait for the line feed of its CR LF.
+    const qsizetype room = MaxProgressLine + (rest.endsWith('\r') ? 1 : 0);
+    if (pending_.size() + rest.size() > room)
         return refuseLongLine(rest);
     pending_.append(rest);
 }

@@ -92,7 +92,8 @@ private:
     void reject(const QString &message);
 
     Lines lines_;
-    // The line so far, without its line end.
+    // The line so far, without its line feed; a carriage return at its end
+    // may be the start of a CR LF line end.
     QByteArray pending_;
     // The lines read, the one in pending_ not counted.
     qsizetype lineNumber_ = 0;

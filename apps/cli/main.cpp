@@ -10,6 +10,7 @@
 #include "VennabyTaskDialog/taskdialog.h"
 #include "VennabyTaskDialog/version.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/emulform/cmdlinks.h"
 #include "qt/emulform/emulform.h"
 #include "qt/icons/hosticon.h"
 
@@ -22,10 +23,13 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
@@ -36,6 +40,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -64,11 +69,13 @@ constexpr int ScreenshotScreenSide = 800;
 // Test hook, compiled in always: the actions of this variable run once the
 // dialog is up, as if a user did them. Separated by spaces: "verify" clicks
 // the verification box, "radio=N" clicks radio button N (200 and up),
-// "close" closes the window, "show" writes the shown content, the state of
-// the progress bar, the window's outer size and its icons to standard error,
-// and a number clicks that button through the component's ClickButton. With
-// --progress, a first "after-input" holds the actions back until standard
-// input has ended.
+// "press=NAME" clicks the push button of that object name (or, in a classic
+// box, of that caption without its '&'), "link=N" presses the Nth command
+// link, "escape" presses Escape, "close" closes the window, "show" writes
+// the shown content, the state of the progress bar, the window's outer size
+// and its icons to standard error, and a number clicks that button through
+// the component's ClickButton. With --progress, a first "after-input" holds
+// the actions back until standard input has ended.
 constexpr const char *AnswerHook = "TASKDIALOG_TEST_ANSWER";
 const QString AfterInput = QStringLiteral("after-input");
 
@@ -267,6 +274,10 @@ struct Watcher {
     QElapsedTimer clock;
     // Set when the command ends with a failure of its own.
     std::optional<int> failure;
+    // Which of Help and Yes to all, which end the dialog with the same
+    // number, the user pressed last; nothing while neither was.
+    std::optional<TMsgDlgBtn> sharedNumberPressed;
+    bool watchingSharedNumber = false;
 
     void poll()
     {
@@ -275,6 +286,10 @@ struct Watcher {
             return takeScreenshot(dialog);
         if (!dialog)
             return;
+        if (!watchingSharedNumber) {
+            watchingSharedNumber = true;
+            watchSharedNumber(*dialog);
+        }
         if (feed && followInput(*dialog))
             return;
         if (!answer.isEmpty() && !answered && (feed == nullptr || answer.constFirst() != AfterInput)) {
@@ -341,6 +356,47 @@ struct Watcher {
         dialog->done(2);
     }
 
+    // Help and Yes to all share the number 10, so the result alone does not
+    // tell which ended the dialog: their presses do. The form lists its
+    // buttons from the right, Help before Yes to all, and its command links
+    // from the top, Yes to all before Help.
+    void watchSharedNumber(QDialog &dialog)
+    {
+        const auto asked = [this](TMsgDlgBtn b) {
+            return std::find(request.buttons.begin(), request.buttons.end(), b) != request.buttons.end();
+        };
+        if (request.oldStyle || !asked(TMsgDlgBtn::mbHelp) || !asked(TMsgDlgBtn::mbYesToAll))
+            return;
+        // The form keeps each push button's number in its ModalResult property.
+        std::vector<std::pair<int, QPushButton *>> tens;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            const QString name = button->objectName();
+            if (name.startsWith(QLatin1String("Button")) && button->property("ModalResult").toInt() == ResultHelp)
+                tens.emplace_back(name.mid(6).toInt(), button);
+        }
+        std::sort(tens.begin(), tens.end());
+        if (tens.size() == 2) {
+            QObject::connect(
+                tens[0].second, &QAbstractButton::clicked, [this] { sharedNumberPressed = TMsgDlgBtn::mbHelp; });
+            QObject::connect(
+                tens[1].second, &QAbstractButton::clicked, [this] { sharedNumberPressed = TMsgDlgBtn::mbYesToAll; });
+        }
+        QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
+        TCmdLinks *links = panel ? TCmdLinks::of(panel) : nullptr;
+        if (!links)
+            return;
+        // The common buttons come first among the links, in the order of
+        // TMsgDlgBtn, Help the last of them.
+        const auto helpLink = static_cast<int>(request.buttons.size());
+        const auto pressed = [this, helpLink](int index) {
+            if (index == helpLink || index == helpLink - 1)
+                sharedNumberPressed = index == helpLink ? TMsgDlgBtn::mbHelp : TMsgDlgBtn::mbYesToAll;
+        };
+        QObject::connect(links, &TCmdLinks::linkPressed, pressed);
+        QObject::connect(
+            links, &TCmdLinks::linkKeyPressed, [pressed](int index, TCmdLinks::TKeyPress *) { pressed(index); });
+    }
+
     void runAnswer(QDialog &dialog)
     {
         for (const QString &action : answer) {
@@ -358,11 +414,26 @@ struct Watcher {
                 showState(dialog);
             } else if (action == QLatin1String("close")) {
                 dialog.close();
+            } else if (action == QLatin1String("escape")) {
+                QWidget *target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &release);
+            } else if (action.startsWith(QLatin1String("press="))) {
+                const QString name = action.mid(6);
+                for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                    if (button->objectName() == name || QString(button->text()).remove(QLatin1Char('&')) == name) {
+                        button->click();
+                        break;
+                    }
+            } else if (action.startsWith(QLatin1String("link="))) {
+                pressCommandLink(dialog, action.mid(5).toInt());
             } else {
                 const int number = action.toInt();
                 component.ClickButton(number);
                 if (dialog.isVisible() && dialog.result() == 0)
-                    pressCommandLink(dialog, number);
+                    pressCommandLink(dialog, number - FirstCustomButton + 1);
             }
         }
     }
@@ -371,6 +442,8 @@ struct Watcher {
     {
         if (QTextEdit *view = contentView(dialog))
             std::fprintf(stderr, "text: %s\n", view->toPlainText().toUtf8().constData());
+        if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+            std::fprintf(stderr, "text: %s\n", box->text().toUtf8().constData());
         if (auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressbar")))
             std::fprintf(stderr, "bar: %d %d %d\n", bar->minimum(), bar->maximum(), bar->value());
         if (const auto *form = qobject_cast<const Temulatedform *>(&dialog))
@@ -383,20 +456,21 @@ struct Watcher {
     }
 
     // The emulated form's command links are no push buttons, so ClickButton
-    // does not reach them; the hook presses them as assistive technology does.
-    static void pressCommandLink(QDialog &dialog, int number)
+    // does not reach them; the hook presses the index-th (from 1) as
+    // assistive technology does.
+    static void pressCommandLink(QDialog &dialog, int index)
     {
         QWidget *panel = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
         QAccessibleInterface *access = panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
         if (!access)
             return;
-        int link = FirstCustomButton;
+        int link = 1;
         for (int i = 0; i < access->childCount(); ++i) {
             QAccessibleInterface *child = access->child(i);
             QAccessibleActionInterface *action = child ? child->actionInterface() : nullptr;
             if (!action || child->role() != QAccessible::PushButton)
                 continue;
-            if (link++ == number) {
+            if (link++ == index) {
                 action->doAction(QAccessibleActionInterface::pressAction());
                 return;
             }
@@ -433,6 +507,11 @@ int main(int argc, char **argv)
         return UsageError;
     }
     const DialogRequest &request = outcome.request;
+    if (request.screenshot.isEmpty() && standardOutputClosed()) {
+        complain(QCoreApplication::translate("taskdialog",
+            "standard output is closed, so the answer would be lost; give it >/dev/null to discard the answer"));
+        return UsageError;
+    }
     if (request.progress && request.screenshot.isEmpty() && !standardInputProblem().isEmpty()) {
         complain(QCoreApplication::translate("taskdialog", "--progress: %1; feed it from a pipe or a file")
                      .arg(standardInputProblem()));
@@ -513,20 +592,28 @@ int main(int argc, char **argv)
         QObject::connect(&poll, &QTimer::timeout, [&watcher] { watcher.poll(); });
         poll.start();
 
+        guardDisplayLoss(programName, outcome.qtArguments);
         const std::int32_t button = component.Execute();
+        endDisplayLossGuard();
         poll.stop();
         if (watcher.failure) {
             status = *watcher.failure;
         } else {
             status = statusForResult(request, button, component.TimedOut());
-            if (status == NotShown)
+            // The classic box shows no radio buttons and leaves the result as it was.
+            const std::int32_t radio = request.radios.isEmpty() || request.oldStyle ? 0 : component.RadioButtonResult();
+            const QByteArray answer = resultLine(
+                request, button, radio, component.VerifyResult(), component.TimedOut(), watcher.sharedNumberPressed);
+            if (status == NotShown) {
                 complain(
                     QCoreApplication::translate("taskdialog", "the dialog could not be shown (result %1)").arg(button));
-            else
-                std::fputs(resultLine(request, button, component.RadioButtonResult(), component.VerifyResult(),
-                               component.TimedOut())
-                               .constData(),
-                    stdout);
+            } else if (std::fwrite(answer.constData(), 1, answer.size(), stdout) != std::size_t(answer.size())
+                || std::fflush(stdout) != 0) {
+                // An answer that does not arrive must not read as one given.
+                complain(QCoreApplication::translate("taskdialog", "cannot write the answer to standard output: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                status = UsageError;
+            }
         }
     }
     tdplatform::uninstallQtPlatform();

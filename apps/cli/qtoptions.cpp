@@ -3,7 +3,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace tdcli {
@@ -41,6 +43,19 @@ namespace {
         { "nograb", "", QT_TRANSLATE_NOOP("taskdialog", "Never grabs the mouse (xcb).") },
         { "dograb", "", QT_TRANSLATE_NOOP("taskdialog", "Grabs the mouse even under a debugger (xcb).") },
     } };
+
+    QString fileProblem(const QString &option, const QString &file)
+    {
+        const QFileInfo info(file);
+        if (!info.exists())
+            return QCoreApplication::translate("taskdialog", "%1: there is no file '%2'").arg(option, file);
+        if (!info.isFile())
+            return QCoreApplication::translate("taskdialog", "%1: '%2' is no regular file").arg(option, file);
+        if (info.size() > MaxQtFileBytes)
+            return QCoreApplication::translate("taskdialog", "%1: '%2' is longer than %3 bytes")
+                .arg(option, file, QString::number(MaxQtFileBytes));
+        return {};
+    }
 
 } // namespace
 
@@ -94,6 +109,33 @@ QString qtOptionsHelp()
         help += shown(o).leftJustified(width + 2) + QCoreApplication::translate("taskdialog", o.help)
             + QLatin1Char('\n');
     return help;
+}
+
+QString qtFileProblem(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &option = arguments.at(i);
+        const auto known = std::find_if(QtOptions.begin(), QtOptions.end(),
+            [&option](const QtOption &o) { return option == QLatin1Char('-') + QLatin1String(o.name); });
+        if (known == QtOptions.end() || *known->value == '\0' || i + 1 >= arguments.size())
+            continue;
+        const QString &value = arguments.at(++i);
+        QString problem;
+        if (option == QLatin1String("-stylesheet") || option == QLatin1String("-qwindowicon")) {
+            problem = fileProblem(option, value);
+        } else if (option == QLatin1String("-platform")) {
+            // NAME:OPTION:OPTION, as Qt splits it.
+            const QString configFile = QStringLiteral("configfile=");
+            const QStringList parts = value.split(QLatin1Char(':'));
+            for (qsizetype p = 1; p < parts.size() && problem.isEmpty(); ++p)
+                if (parts.at(p).startsWith(configFile))
+                    problem = fileProblem(QStringLiteral("-platform %1:configfile").arg(parts.constFirst()),
+                        parts.at(p).mid(configFile.size()));
+        }
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
 }
 
 } // namespace tdcli

@@ -21,4 +21,14 @@ QStringList qtArguments(const QCommandLineParser &parser);
 // The list of Qt's options for --help-all.
 QString qtOptionsHelp();
 
+// The largest file that Qt is given to read for one of its options.
+constexpr qint64 MaxQtFileBytes = qint64 { 1024 } * 1024;
+
+// What is wrong with a file that Qt would read whole for its options in
+// arguments (as qtArguments gives them): the style sheet of -stylesheet, the
+// picture of -qwindowicon, a platform's configfile=; empty when each is a
+// regular file of at most MaxQtFileBytes. Qt reads them without a bound, so
+// that a device would never end and a FIFO would block before any dialog.
+QString qtFileProblem(const QStringList &arguments);
+
 } // namespace tdcli

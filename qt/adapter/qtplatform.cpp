@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
@@ -22,6 +24,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -196,6 +199,117 @@ namespace {
             onHelp();
         });
     }
+
+    // Escape and the close box dismiss the classic box without a button, so
+    // that it answers 2 as every dialog of the component does then: Qt would
+    // press the button it takes for the escape one, No of a Yes/No box or the
+    // only button of an OK box. They dismiss it where Qt lets them close it.
+    class ClassicBox : public QMessageBox {
+    public:
+        using QMessageBox::QMessageBox;
+        bool dismissed() const { return dismissed_; }
+
+    protected:
+        void keyPressEvent(QKeyEvent *event) override
+        {
+            const bool cancel = event->matches(QKeySequence::Cancel);
+            QMessageBox::keyPressEvent(event);
+            dismissed_ = dismissed_ || (cancel && clickedButton() != nullptr);
+        }
+        void closeEvent(QCloseEvent *event) override
+        {
+            QMessageBox::closeEvent(event);
+            dismissed_ = dismissed_ || event->isAccepted();
+        }
+
+    private:
+        bool dismissed_ = false;
+    };
+
+    constexpr int CountdownTickMs = 1000;
+
+    // The seconds a classic box waits before it closes by its default button,
+    // shown on that button ("OK (5)") as the emulated dialog shows them; a
+    // key, a click or the wheel on the box stops the count for good.
+    class ClassicCountdown : public QObject {
+    public:
+        ClassicCountdown(QMessageBox &box, int seconds)
+            : box_(box)
+            , left_(seconds)
+        {
+            tick_.setInterval(CountdownTickMs);
+            QObject::connect(&tick_, &QTimer::timeout, this, [this] { count(); });
+            // The box chooses its default button as it comes up.
+            QTimer::singleShot(0, this, [this] { start(); });
+            qApp->installEventFilter(this);
+        }
+        bool timedOut() const { return timedOut_; }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+                if (const auto *widget = qobject_cast<const QWidget *>(watched); widget && widget->window() == &box_)
+                    stop();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        void start()
+        {
+            if (stopped_ || !box_.isVisible())
+                return;
+            const QList<QPushButton *> buttons = box_.findChildren<QPushButton *>();
+            const auto isDefault
+                = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isDefault(); });
+            button_ = isDefault != buttons.end() ? *isDefault : box_.defaultButton();
+            if (!button_)
+                return;
+            caption_ = button_->text();
+            showSeconds();
+            tick_.start();
+        }
+        void count()
+        {
+            if (--left_ > 0) {
+                showSeconds();
+                return;
+            }
+            stop();
+            if (!button_)
+                return;
+            button_->click();
+            // Help leaves the box open: then it did not time out after all.
+            timedOut_ = box_.clickedButton() == button_;
+        }
+        void showSeconds() { button_->setText(QStringLiteral("%1 (%2)").arg(caption_).arg(left_)); }
+        void stop()
+        {
+            stopped_ = true;
+            if (!tick_.isActive())
+                return;
+            tick_.stop();
+            if (button_)
+                button_->setText(caption_);
+        }
+
+        QMessageBox &box_;
+        QTimer tick_;
+        QPointer<QPushButton> button_;
+        QString caption_;
+        int left_;
+        bool stopped_ = false;
+        bool timedOut_ = false;
+    };
 
     // The message box's caption for a dialog type; a custom box carries the
     // application's title.
@@ -457,6 +571,12 @@ std::string QtPlatform::translate(const char *context, const char *sourceText)
 std::int32_t QtPlatform::messageDialog(
     const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext)
 {
+    return timedMessageDialog(text, type, buttons, helpContext, 0).button;
+}
+
+TMessageDialogAnswer QtPlatform::timedMessageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+    std::int32_t helpContext, std::int32_t timeoutSeconds)
+{
     // The classic box breaks a line at a carriage return, a line feed or both
     // (the one-call functions separate their texts with two carriage
     // returns); Qt's plain text breaks only at a line feed.
@@ -464,7 +584,7 @@ std::int32_t QtPlatform::messageDialog(
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ClassicBoxStyle style;
-    QMessageBox box(QMessageBox::NoIcon, literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))),
+    ClassicBox box(QMessageBox::NoIcon, literalWindowTitle(messageDialogCaption(type, QString::fromStdString(title))),
         shown, QMessageBox::NoButton, QApplication::activeWindow());
     makeClassic(box, style, iconFor(type));
     box.setTextFormat(Qt::PlainText);
@@ -486,12 +606,16 @@ std::int32_t QtPlatform::messageDialog(
         });
     if (QAbstractButton *cancel = made[static_cast<std::size_t>(TMsgDlgBtn::mbCancel)])
         box.setEscapeButton(cancel);
+    std::optional<ClassicCountdown> countdown;
+    if (timeoutSeconds > 0)
+        countdown.emplace(box, timeoutSeconds);
     box.exec();
+    const bool timedOut = countdown && countdown->timedOut();
     QAbstractButton *clicked = box.clickedButton();
-    for (std::size_t i = 0; i < made.size(); ++i)
+    for (std::size_t i = 0; i < made.size() && !box.dismissed(); ++i)
         if (made[i] && made[i] == clicked)
-            return BoxResults[i];
-    return 2; // closed without a button: cancelled
+            return { BoxResults[i], timedOut };
+    return { 2, false }; // closed without a button: cancelled
 }
 
 } // namespace tdplatform

@@ -38,6 +38,10 @@ public:
     std::string translate(const char *context, const char *sourceText) override;
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
+    // Shows the seconds on the default button, and stops when the user
+    // touches the box.
+    TMessageDialogAnswer timedMessageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+        std::int32_t helpContext, std::int32_t timeoutSeconds) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
     // The application's layout direction, as -reverse or the user's language set it.
     bool rightToLeft() override;

@@ -38,6 +38,99 @@ namespace {
         }
         return 0;
     }
+
+    // A classic box that closes by itself: a CBT hook finds the box as it is
+    // activated and sets a timer on it; a message hook sees the user's keys,
+    // clicks and wheel on it. One box at a time on a thread.
+    struct TimedBox {
+        HWND box = nullptr;
+        HHOOK activation = nullptr;
+        HHOOK input = nullptr;
+        DWORD secondsLeft = 0;
+        bool stopped = false;
+        // The button the timer pressed, 0 before.
+        int pressed = 0;
+    };
+    thread_local TimedBox *timedBox = nullptr;
+    constexpr UINT_PTR CountdownTimer = 1;
+    constexpr UINT CountdownTickMs = 1000;
+
+    BOOL CALLBACK findDefaultPushButton(HWND child, LPARAM found)
+    {
+        if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_DEFPUSHBUTTON)
+            return TRUE;
+        *reinterpret_cast<int *>(found) = GetDlgCtrlID(child);
+        return FALSE;
+    }
+
+    // The identifier of the box's default button: the one drawn as the
+    // default, else the one the dialog names if it has it (a dialog names
+    // IDOK until told otherwise, which a Yes/No box lacks).
+    int defaultButtonOf(HWND box)
+    {
+        int found = 0;
+        EnumChildWindows(box, findDefaultPushButton, reinterpret_cast<LPARAM>(&found));
+        if (found != 0)
+            return found;
+        const LRESULT named = SendMessageW(box, DM_GETDEFID, 0, 0);
+        return HIWORD(named) == DC_HASDEFID && GetDlgItem(box, LOWORD(named)) ? LOWORD(named) : 0;
+    }
+
+    void CALLBACK countdownTick(HWND box, UINT, UINT_PTR timer, DWORD)
+    {
+        TimedBox *t = timedBox;
+        if (t && !t->stopped && --t->secondsLeft > 0)
+            return;
+        KillTimer(box, timer);
+        if (!t || t->stopped)
+            return;
+        t->stopped = true;
+        t->pressed = defaultButtonOf(box);
+        if (t->pressed == 0)
+            return;
+        PostMessageW(
+            box, WM_COMMAND, MAKEWPARAM(t->pressed, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, t->pressed)));
+    }
+
+    LRESULT CALLBACK boxActivated(int code, WPARAM wParam, LPARAM lParam)
+    {
+        TimedBox *t = timedBox;
+        if (t && code == HCBT_ACTIVATE && !t->box) {
+            const auto window = reinterpret_cast<HWND>(wParam);
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (std::strcmp(name, "#32770") == 0) {
+                t->box = window;
+                SetTimer(window, CountdownTimer, CountdownTickMs, countdownTick);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    LRESULT CALLBACK boxInput(int code, WPARAM wParam, LPARAM lParam)
+    {
+        TimedBox *t = timedBox;
+        if (t && code == HC_ACTION && t->box && !t->stopped) {
+            const MSG &message = *reinterpret_cast<const MSG *>(lParam);
+            switch (message.message) {
+            case WM_KEYDOWN:
+            case WM_SYSKEYDOWN:
+            case WM_LBUTTONDOWN:
+            case WM_RBUTTONDOWN:
+            case WM_MBUTTONDOWN:
+            case WM_NCLBUTTONDOWN:
+            case WM_MOUSEWHEEL:
+                if (message.hwnd == t->box || IsChild(t->box, message.hwnd)) {
+                    t->stopped = true;
+                    KillTimer(t->box, CountdownTimer);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
 } // namespace
 
 bool Win32Platform::getVersionEx(TOSVersionInfoA &info)
@@ -178,6 +271,25 @@ std::int32_t Win32Platform::messageDialog(
     params.dwContextHelpId = static_cast<DWORD_PTR>(static_cast<std::uint32_t>(helpContext));
     // The answers (IDOK 1 ... IDNO 7) are the numbers of the same buttons.
     return MessageBoxIndirectA(&params);
+}
+
+TMessageDialogAnswer Win32Platform::timedMessageDialog(const std::string &text, TMsgDlgType type,
+    TMsgDlgButtons buttons, std::int32_t helpContext, std::int32_t timeoutSeconds)
+{
+    if (timeoutSeconds <= 0 || timedBox)
+        return { messageDialog(text, type, buttons, helpContext), false };
+    TimedBox box;
+    box.secondsLeft = static_cast<DWORD>(timeoutSeconds);
+    const DWORD thread = GetCurrentThreadId();
+    box.activation = SetWindowsHookExW(WH_CBT, boxActivated, nullptr, thread);
+    box.input = SetWindowsHookExW(WH_GETMESSAGE, boxInput, nullptr, thread);
+    timedBox = &box;
+    const std::int32_t result = messageDialog(text, type, buttons, helpContext);
+    timedBox = nullptr;
+    for (HHOOK hook : { box.activation, box.input })
+        if (hook)
+            UnhookWindowsHookEx(hook);
+    return { result, box.pressed != 0 && result == box.pressed };
 }
 
 std::unique_ptr<TEmulatedFormLink> Win32Platform::createEmulatedForm(TTaskDialog &)

@@ -35,6 +35,11 @@ public:
     // sends WM_HELP with the help context to the owner and leaves the box open.
     std::int32_t messageDialog(
         const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext) override;
+    // The same box; a timer on it presses its default button (the first) when
+    // the time is up, and a key, a click or the wheel on it stops the timer.
+    // The button shows no seconds.
+    TMessageDialogAnswer timedMessageDialog(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+        std::int32_t helpContext, std::int32_t timeoutSeconds) override;
     std::unique_ptr<TEmulatedFormLink> createEmulatedForm(TTaskDialog &dialog) override;
     // The process's default layout is mirrored.
     bool rightToLeft() override;

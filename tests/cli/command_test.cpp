@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,9 +53,8 @@ struct RunSetup {
     std::function<void()> inChild = {};
 };
 
-Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
+QProcessEnvironment commandEnvironment(const RunSetup &setup)
 {
-    const QString program = QStringLiteral(TD_CLI_PROGRAM);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (setup.noDisplay) {
         for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -72,8 +73,14 @@ Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
         else
             env.insert(QString::fromLatin1(name), value);
     }
+    return env;
+}
+
+Outcome runCommand(const QStringList &arguments, const RunSetup &setup = {})
+{
+    const QString program = QStringLiteral(TD_CLI_PROGRAM);
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(commandEnvironment(setup));
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);
@@ -144,6 +151,32 @@ TEST_F(CommandTest, PrintsTheAnswerAndItsStatus)
         { "help and all yes share a number; the one asked for names it",
             { "--instruction", "All?", "--button", "yestoall", "--button", "no" }, "10", {},
             R"({"button": 10, "buttonName": "yestoall", "radio": 0, "verified": false})", 0 },
+        // The row stands from the right: Help, then All Yes.
+        { "help pressed beside all yes is named help",
+            { "--instruction", "All?", "--button", "yestoall", "--button", "help" }, "press=Button1", {},
+            R"({"button": 10, "buttonName": "help", "radio": 0, "verified": false})", 0 },
+        { "all yes pressed beside help is named all yes",
+            { "--instruction", "All?", "--button", "help", "--button", "yestoall" }, "press=Button2", {},
+            R"({"button": 10, "buttonName": "yestoall", "radio": 0, "verified": false})", 0 },
+        // The links stand from the top: All Yes, then Help.
+        { "help's command link beside all yes is named help",
+            { "--instruction", "All?", "--command-links", "--button", "yestoall", "--button", "help" }, "link=2", {},
+            R"({"button": 10, "buttonName": "help", "radio": 0, "verified": false})", 0 },
+        { "all yes's command link beside help is named all yes",
+            { "--instruction", "All?", "--command-links", "--button", "yestoall", "--button", "help", "--custom",
+                "Later" },
+            "link=1", {}, R"({"button": 10, "buttonName": "yestoall", "radio": 0, "verified": false})", 0 },
+        { "a classic box shows no radio buttons: radio 0",
+            { "--instruction", "Pick", "--old-style", "--radio", "A", "--radio", "B" }, "press=OK", {},
+            R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})", 0 },
+        { "a classic box without radio buttons: radio 0", { "--instruction", "Go on?", "--old-style" }, "press=OK", {},
+            R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})", 0 },
+        { "a classic question closed is a cancel", { "--instruction", "Go on?", "--old-style", "--yes-no" }, "close",
+            {}, R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
+        { "Escape in a classic question is a cancel", { "--instruction", "Go on?", "--old-style", "--yes-no" },
+            "escape", {}, R"({"button": 2, "buttonName": "cancel", "radio": 0, "verified": false})", 1 },
+        { "No of a classic question", { "--instruction", "Go on?", "--old-style", "--yes-no" }, "press=No", {},
+            R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false})", 1 },
         { "a JSON description on standard input", { "--json", "-" }, "4",
             R"({"instruction": "Try again?", "icon": "error", "button": ["retry", "cancel"], "default-button": "retry"})",
             R"({"button": 4, "buttonName": "retry", "radio": 0, "verified": false})", 0 },
@@ -192,6 +225,12 @@ TEST_F(CommandTest, ExitStatusTellsTheButton)
             R"({"button": 7, "buttonName": "no")" },
         { "--yes-no with --exit-status button", { "--yes-no", "--exit-status", "button" }, {}, "7", 7,
             R"({"button": 7)" },
+        { "--yes-no: Escape answers no", { "--instruction", "Go?", "--yes-no" }, {}, "escape", 1,
+            R"({"button": 2, "buttonName": "cancel")" },
+        { "--yes-no: the close box answers no", { "--instruction", "Go?", "--yes-no" }, {}, "close", 1,
+            R"({"button": 2, "buttonName": "cancel")" },
+        { "--yes-no from JSON: Escape answers no", { "--json", "-" }, R"({"instruction": "Go?", "yes-no": true})",
+            "escape", 1, R"({"button": 2, "buttonName": "cancel")" },
         { "both from JSON", { "--json", "-" }, R"({"yes-no": true, "exit-status": "button"})", "6", 6,
             R"({"button": 6)" },
         { "--yes-no from JSON", { "--json", "-" }, R"({"yes-no": true})", "7", 1, R"({"button": 7)" },
@@ -262,6 +301,12 @@ TEST_F(CommandTest, TimeoutPressesTheDefaultButtonAndExitsWith5)
                                   << "-",
             R"({"timeout": 1})", {}, 5,
             R"({"button": 7, "buttonName": "no", "radio": 0, "verified": false, "timeout": true})"
+            "\n" },
+        { "a classic box, by its own default button",
+            { "--old-style", "--instruction", "Replace the file?", "--button", "yes", "--button", "no", "--timeout",
+                "1" },
+            {}, {}, 5,
+            R"({"button": 6, "buttonName": "yes", "radio": 0, "verified": false, "timeout": true})"
             "\n" },
         { "an answer in time is no timeout",
             QStringList(question) << "--timeout"
@@ -336,10 +381,13 @@ TEST_F(CommandTest, ProgressFromStandardInputEndingAt100ClosesWithOk)
         { "counting up", "0\n25\n50\n75\n100\n" },
         { "out of range values clamped, the last without a line end", "-20\n 40 \n\n250\n100" },
         { "above 100 at the end counts as 100", "10\n180\n" },
+        { "lines of 4096 bytes with CR LF line ends",
+            QByteArray(4094, ' ') + "50\r\n" + QByteArray(4093, ' ') + "100\r\n" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runCommand({ "--progress", "--instruction", "Copying" }, { c.input, QString() });
+        const Outcome run
+            = runCommand({ "--progress", "--strict-input", "--instruction", "Copying" }, { c.input, QString() });
         ASSERT_TRUE(run.finished) << run.err.toStdString();
         EXPECT_EQ(run.out,
             QByteArray(R"({"button": 1, "buttonName": "ok", "radio": 0, "verified": false})"
@@ -661,9 +709,9 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
         { "an unknown option", { "--instruction", "x", "--colour", "red" }, {}, "colour" },
         { "an option without its value", { "--instruction" }, {}, "--instruction" },
         { "a stray argument", { "--instruction", "x", "extra" }, {}, "extra" },
-        { "an unknown icon", { "--icon", "skull" }, {}, "--icon" },
+        { "an unknown icon", { "--instruction", "x", "--icon", "skull" }, {}, "--icon" },
         { "an icon name with a space", { "--icon", "dialog warning" }, {}, "--icon" },
-        { "an unknown footer icon", { "--footer-icon", "Error" }, {}, "--footer-icon" },
+        { "an unknown footer icon", { "--instruction", "x", "--footer-icon", "Error" }, {}, "--footer-icon" },
         { "an unknown button", { "--button", "maybe" }, {}, "maybe" },
         { "a default button that is no number", { "--default-button", "first" }, {}, "--default-button" },
         { "a default radio button that is no number", { "--default-radio", "2x" }, {}, "--default-radio" },
@@ -702,6 +750,22 @@ TEST_F(CommandTest, BadInputIsAUsageErrorThatNamesIt)
             { "--progress", "--strict-input", "--instruction", "Copying" }, "nan\n", "nan" },
         { "a progress option without a progress bar", { "--instruction", "x", "--auto-close" }, {}, "--auto-close" },
         { "a progress flag in JSON without a progress bar", { "--json", "-" }, R"({"pulsate": true})", "--pulsate" },
+        { "nothing to show at all", {}, {}, "nothing to show" },
+        { "nothing to show but an icon and a timeout", { "--icon", "warning", "--timeout", "5" }, {},
+            "nothing to show" },
+        { "nothing to show but empty texts", { "--instruction", "", "--content", "" }, {}, "nothing to show" },
+        { "nothing to show in JSON", { "--json", "-" }, R"({"command-links": true})", "nothing to show" },
+        { "a classic box's timeout beside a default button",
+            { "--old-style", "--yes-no", "--default-button", "no", "--timeout", "5" }, {}, "--default-button" },
+        { "a file to write named in JSON", { "--json", "-" }, R"({"instruction": "x", "screenshot": "x.png"})",
+            "\"screenshot\"" },
+        { "an unknown colour scheme in JSON", { "--json", "-" }, R"({"instruction": "x", "color-scheme": "sepia"})",
+            "sepia" },
+        { "an unknown field to print in JSON", { "--json", "-" }, R"({"instruction": "x", "print": ["radio", "bad"]})",
+            "'bad'" },
+        { "a scale in JSON without a screenshot", { "--json", "-" }, R"({"instruction": "x", "scale": 2})", "--scale" },
+        { "a scale in JSON that is a string", { "--json", "-", "--screenshot", "x.png" },
+            R"({"instruction": "x", "scale": "2"})", "scale" },
     };
     for (const BadInput &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1040,6 +1104,121 @@ TEST_F(CommandTest, ScreenshotThatCannotBeWrittenFailsAndLeavesNoPicture)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.png") });
 }
 
+// An answer that does not arrive must not read as one given: a full or
+// closed standard output is a failure, as a screenshot that cannot be
+// written is.
+TEST_F(CommandTest, AnAnswerThatCannotBeWrittenIsAFailure)
+{
+    const auto closed = [] { ::close(STDOUT_FILENO); };
+    const auto full = [] {
+        const int device = ::open("/dev/full", O_WRONLY);
+        ::dup2(device, STDOUT_FILENO);
+    };
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        std::function<void()> inChild;
+        const char *named;
+    };
+    const QStringList question { "--instruction", "Replace the file?", "--yes-no" };
+    const Case cases[] = {
+        { "a closed output, before any dialog", question, closed, "standard output is closed" },
+        { "a full output", question, full, "cannot write the answer to standard output: No space left on device" },
+        { "a full output for the values alone",
+            QStringList(question) << "--print"
+                                  << "button",
+            full, "cannot write the answer" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSetup setup { {}, QStringLiteral("6") };
+        setup.inChild = c.inChild;
+        const Outcome run = runCommand(c.arguments, setup);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << run.err.toStdString();
+    }
+
+    // A screenshot writes no answer.
+    RunSetup setup;
+    setup.inChild = closed;
+    const Outcome picture = runCommand({ "--screenshot", path("closed.png"), "--instruction", "Go on?" }, setup);
+    ASSERT_TRUE(picture.finished) << picture.err.toStdString();
+    EXPECT_EQ(picture.status, 0) << picture.err.toStdString();
+    EXPECT_TRUE(QFileInfo(path("closed.png")).size() > 0);
+}
+
+// Qt reads the files of its own options whole: the command passes on only
+// regular files of at most 1 MiB, so that a FIFO cannot block it before the
+// dialog and a device cannot fill its memory.
+TEST_F(CommandTest, QtsFilesAreRegularFilesOfAtMost1MiB)
+{
+    const QString fifo = path("sheet.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto written = [this](const char *name, const QByteArray &text) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString large = written("large.qss", QByteArray(1024 * 1024 + 1, ' '));
+    const QString sheet = written("sheet.qss", "QPushButton { color: red; }");
+    const BadInput cases[] = {
+        { "a style sheet that is a FIFO", { "-stylesheet", fifo, "--instruction", "x" }, {}, "is no regular file" },
+        { "a style sheet given with =", { "--stylesheet=" + fifo, "--instruction", "x" }, {}, "-stylesheet: '" },
+        { "a style sheet of more than 1 MiB", { "-stylesheet", large, "--instruction", "x" }, {},
+            "is longer than 1048576 bytes" },
+        { "a window icon that is a device", { "-qwindowicon", "/dev/zero", "--instruction", "x" }, {},
+            "-qwindowicon: '/dev/zero' is no regular file" },
+    };
+    for (const BadInput &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runCommand(c.arguments, { c.input, QStringLiteral("1") });
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+    }
+    const Outcome styled = runCommand({ "-stylesheet", sheet, "--instruction", "x" }, { {}, QStringLiteral("1") });
+    ASSERT_TRUE(styled.finished) << styled.err.toStdString();
+    EXPECT_EQ(styled.status, 0) << styled.err.toStdString();
+}
+
+// A JSON description has a field for each option of the description, the
+// answer and the picture; only the file a screenshot is written to is the
+// command line's alone.
+TEST_F(CommandTest, JsonTakesTheAnswersFieldsTheColoursAndTheScale)
+{
+    const Outcome printed = runCommand({ "--json", "-", "--print", "button" },
+        { R"({"instruction": "Go on?", "button": ["ok", "cancel"], "print": ["verified", "button-name"]})",
+            QStringLiteral("1") });
+    ASSERT_TRUE(printed.finished) << printed.err.toStdString();
+    EXPECT_EQ(printed.status, 0) << printed.err.toStdString();
+    EXPECT_EQ(printed.out.toStdString(), "false\nok\n1\n");
+    const Outcome one = runCommand({ "--json", "-", "--print", "radio" },
+        { R"({"instruction": "Go on?", "print": "button"})", QStringLiteral("1") });
+    ASSERT_TRUE(one.finished) << one.err.toStdString();
+    EXPECT_EQ(one.out.toStdString(), "1\n0\n");
+
+    // The same pictures as from the options.
+    const QString dialog = QStringLiteral(R"("instruction": "Replace the file?", "button": "ok")");
+    const auto picture = [this](const QStringList &arguments, const QString &json) {
+        const Outcome run = runCommand(
+            QStringList { "--json", "-", "--screenshot", path("json.png") } << arguments, { json.toUtf8(), QString() });
+        EXPECT_TRUE(run.finished && run.status == 0) << run.err.toStdString();
+        return QImage(path("json.png"));
+    };
+    const QImage dark = picture({}, "{" + dialog + R"(, "color-scheme": "dark"})");
+    const QImage darkOption = picture({ "--color-scheme", "dark" }, "{" + dialog + "}");
+    ASSERT_FALSE(dark.isNull());
+    EXPECT_EQ(dark, darkOption);
+    EXPECT_EQ(dark.pixelColor(dark.width() - 6, 4).name(), QColor(20, 22, 24).name());
+    const QImage twice = picture({}, "{" + dialog + R"(, "scale": 2})");
+    const QImage once = picture({}, "{" + dialog + "}");
+    ASSERT_FALSE(once.isNull());
+    EXPECT_EQ(twice.size(), once.size() * 2);
+}
+
 TEST_F(CommandTest, ADisplayThatCannotBeOpenedIsNoDisplay)
 {
     // No server listens on display 59999, nor at the Wayland socket.
@@ -1196,6 +1375,136 @@ TEST_F(CommandTest, BadProgressLinesAreQuotedEscapedOrRefusedWhenLong)
             const QByteArray err = run.err.toUtf8();
             EXPECT_FALSE(std::any_of(err.begin(), err.end(), [](char b) { return b != '\n' && b >= 0 && b < ' '; }))
                 << run.err.toStdString();
+        }
+    }
+}
+
+// A display server of the test's own, an X server or a Wayland compositor
+// without a screen, which the test takes away while a dialog is up.
+class DisplayServer {
+public:
+    enum class Kind { X11, Wayland };
+
+    // Starts it; false, with the reason in error, when it did not come up.
+    bool start(Kind kind, const QString &folder, QString &error)
+    {
+        constexpr int StartMs = 20000;
+        if (kind == Kind::X11) {
+            // Xvfb takes the first free display and writes its number when it is ready.
+            server_.start(QStringLiteral("Xvfb"),
+                { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-nolisten", "unix" });
+            QByteArray number;
+            const bool ready = QTest::qWaitFor(
+                [&] {
+                    server_.waitForReadyRead(10);
+                    number += server_.readAllStandardOutput();
+                    return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
+                },
+                StartMs);
+            if (!ready || server_.state() != QProcess::Running) {
+                error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+                return false;
+            }
+            variables = { { "DISPLAY", QLatin1Char(':') + QString::fromLatin1(number.trimmed()) } };
+            return true;
+        }
+        const QString runtime = folder + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString socket = QStringLiteral("td-lost-display");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        server_.setProcessEnvironment(env);
+        server_.start(QStringLiteral("weston"),
+            { "--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0" });
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                return QFileInfo(runtime + QLatin1Char('/') + socket).exists()
+                    || server_.state() == QProcess::NotRunning;
+            },
+            StartMs);
+        if (!ready || server_.state() != QProcess::Running) {
+            error = QStringLiteral("weston did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+            return false;
+        }
+        variables = { { "QT_QPA_PLATFORM", QStringLiteral("wayland") }, { "WAYLAND_DISPLAY", socket },
+            { "XDG_RUNTIME_DIR", runtime } };
+        return true;
+    }
+
+    void stop()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(FinishMs))
+            server_.kill();
+    }
+
+    ~DisplayServer()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(FinishMs);
+        }
+    }
+
+    // What points a program at it.
+    std::vector<std::pair<const char *, QString>> variables;
+
+private:
+    QProcess server_;
+};
+
+// The display goes away under a dialog that is up (the X server or the
+// Wayland compositor ends): the command says so and exits with 3, as for a
+// display that cannot be opened, never with 1, which reads as a cancel.
+TEST_F(CommandTest, ADisplayLostWhileTheDialogIsUpIsNoDisplay)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        { "a dialog", { "--instruction", "Go on?", "--button", "ok", "--button", "cancel" } },
+        { "a question", { "--instruction", "Replace the file?", "--yes-no" } },
+        { "a progress dialog", { "--instruction", "Copying", "--progress" } },
+        { "a dialog with a timeout", { "--instruction", "Go on?", "--timeout", "60" } },
+        { "a classic box", { "--instruction", "Go on?", "--old-style" } },
+    };
+    for (const auto kind : { DisplayServer::Kind::X11, DisplayServer::Kind::Wayland }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (kind == DisplayServer::Kind::X11 ? " on X11" : " on Wayland"));
+            DisplayServer server;
+            QString error;
+            ASSERT_TRUE(server.start(kind, dir.path(), error)) << error.toStdString();
+            RunSetup setup;
+            setup.noDisplay = true;
+            setup.answer = QStringLiteral("show");
+            setup.variables = server.variables;
+            QProcess command;
+            command.setProcessEnvironment(commandEnvironment(setup));
+            command.start(QStringLiteral(TD_CLI_PROGRAM), c.arguments);
+            ASSERT_TRUE(command.waitForStarted(FinishMs));
+            // The progress input stays open: the dialog waits for more.
+            QString err;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    command.waitForReadyRead(10);
+                    err += QString::fromLocal8Bit(command.readAllStandardError());
+                    return err.contains(QLatin1String("text: ")) || command.state() == QProcess::NotRunning;
+                },
+                FinishMs);
+            ASSERT_TRUE(shown && command.state() == QProcess::Running) << err.toStdString();
+            server.stop();
+            const bool finished = command.waitForFinished(FinishMs);
+            if (!finished)
+                command.kill();
+            command.waitForFinished(FinishMs);
+            err += QString::fromLocal8Bit(command.readAllStandardError());
+            ASSERT_TRUE(finished) << err.toStdString();
+            EXPECT_EQ(command.exitStatus(), QProcess::NormalExit) << err.toStdString();
+            EXPECT_EQ(command.exitCode(), 3) << err.toStdString();
+            EXPECT_TRUE(command.readAllStandardOutput().isEmpty());
+            EXPECT_TRUE(err.contains(QLatin1String("the connection to the display"))) << err.toStdString();
         }
     }
 }

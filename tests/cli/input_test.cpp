@@ -7,10 +7,14 @@
 #include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <sys/stat.h>
 
 using namespace tdcli;
 
@@ -152,8 +156,34 @@ TEST(ProgressInput, TakesLinesUpTo4096BytesAndRefusesLongerOnes)
         const char *name;
         std::vector<QByteArray> pieces;
     };
+    // A CR LF line end is no more part of the line than a line feed is,
+    // wherever the pieces of the input break.
+    const Case fitting[] = {
+        { "with CR LF in one piece", { longest + "\r\n" } },
+        { "with CR LF, broken between CR and LF", { longest + "\r", "\n" } },
+        { "with CR LF, broken before CR", { longest, "\r\n" } },
+        { "with CR at the end of the input", { longest + "\r" } },
+    };
+    for (const Case &c : fitting) {
+        SCOPED_TRACE(c.name);
+        ProgressInput input;
+        for (const QByteArray &piece : c.pieces)
+            input.feed(piece);
+        input.finish();
+        EXPECT_TRUE(input.error().isEmpty()) << input.error().toStdString();
+        EXPECT_EQ(input.position(), 50);
+    }
+    ProgressInput bytewise;
+    for (const char byte : longest + "\r\n")
+        bytewise.feed(QByteArrayView(&byte, 1));
+    EXPECT_TRUE(bytewise.error().isEmpty()) << bytewise.error().toStdString();
+    EXPECT_EQ(bytewise.position(), 50);
+
     const Case cases[] = {
         { "in one piece with its line end", { "7\n" + longest + "0\n" } },
+        { "one byte more before CR LF", { "7\n" + longest + "0\r\n" } },
+        { "a carriage return inside the line is counted", { "7\n" + longest + "\r\r\n" } },
+        { "one byte more, broken between CR and LF", { "7\n" + longest + "0\r", "\n" } },
         // Refused before its line end comes, however long that takes.
         { "byte by byte, without a line end", std::vector<QByteArray>(4097, "5") },
         { "in two pieces", { "7\n" + QByteArray(3000, '1'), QByteArray(1097, '1') } },
@@ -287,6 +317,51 @@ TEST(QtOptions, HelpListsEachOneThatIsPassedOn)
         EXPECT_TRUE(help.contains(QLatin1String(line))) << line;
     EXPECT_FALSE(help.contains(QLatin1String("-icon")));
     EXPECT_FALSE(help.contains(QLatin1String("-title")));
+}
+
+// Qt reads the files of its options whole and without a bound: the command
+// lets only regular files of at most 1 MiB reach it.
+TEST(QtOptions, FilesQtReadsAreRegularFilesOfAtMost1MiB)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto written = [&dir](const char *name, qsizetype size) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, ' '));
+        return file.fileName();
+    };
+    const QString sheet = written("sheet.qss", 1024 * 1024);
+    const QString large = written("large.qss", 1024 * 1024 + 1);
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        const char *named; // empty: taken
+    };
+    const Case cases[] = {
+        { "a style sheet of 1 MiB", { "-stylesheet", sheet }, "" },
+        { "a style sheet one byte longer", { "-stylesheet", large }, "is longer than 1048576 bytes" },
+        { "a style sheet that is a FIFO", { "-stylesheet", fifo }, "is no regular file" },
+        { "a style sheet that is a device", { "-reverse", "-stylesheet", "/dev/zero" }, "is no regular file" },
+        { "a style sheet that is a folder", { "-stylesheet", dir.path() }, "is no regular file" },
+        { "a style sheet that is not there", { "-stylesheet", dir.filePath("none.qss") }, "there is no file" },
+        { "a window icon that is a FIFO", { "-qwindowicon", fifo }, "-qwindowicon: '" },
+        { "a platform's configuration file that is a device", { "-platform", "offscreen:configfile=/dev/zero" },
+            "-platform offscreen:configfile: '/dev/zero'" },
+        { "a platform's configuration file", { "-platform", "offscreen:configfile=" + sheet }, "" },
+        { "an option's value that reads like an option", { "-style", "-stylesheet", "-reverse" }, "" },
+        { "names that are no files", { "-style", "fusion", "-platform", "offscreen" }, "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString problem = qtFileProblem(c.arguments);
+        if (*c.named == '\0')
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(QLatin1String(c.named))) << problem.toStdString();
+    }
 }
 
 } // namespace

@@ -569,6 +569,41 @@ INSTANTIATE_TEST_SUITE_P(Table, OldStyle,
             "EscapesConverted", "a\\nb", "", IconNone, {}, "a\r\nb", TMsgDlgType::mtCustom, { TMsgDlgBtn::mbOK } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// With a timeout the classic box is asked to close by itself after that many
+// seconds; without one it is the plain box. TimedOut tells what the box said.
+TEST_F(TaskDialogTest, OldStyleTimeoutReachesTheBox)
+{
+    class TimedBoxes : public RecordingPlatform {
+    public:
+        std::vector<std::int32_t> seconds;
+        tdplatform::TMessageDialogAnswer answer;
+        tdplatform::TMessageDialogAnswer timedMessageDialog(
+            const std::string &, TMsgDlgType, TMsgDlgButtons, std::int32_t, std::int32_t timeoutSeconds) override
+        {
+            seconds.push_back(timeoutSeconds);
+            return answer;
+        }
+    };
+    TimedBoxes timed;
+    auto d = makeDialog();
+    d->UseOldDialogStyle = true;
+    d->TimeoutSeconds = 30;
+    timed.answer = { 6, true };
+    EXPECT_EQ(d->Execute(), 6);
+    EXPECT_TRUE(d->TimedOut());
+    timed.answer = { 7, false };
+    EXPECT_EQ(d->Execute(), 7);
+    EXPECT_FALSE(d->TimedOut());
+    EXPECT_EQ(timed.seconds, (std::vector<std::int32_t> { 30, 30 }));
+
+    d->TimeoutSeconds = 0;
+    timed.boxAnswer = 1;
+    EXPECT_EQ(d->Execute(), 1);
+    EXPECT_FALSE(d->TimedOut());
+    EXPECT_EQ(timed.seconds.size(), 2u);
+    EXPECT_EQ(timed.boxes.size(), 1u);
+}
+
 // --- Execute ----------------------------------------------------------------------
 
 TEST_F(TaskDialogTest, ExecuteConvertsThreeTextsAndLeavesTheOthers)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -231,6 +232,76 @@ TEST_F(MessageBoxTest, EscapeGivesCancelWhenThereIsOne)
     driver.onModal<QMessageBox>([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtWarning, { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }, 0), 2);
     EXPECT_TRUE(driver.done());
+}
+
+// Escape and the close box dismiss the box without pressing a button, and it
+// answers 2 as every dialog does then; Qt alone would press the button it
+// takes for the escape one (No, or the only button).
+TEST_F(MessageBoxTest, EscapeAndTheCloseBoxAnswerTwo)
+{
+    struct Case {
+        const char *name;
+        TMsgDlgButtons buttons;
+        std::function<void(QMessageBox &)> dismiss;
+    };
+    const auto escape = [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    const auto closeBox = [](QMessageBox &box) { box.close(); };
+    const Case cases[] = {
+        { "Escape in a Yes/No box", { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, escape },
+        { "the close box of a Yes/No box", { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo }, closeBox },
+        { "Escape in an OK box", { TMsgDlgBtn::mbOK }, escape },
+        { "the close box of an OK box", { TMsgDlgBtn::mbOK }, closeBox },
+        { "the close box of an OK/Cancel box", { TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel }, closeBox },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalDriver driver;
+        driver.onModal<QMessageBox>(c.dismiss);
+        EXPECT_EQ(platform.messageDialog("?", TMsgDlgType::mtWarning, c.buttons, 0), 2);
+        EXPECT_TRUE(driver.done());
+    }
+}
+
+// With a timeout the box counts the seconds down on its default button and
+// closes by it; a key on the box stops the count, and the button shows its
+// caption again.
+TEST_F(MessageBoxTest, TimeoutPressesTheDefaultButtonUnlessTheBoxIsTouched)
+{
+    const TMsgDlgButtons yesNo { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    QString counting;
+    ModalDriver driver;
+    driver.onModal<QMessageBox>([&counting](QMessageBox &box) { counting = box.button(QMessageBox::Yes)->text(); },
+        [](QMessageBox &box) { return box.button(QMessageBox::Yes)->text().contains(QLatin1Char('(')); });
+    const tdplatform::TMessageDialogAnswer timedOut
+        = platform.timedMessageDialog("?", TMsgDlgType::mtConfirmation, yesNo, 0, 2);
+    EXPECT_TRUE(driver.done());
+    EXPECT_FALSE(driver.gaveUp());
+    EXPECT_EQ(counting, "&Yes (2)");
+    EXPECT_EQ(timedOut.button, 6);
+    EXPECT_TRUE(timedOut.timedOut);
+
+    QString after;
+    QElapsedTimer clock;
+    ModalDriver touching;
+    touching.onModal<QMessageBox>(
+        [&clock](QMessageBox &box) {
+            QTest::keyClick(box.button(QMessageBox::No), Qt::Key_Shift);
+            clock.start();
+        },
+        [](QMessageBox &box) { return box.button(QMessageBox::Yes)->text().contains(QLatin1Char('(')); });
+    // Past the time the box would have closed by itself.
+    touching.onModal<QMessageBox>(
+        [&after](QMessageBox &box) {
+            after = box.button(QMessageBox::Yes)->text();
+            box.button(QMessageBox::No)->click();
+        },
+        [&clock](QMessageBox &) { return clock.isValid() && clock.elapsed() > 1500; });
+    const tdplatform::TMessageDialogAnswer answered
+        = platform.timedMessageDialog("?", TMsgDlgType::mtConfirmation, yesNo, 0, 1);
+    EXPECT_TRUE(touching.done());
+    EXPECT_EQ(after, "&Yes");
+    EXPECT_EQ(answered.button, 7);
+    EXPECT_FALSE(answered.timedOut);
 }
 
 // An application style that puts the buttons in the reverse (GNOME) order

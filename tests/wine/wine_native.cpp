@@ -635,6 +635,48 @@ void oldStyleBox()
     check(helpResult == 1, "old-style box answers OK with 1 after Help", got(helpResult));
 }
 
+// Presses No in whatever box is up: a box that never times out shows as a
+// failed check, not as a hang.
+void CALLBACK pressNoInTheBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (const HWND box = shownDialog())
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO)));
+}
+
+// A key pressed in the box, as the user would, which stops its countdown.
+void CALLBACK touchTheBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (const HWND box = shownDialog()) {
+        KillTimer(nullptr, timer);
+        PostMessageA(box, WM_KEYDOWN, VK_SHIFT, 0);
+        PostMessageA(box, WM_KEYUP, VK_SHIFT, 0);
+    }
+}
+
+void oldStyleBoxTimesOut()
+{
+    TTaskDialog dialog;
+    dialog.UseOldDialogStyle = true;
+    dialog.Instruction = "Closes by itself";
+    dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    dialog.TimeoutSeconds = 1;
+    UINT_PTR safety = SetTimer(nullptr, 0, 8000, pressNoInTheBox);
+    const auto result = dialog.Execute();
+    KillTimer(nullptr, safety);
+    check(result == 6, "a classic box's timeout presses its default button Yes", got(result));
+    check(dialog.TimedOut(), "and the classic box says it timed out");
+
+    dialog.CommonButtons = { TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo };
+    dialog.TimeoutSeconds = 1;
+    const UINT_PTR touch = SetTimer(nullptr, 0, 150, touchTheBox);
+    safety = SetTimer(nullptr, 0, 2500, pressNoInTheBox);
+    const auto touched = dialog.Execute();
+    KillTimer(nullptr, touch);
+    KillTimer(nullptr, safety);
+    check(touched == 7, "a key in the classic box stops its countdown", got(touched));
+    check(!dialog.TimedOut(), "and the box touched did not time out");
+}
+
 void emulationIsNotBuilt()
 {
     TTaskDialog dialog;
@@ -773,6 +815,7 @@ int main()
     timeoutPressesTheDefaultButton();
     longTextsAreCut();
     oldStyleBox();
+    oldStyleBoxTimesOut();
     emulationIsNotBuilt();
     tdplatform::install(nullptr);
     std::printf("done\n");
