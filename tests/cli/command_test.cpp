@@ -1169,7 +1169,7 @@ TEST_F(CommandTest, QtsFilesAreRegularFilesOfAtMost1MiB)
         { "a style sheet of more than 1 MiB", { "-stylesheet", large, "--instruction", "x" }, {},
             "is longer than 1048576 bytes" },
         { "a window icon that is a device", { "-qwindowicon", "/dev/zero", "--instruction", "x" }, {},
-            "-qwindowicon: '/dev/zero' is no regular file" },
+            "-qwindowicon: no image file '/dev/zero'" },
     };
     for (const BadInput &c : cases) {
         SCOPED_TRACE(c.name);
