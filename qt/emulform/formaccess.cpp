@@ -431,7 +431,10 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         QTextCursor range = cursorFor(startOffset, endOffset);
-        return range.selectedText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        // Paragraphs end in line feeds; so do the lines of a word too long for one.
+        return range.selectedText()
+            .replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'))
+            .replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
     }
     QRect characterRect(int offset) const override
     {
