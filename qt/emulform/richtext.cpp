@@ -418,11 +418,42 @@ int linkrunstart(const QTextDocument &document, int index)
 
 int linkrunend(const QTextDocument &document, int start)
 {
-    const int length = document.characterCount() - 1;
-    int end = start;
-    while (end < length && islinkformat(formatofchar(document, end)) && linkrunstart(document, end) == start)
-        ++end;
-    return end;
+    if (start < 0 || linkrunstart(document, start) != start)
+        return start;
+    // The run goes on over link text, and over line breaks that are link
+    // text, to the first character that is none; the text is walked a piece
+    // of one format at a time.
+    for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() > start && !islinkformat(fragment.charFormat()))
+                return std::max(start, fragment.position());
+        }
+        if (!block.next().isValid() || !islinkformat(breakformat(block)))
+            return std::max(start, breakindex(block));
+    }
+    return start;
+}
+
+std::vector<int> linkrunstarts(const QTextDocument &document)
+{
+    std::vector<int> starts;
+    bool inRun = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool link = islinkformat(fragment.charFormat());
+            if (link && !inRun)
+                starts.push_back(fragment.position());
+            inRun = link;
+        }
+        // The last paragraph's end is no character.
+        const bool link = block.next().isValid() && islinkformat(breakformat(block));
+        if (link && !inRun)
+            starts.push_back(breakindex(block));
+        inRun = link;
+    }
+    return starts;
 }
 
 TFooterArrangement arrangefooter(

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QTextCursor;
@@ -70,6 +71,9 @@ int charfrompos(const QTextDocument &document, QPointF point);
 int linkrunstart(const QTextDocument &document, int index);
 // The end (one past the last character) of the run of link text that begins at start.
 int linkrunend(const QTextDocument &document, int start);
+// The starts of all runs of link text, in ascending order: found in one walk
+// over the text, where asking linkrunstart of every link takes a walk each.
+std::vector<int> linkrunstarts(const QTextDocument &document);
 
 // The footer laid out in a width: its plain part broken into lines (at most
 // FooterMaxLines, the last one elided when more would follow), and with
