@@ -529,9 +529,15 @@ void Temulatedform::attachtext()
     if (!newtext_)
         return;
     // Until now the document had no layout to keep up to date; the text view
-    // lays it out once, at the width the document already has.
+    // lays it out once, at the width the document already has. A text it no
+    // longer shows goes (the text view deletes only its own first one): kept,
+    // each new text of a shown dialog held one more.
+    QTextDocument *shown = redit->document();
+    const bool built = shown->parent() == redit;
     redit->setDocument(newtext_);
     newtext_ = nullptr;
+    if (built)
+        delete shown;
 }
 
 void Temulatedform::scrollReditHome()
