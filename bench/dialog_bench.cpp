@@ -1,5 +1,5 @@
 // Usage: dialog_bench [--pairs N] [--dialogs N] [--heap-dialogs N]
-// [--expand-runs N] [--large-runs N] [--skip PARTS]. Runs emulated task
+// [--expand-runs N] [--large-runs N] [--word-runs N] [--skip PARTS]. Runs emulated task
 // dialogs as a host runs them (the Qt adapter's set-up call, then
 // TTaskDialog::Execute) beside QMessageBox with the same texts and buttons on
 // the Qt platform of the process (offscreen with QT_QPA_PLATFORM=offscreen,
@@ -14,8 +14,10 @@
 // an expansion is timed from the click on the expand control to the first
 // paint with the window, the text and the lower area at their expanded size
 // and place (learnt from one expansion left to settle); large contents (1 MB with 10,000 links and
-// 2 MB with 20,000) are run alternately --large-runs times. --skip takes a
-// comma-separated list of: frame, heap, expand, large.
+// 2 MB with 20,000) are run alternately --large-runs times, and so are
+// contents of one word without a break point (256 KB, 512 KB, 1 MB and 2 MB),
+// --word-runs times. --skip takes a comma-separated list of: frame, heap,
+// expand, large, word.
 #include "VennabyTaskDialog/setup.h"
 #include "VennabyTaskDialog/taskdialog.h"
 #include "bench/benchtexts.h"
@@ -34,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -468,6 +471,35 @@ void measureLarge(std::vector<Row> &rows, int runs)
         "within the screen", ok && tallest <= screen.height() && widest <= screen.width() });
 }
 
+// A content that is one word of bytes letters: nowhere may a line break but
+// where the word meets the edge of the text.
+void measureLongWord(std::vector<Row> &rows, int runs)
+{
+    constexpr std::size_t KB = 1024;
+    const std::size_t sizes[] = { 256 * KB, 512 * KB, 1024 * KB, 2048 * KB };
+    constexpr std::size_t SizeCount = std::size(sizes);
+    std::array<std::vector<double>, SizeCount> times;
+    bool ok = true;
+    for (int i = 0; i < runs; ++i) {
+        // Each turn the other way round, so that no size always runs first.
+        for (std::size_t k = 0; k < SizeCount; ++k) {
+            const std::size_t n = i % 2 == 0 ? k : SizeCount - 1 - k;
+            const std::string word(sizes[n], 'x');
+            const Run r = runEmulated([&](TTaskDialog &d) { d.Content = word; });
+            ok = ok && r.ok;
+            times[n].push_back(r.firstFrameMs);
+        }
+    }
+    std::array<double, SizeCount> ms {};
+    for (std::size_t n = 0; n < SizeCount; ++n)
+        ms[n] = median(times[n]);
+    rows.push_back({ "one word, 256 KB / 512 KB / 1 MB -> first frame",
+        format("%.0f / %.0f / %.0f ms", ms[0], ms[1], ms[2]) + format(" (%.2fx, %.2fx)", ms[1] / ms[0], ms[2] / ms[1]),
+        "1 MB under 2 s", ok && ms[2] < 2000 });
+    rows.push_back({ "one word, 2 MB -> first frame", format("%.0f ms: %.2fx the 1 MB time", ms[3], ms[3] / ms[2]),
+        "at most 2.2x", ok && ms[3] / ms[2] <= 2.2 });
+}
+
 // The offscreen platform says for every window that it cannot pass size hints on.
 QtMessageHandler standardHandler = nullptr;
 
@@ -496,9 +528,12 @@ int main(int argc, char **argv)
         QStringLiteral("Timed expansions of each height."), QStringLiteral("N"), QStringLiteral("5"));
     const QCommandLineOption largeOption(QStringLiteral("large-runs"), QStringLiteral("Runs of each large content."),
         QStringLiteral("N"), QStringLiteral("5"));
+    const QCommandLineOption wordOption(QStringLiteral("word-runs"),
+        QStringLiteral("Runs of each content of one word."), QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption skipOption(QStringLiteral("skip"),
-        QStringLiteral("Measures left out: frame, heap, expand, large (comma-separated)."), QStringLiteral("parts"));
-    parser.addOptions({ pairsOption, dialogsOption, heapOption, expandOption, largeOption, skipOption });
+        QStringLiteral("Measures left out: frame, heap, expand, large, word (comma-separated)."),
+        QStringLiteral("parts"));
+    parser.addOptions({ pairsOption, dialogsOption, heapOption, expandOption, largeOption, wordOption, skipOption });
     parser.process(app);
     const QStringList skip = parser.value(skipOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
 
@@ -512,6 +547,8 @@ int main(int argc, char **argv)
         measureExpansion(rows, parser.value(expandOption).toInt());
     if (!skip.contains(QLatin1String("large")))
         measureLarge(rows, parser.value(largeOption).toInt());
+    if (!skip.contains(QLatin1String("word")))
+        measureLongWord(rows, parser.value(wordOption).toInt());
     tdplatform::uninstallQtPlatform();
 
     printTable(rows, QGuiApplication::platformName());

@@ -1,7 +1,10 @@
 // Rendering a dialog's content into the text view's document: 1 MB with
 // 10,000 anchors against 2 MB with 20,000, inserted alone and then laid out
-// at the text view's width; and many anchors on one line shown by the form
-// itself, through the same hand-over and layout as a running dialog.
+// at the text view's width; many anchors on one line, and one word without
+// a break point, shown by the form itself, through the same hand-over and
+// layout as a running dialog; and finding the link runs that the keyboard
+// and assistive technology visit, in many links on one line and in one link
+// over many lines.
 #include "bench/benchtexts.h"
 #include "decs/emulatedlink.h"
 #include "qt/emulform/emulform.h"
@@ -11,6 +14,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,82 @@ void BM_FormShowsAnchorsOnOneLine(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fields.Content.size()));
 }
 BENCHMARK(BM_FormShowsAnchorsOnOneLine)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// One word of the given size in KB, as long as the form lays it out: every
+// line of it ends where it meets the edge of the text.
+void BM_FormShowsOneLongWord(benchmark::State &state)
+{
+    TEmulatedHandOver fields;
+    fields.Instruction = "One word";
+    fields.Content = std::string(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+    for (auto _ : state) {
+        Temulatedform form;
+        form.handOver(fields);
+        form.done(1);
+        benchmark::DoNotOptimize(form.rundialog());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fields.Content.size()));
+}
+BENCHMARK(BM_FormShowsOneLongWord)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A document laid out as the text view has it, from markup.
+struct LinkDocument {
+    QTextDocument document;
+    explicit LinkDocument(const std::string &text)
+    {
+        document.setUndoRedoEnabled(false);
+        document.setTextWidth(TextViewWidth);
+        QTextCursor cursor(&document);
+        richtext::insertmarkup(
+            cursor, text, richtext::TMarkupMode::anchors, plainFormat(), QColor(60, 110, 210), nullptr);
+    }
+};
+
+// The links the keyboard stops at, all on one line: each run start is found
+// once in a walk over the text.
+void BM_LinkRunStartsOnOneLine(benchmark::State &state)
+{
+    const LinkDocument d(tdbench::anchorsOnOneLine(static_cast<std::size_t>(state.range(0))));
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        const std::vector<int> starts = richtext::linkrunstarts(d.document);
+        runs = starts.size();
+        benchmark::DoNotOptimize(starts.data());
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LinkRunStartsOnOneLine)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// Where one link over many lines ends, as framing it for the keyboard asks.
+void BM_LinkRunEndOverManyLines(benchmark::State &state)
+{
+    std::string lines;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    const LinkDocument d("<a href=\"http://www.example.org/\">" + lines + "</a>");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(richtext::linkrunend(d.document, 0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LinkRunEndOverManyLines)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)

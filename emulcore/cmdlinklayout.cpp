@@ -21,36 +21,58 @@ int wraplines(std::string &text, const TextWidthFunction &width, int pointSize, 
         const std::size_t feed = text.find('\n', start);
         const std::size_t end = feed == std::string::npos ? text.size() : feed;
         const std::string_view whole(text.data() + start, end - start);
-        int w = width(whole, pointSize);
-        if (w <= limit) {
-            widest = std::max(widest, w);
-            ++lines;
-            if (feed == std::string::npos)
-                break;
-            start = feed + 1;
-            continue;
+        // A line may end at the last space of each run of blanks after the
+        // first word; what comes before that run, trimmed, is the line. A
+        // text grows no narrower as it grows longer, so the candidates are
+        // measured from the first until one does not fit: measured from the
+        // whole segment back, each line cost in step with all the text after it.
+        std::size_t first = 0;
+        while (first < whole.size() && isTrimmed(whole[first]))
+            ++first;
+        std::size_t cut = std::string::npos; // the space that becomes the line feed, in the segment
+        int cutWidth = 0;
+        bool overflow = false;
+        for (std::size_t i = first; i < whole.size() && !overflow;) {
+            if (!isTrimmed(whole[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t blanks = i;
+            std::size_t space = std::string::npos;
+            for (; i < whole.size() && isTrimmed(whole[i]); ++i)
+                if (whole[i] == ' ')
+                    space = i;
+            if (space == std::string::npos)
+                continue;
+            const int w = width(whole.substr(first, blanks - first), pointSize);
+            overflow = w > limit;
+            if (!overflow) {
+                cut = space;
+                cutWidth = w;
+            }
+        }
+        if (!overflow) {
+            const int w = width(whole, pointSize);
+            if (w <= limit) {
+                widest = std::max(widest, w);
+                ++lines;
+                if (feed == std::string::npos)
+                    break;
+                start = feed + 1;
+                continue;
+            }
+            // Only blanks before the first word can end the line: it is empty.
+            const std::size_t leading = whole.substr(0, first).rfind(' ');
+            if (cut == std::string::npos && leading != std::string_view::npos) {
+                cutWidth = width(whole.substr(first, 0), pointSize);
+                if (cutWidth <= limit)
+                    cut = leading;
+            }
         }
         tooWide = true;
-        // The candidate shrinks to the part before its last space, trimmed,
-        // until it fits; first and last locate it in the segment.
-        std::size_t first = 0;
-        std::size_t last = whole.size();
-        std::size_t cut = std::string::npos; // the space that becomes the line feed, in the segment
-        while (w > limit) {
-            const std::size_t space = whole.substr(first, last - first).rfind(' ');
-            if (space == std::string_view::npos)
-                break;
-            cut = first + space;
-            last = cut;
-            while (first < last && isTrimmed(whole[first]))
-                ++first;
-            while (last > first && isTrimmed(whole[last - 1]))
-                --last;
-            w = width(whole.substr(first, last - first), pointSize);
-        }
-        if (w > limit)
+        if (cut == std::string::npos)
             break; // one word wider than the limit
-        widest = std::max(widest, w);
+        widest = std::max(widest, cutWidth);
         text[start + cut] = '\n';
         ++lines;
         start += cut + 1;

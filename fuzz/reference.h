@@ -1,10 +1,12 @@
-// Slow, literal versions of the markup functions for the fuzzers to compare
-// against: they copy "the rest of the text" and search again at every step,
-// exactly as the rules are worded, with 1-based positions.
+// Slow, literal versions of the markup functions and of caption wrapping for
+// the fuzzers to compare against: they copy "the rest of the text" and search
+// again at every step, exactly as the rules are worded, with 1-based positions.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +182,54 @@ inline std::optional<Footer> splitfooter(std::string s)
     result.url = tag;
     result.linkText = striptags(s);
     return result;
+}
+
+// Caption wrapping as worded: a candidate wider than the limit is cut before
+// its last space, trimmed and measured again, until it fits.
+inline int wraplines(
+    std::string &text, const std::function<int(const std::string &)> &width, int limit, int &widest, bool &tooWide)
+{
+    int lines = 0;
+    long start = 1;
+    while (start <= static_cast<long>(text.size())) {
+        const std::size_t feed = text.find('\n', static_cast<std::size_t>(start - 1));
+        const long length = feed == std::string::npos ? static_cast<long>(text.size()) - start + 1
+                                                      : static_cast<long>(feed) + 1 - start;
+        std::string candidate = copy(text, start, length);
+        int w = width(candidate);
+        if (w <= limit) {
+            widest = std::max(widest, w);
+            ++lines;
+            if (feed == std::string::npos)
+                break;
+            start = static_cast<long>(feed) + 2;
+            continue;
+        }
+        tooWide = true;
+        // The candidate's place in the text: its first character and the space last cut at.
+        long from = start;
+        long cut = 0;
+        while (w > limit) {
+            const std::size_t space = candidate.rfind(' ');
+            if (space == std::string::npos)
+                break;
+            cut = from + static_cast<long>(space);
+            candidate = copy(candidate, 1, static_cast<long>(space));
+            std::size_t leading = 0;
+            while (leading < candidate.size() && static_cast<unsigned char>(candidate[leading]) <= 32)
+                ++leading;
+            from += static_cast<long>(leading);
+            candidate = trim(candidate);
+            w = width(candidate);
+        }
+        if (w > limit)
+            break;
+        widest = std::max(widest, w);
+        text[static_cast<std::size_t>(cut - 1)] = '\n';
+        ++lines;
+        start = cut + 1;
+    }
+    return lines;
 }
 
 } // namespace reference

@@ -1,7 +1,7 @@
 // Fuzzes caption wrapping with a width function made from the input: the
 // first bytes give each byte value's width, the point size and the limit; the
-// rest is the text. Wrapping may only turn spaces into line feeds, and every
-// line it counts must fit the limit.
+// rest is the text. Wrapping may only turn spaces into line feeds, every line
+// it counts must fit the limit, and it must agree with the literal reading.
 #include "emulcore/cmdlinklayout.h"
 #include "reference.h"
 
@@ -34,6 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int widest = 0;
     bool tooWide = startTooWide;
     const int lines = emulcore::wraplines(text, width, pointSize, limit, widest, tooWide);
+
+    // Widths here grow with the text, so wrapping gives what the literal
+    // reading gives, which measures each line from the whole segment back.
+    std::string literal = original;
+    int literalWidest = 0;
+    bool literalTooWide = startTooWide;
+    const int literalLines = reference::wraplines(
+        literal, [&](const std::string &t) { return width(t, pointSize); }, limit, literalWidest, literalTooWide);
+    FUZZ_CHECK(lines == literalLines);
+    FUZZ_CHECK(text == literal);
+    FUZZ_CHECK(widest == literalWidest);
+    FUZZ_CHECK(tooWide == literalTooWide);
 
     FUZZ_CHECK(text.size() == original.size());
     for (std::size_t i = 0; i < text.size(); ++i)

@@ -294,9 +294,11 @@ public:
     {
         if (!form_ || !links_)
             return false;
-        const std::vector<int> shown = links_->stops();
-        return std::find(shown.begin(), shown.end(), start_) != shown.end();
+        const std::vector<int> &shown = links_->stops();
+        return std::binary_search(shown.begin(), shown.end(), start_);
     }
+    // Where the link begins in the text view's document.
+    int start() const { return start_; }
     QAccessibleInterface *parent() const override
     {
         return links_ ? QAccessible::queryAccessibleInterface(links_->view()) : nullptr;
@@ -399,18 +401,20 @@ public:
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        const std::vector<int> starts = links();
+        const std::vector<int> &starts = links();
         const auto i = static_cast<std::size_t>(index - widgets);
         return i < starts.size() ? link(starts[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         if (child && !child->object()) {
-            const std::vector<int> starts = links();
-            for (std::size_t i = 0; i < starts.size(); ++i)
-                if (link(starts[i]) == child)
-                    return QAccessibleWidget::childCount() + static_cast<int>(i);
-            return -1;
+            // A link is found by its place, not by asking every link in turn.
+            const auto *textLink = dynamic_cast<const TTextLinkAccessible *>(child);
+            const std::vector<int> &starts = links();
+            const auto at = textLink ? std::lower_bound(starts.begin(), starts.end(), textLink->start()) : starts.end();
+            if (at == starts.end() || *at != textLink->start() || link(*at) != child)
+                return -1;
+            return QAccessibleWidget::childCount() + static_cast<int>(at - starts.begin());
         }
         return QAccessibleWidget::indexOfChild(child);
     }
@@ -431,7 +435,10 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         QTextCursor range = cursorFor(startOffset, endOffset);
-        return range.selectedText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        // Paragraphs end in line feeds; so do the lines of a word too long for one.
+        return range.selectedText()
+            .replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'))
+            .replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
     }
     QRect characterRect(int offset) const override
     {
@@ -506,8 +513,8 @@ public:
         // The focus may have moved on since; its own report follows.
         if (!view || links.focusedShown() != start)
             return;
-        const std::vector<int> shown = links.stops();
-        if (std::find(shown.begin(), shown.end(), start) == shown.end())
+        const std::vector<int> &shown = links.stops();
+        if (!std::binary_search(shown.begin(), shown.end(), start))
             return;
         QAccessibleEvent event(view->link(start), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -530,7 +537,9 @@ public:
                 QAccessible::updateAccessibility(&removed);
             }
         }
-        for (int start : links.stops()) {
+        // A copy: the reports go out to whoever listens while the loop runs.
+        const std::vector<int> stops = links.stops();
+        for (int start : stops) {
             if (start < from)
                 continue;
             QAccessibleEvent report(
@@ -553,10 +562,11 @@ private:
     }
 
     // The positions where the shown links begin; none before the form has its text view.
-    std::vector<int> links() const
+    const std::vector<int> &links() const
     {
+        static const std::vector<int> none;
         const TTextLinks *links = TTextLinks::of(edit());
-        return links ? links->stops() : std::vector<int> {};
+        return links ? links->stops() : none;
     }
     QAccessibleInterface *link(int start) const
     {

@@ -437,10 +437,17 @@ void Temulatedform::fitscreen()
 void Temulatedform::cuttext(int shrink)
 {
     // What lies below the text view moves up. Its scroll bar takes room from
-    // the text, which wraps again: once, and only for a text taller than the
-    // screen.
+    // the text, which is built again for the narrower lines (its long words
+    // break where lines end): once, and only for a text taller than the screen.
     redit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    redit->setLineWrapColumnOrWidth(std::max(redit->width() - redit->verticalScrollBar()->sizeHint().width(), 1));
+    const int width = std::max(redit->width() - redit->verticalScrollBar()->sizeHint().width(), 1);
+    if (width != redit->lineWrapColumnOrWidth()) {
+        // The old text is not laid out in the new width first.
+        redit->document()->clear();
+        redit->setLineWrapColumnOrWidth(width);
+        textlinks_->clear();
+        buildtext();
+    }
     const int textBottom = reditInsertionY(textend_);
     textlimit_ = textBottom - TextHeightCut;
     if (!isblank(Expandedtext)) {
@@ -527,9 +534,15 @@ void Temulatedform::attachtext()
     if (!newtext_)
         return;
     // Until now the document had no layout to keep up to date; the text view
-    // lays it out once, at the width the document already has.
+    // lays it out once, at the width the document already has. A text it no
+    // longer shows goes (the text view deletes only its own first one): kept,
+    // each new text of a shown dialog held one more.
+    QTextDocument *shown = redit->document();
+    const bool built = shown->parent() == redit;
     redit->setDocument(newtext_);
     newtext_ = nullptr;
+    if (built)
+        delete shown;
 }
 
 void Temulatedform::scrollReditHome()
@@ -589,7 +602,7 @@ void Temulatedform::filltext()
         QTextCursor cursor(newtext_);
         cursor.movePosition(QTextCursor::End);
         // The instruction is never scanned for anchors.
-        cursor.insertText(richtext::fromCodePage(Instruction + "\r\n"), insertFormat_);
+        richtext::inserttext(cursor, Instruction + "\r\n", richtext::TTextKind::plain, insertFormat_, linkcolor);
     }
     insertFormat_ = reditFormat(emulcolours::TTextRole::text, TextPixels);
     if (!isblank(Content) && !isblank(Instruction))

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace richtext {
 
@@ -121,6 +123,156 @@ namespace {
         return lines;
     }
 
+    // Where a long word's line ends: a line separator, which Qt draws as
+    // nothing and shapes in the text's own font (a zero-width space would
+    // come from another font, whose taller lines the text would take).
+    constexpr QChar WordLineEnd = QChar::LineSeparator;
+
+    // Whether the word is wider than width. Parts of it are measured, each
+    // twice as long as the last, so that the cost stays in step with the word
+    // however long it is.
+    bool widerthan(const QFontMetricsF &metrics, QStringView word, qsizetype shortest, qreal width)
+    {
+        for (qsizetype part = std::max<qsizetype>(shortest, 1);; part *= 2) {
+            part = std::min(part, word.size());
+            if (metrics.horizontalAdvance(word.first(part).toString()) > width)
+                return true;
+            if (part == word.size())
+                return false;
+        }
+    }
+
+    // The length of the first line of text laid out alone in lineWidth, broken
+    // anywhere, as Qt lays out a word wider than its line.
+    qsizetype firstline(QStringView text, const QFont &font, qreal lineWidth)
+    {
+        QTextLayout layout(text.toString(), font);
+        QTextOption anywhere;
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(anywhere);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(lineWidth);
+        const qsizetype length = line.textLength();
+        layout.endLayout();
+        return length;
+    }
+
+    // The lines of a word, from the start of its first line in text (from)
+    // to its end (wordEnd): where each line but the last ends. A line is as
+    // much of the word as fits when it stands alone between line ends, as it
+    // will in the text: within the word its last character may be shaped
+    // narrower, kerned with or joined to the next one.
+    void wordlines(QStringView text, qsizetype from, qsizetype wordEnd, const QFont &font, qreal lineWidth,
+        std::vector<qsizetype> &points)
+    {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.sliced(from, wordEnd - from));
+        // A little more than a line is laid out for each line: at first a
+        // guess, then the last line and a few characters more, twice as much
+        // each time that is not enough.
+        qsizetype guess = 64;
+        for (qsizetype at = from; at < wordEnd;) {
+            qsizetype end = wordEnd;
+            for (qsizetype part = guess;; part *= 2) {
+                const qsizetype length = std::min(part, wordEnd - at);
+                const qsizetype fits = firstline(text.sliced(at, length), font, lineWidth);
+                if (fits < length || length == wordEnd - at) {
+                    end = at + std::max<qsizetype>(fits, 1);
+                    break;
+                }
+            }
+            if (end >= wordEnd)
+                return;
+            while (firstline(text.sliced(at, end - at), font, lineWidth) < end - at) {
+                characters.setPosition(end - from);
+                const qsizetype before = from + characters.toPreviousBoundary();
+                if (before <= at)
+                    break;
+                end = before;
+            }
+            points.push_back(end);
+            guess = end - at + 8;
+            at = end;
+        }
+    }
+
+    // Where line ends go in text laid out in lines of lineWidth, in ascending
+    // order: in each word wider than a line, at the end of each of its lines
+    // but the last, where Qt breaks it (anywhere, at the edge). Qt then never
+    // needs to measure the rest of the word to find a line's end. The lines
+    // are those of the line the word starts: after a line break and only
+    // spaces, or on a line of its own. A word at the start is left alone
+    // unless the text starts a line.
+    std::vector<qsizetype> breakpoints(QStringView text, const QFont &font, qreal lineWidth, bool startsLine)
+    {
+        std::vector<qsizetype> points;
+        if (lineWidth <= 0 || text.isEmpty())
+            return points;
+        const QFontMetricsF metrics(font);
+        // No character is wider than this, so a word of fewer characters than
+        // shortest never fills a line and is not measured.
+        const qreal widest = 2 * std::max(metrics.maxWidth(), metrics.height());
+        const qsizetype shortest = widest > 0 ? static_cast<qsizetype>(lineWidth / widest) : 0;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        // Where the current line starts for certain: after a line break, and
+        // only spaces since then (a tab takes its place on the line).
+        qsizetype lineStart = startsLine ? 0 : -1;
+        qsizetype start = 0;
+        for (qsizetype end = lines.toNextBoundary(); end > 0; start = end, end = lines.toNextBoundary()) {
+            const bool mandatory = lines.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak);
+            qsizetype wordEnd = end;
+            while (wordEnd > start && text[wordEnd - 1].isSpace())
+                --wordEnd;
+            const QStringView word = text.sliced(start, wordEnd - start);
+            const qsizetype from = lineStart >= 0 ? lineStart : (start > 0 || startsLine ? start : -1);
+            if (from >= 0 && word.size() > shortest && widerthan(metrics, word, shortest, lineWidth))
+                wordlines(text, from, wordEnd, font, lineWidth, points);
+            if (mandatory)
+                lineStart = end;
+            else if (!word.isEmpty() || text.sliced(start, end - start).contains(QLatin1Char('\t')))
+                lineStart = -1;
+        }
+        return points;
+    }
+
+    // The part of a text from offset on with a line end before each of the
+    // points in it; next is the first point not yet reached, and moves on.
+    QString withbreaks(QStringView text, qsizetype offset, const std::vector<qsizetype> &points, std::size_t &next)
+    {
+        if (next == points.size() || points[next] >= offset + text.size())
+            return text.toString();
+        QString out;
+        out.reserve(text.size() + text.size() / 8);
+        qsizetype from = 0;
+        for (; next < points.size() && points[next] < offset + text.size(); ++next) {
+            const qsizetype at = points[next] - offset;
+            out += text.sliced(from, at - from);
+            out += WordLineEnd;
+            from = at;
+        }
+        out += text.sliced(from);
+        return out;
+    }
+
+    // The width of the lines of text inserted at the cursor: that of the
+    // cursor's document within its margins; 0 when the document does not
+    // break lines.
+    qreal linewidth(const QTextCursor &cursor)
+    {
+        const QTextDocument *document = cursor.document();
+        if (!document || document->textWidth() <= 0)
+            return 0;
+        return std::max<qreal>(document->textWidth() - 2 * document->documentMargin(), 0);
+    }
+
+    // The text as it goes in at the cursor, breakable as breakpoints has it.
+    QString breakable(const QTextCursor &cursor, const QString &text, const QFont &font)
+    {
+        const std::vector<qsizetype> points = breakpoints(text, font, linewidth(cursor), cursor.atBlockStart());
+        std::size_t next = 0;
+        return withbreaks(text, 0, points, next);
+    }
+
 } // namespace
 
 QString fromCodePage(std::string_view text)
@@ -139,8 +291,8 @@ QTextCharFormat linkformat(const QTextCharFormat &plain, const QColor &linkcolor
 void inserttext(
     QTextCursor &cursor, std::string_view text, TTextKind kind, const QTextCharFormat &plain, const QColor &linkcolor)
 {
-    const QString qtext = fromCodePage(text);
-    cursor.insertText(qtext, kind == TTextKind::link ? linkformat(plain, linkcolor) : plain);
+    const QTextCharFormat format = kind == TTextKind::link ? linkformat(plain, linkcolor) : plain;
+    cursor.insertText(breakable(cursor, fromCodePage(text), format.font()), format);
 }
 
 void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, const QTextCharFormat &plain,
@@ -151,17 +303,33 @@ void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, 
         return;
     }
     const QTextCharFormat link = linkformat(plain, linkcolor);
+    // A word may run on from plain text into a link: the ends of long
+    // words' lines are found in the shown text as a whole. Link text has the
+    // plain text's font.
+    const std::vector<emulcore::TMarkupRun> runs = emulcore::scanmarkup(text);
+    std::vector<qsizetype> ends;
+    ends.reserve(runs.size());
+    QString shown;
+    for (const emulcore::TMarkupRun &run : runs) {
+        shown += fromCodePage(run.text);
+        ends.push_back(shown.size());
+    }
+    const std::vector<qsizetype> points = breakpoints(shown, plain.font(), linewidth(cursor), cursor.atBlockStart());
+    std::size_t next = 0;
     // One edit block: a document with a layout lays out the changed
     // paragraph once at its end. Laid out after every run instead, a line
     // of many links took time that grew with the square of their number.
     cursor.beginEditBlock();
-    for (const emulcore::TMarkupRun &run : emulcore::scanmarkup(text)) {
-        if (run.kind == emulcore::TMarkupRun::Kind::plain) {
-            cursor.insertText(fromCodePage(run.text), plain);
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const QString piece = withbreaks(QStringView(shown).sliced(from, ends[i] - from), from, points, next);
+        from = ends[i];
+        if (runs[i].kind == emulcore::TMarkupRun::Kind::plain) {
+            cursor.insertText(piece, plain);
         } else {
             if (addLink)
-                addLink(run.target, cursor.position());
-            cursor.insertText(fromCodePage(run.text), link);
+                addLink(runs[i].target, cursor.position());
+            cursor.insertText(piece, link);
         }
     }
     cursor.endEditBlock();
@@ -250,11 +418,42 @@ int linkrunstart(const QTextDocument &document, int index)
 
 int linkrunend(const QTextDocument &document, int start)
 {
-    const int length = document.characterCount() - 1;
-    int end = start;
-    while (end < length && islinkformat(formatofchar(document, end)) && linkrunstart(document, end) == start)
-        ++end;
-    return end;
+    if (start < 0 || linkrunstart(document, start) != start)
+        return start;
+    // The run goes on over link text, and over line breaks that are link
+    // text, to the first character that is none; the text is walked a piece
+    // of one format at a time.
+    for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() > start && !islinkformat(fragment.charFormat()))
+                return std::max(start, fragment.position());
+        }
+        if (!block.next().isValid() || !islinkformat(breakformat(block)))
+            return std::max(start, breakindex(block));
+    }
+    return start;
+}
+
+std::vector<int> linkrunstarts(const QTextDocument &document)
+{
+    std::vector<int> starts;
+    bool inRun = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool link = islinkformat(fragment.charFormat());
+            if (link && !inRun)
+                starts.push_back(fragment.position());
+            inRun = link;
+        }
+        // The last paragraph's end is no character.
+        const bool link = block.next().isValid() && islinkformat(breakformat(block));
+        if (link && !inRun)
+            starts.push_back(breakindex(block));
+        inRun = link;
+    }
+    return starts;
 }
 
 TFooterArrangement arrangefooter(

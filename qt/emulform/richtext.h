@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QTextCursor;
@@ -35,11 +36,18 @@ QString fromCodePage(std::string_view text);
 // underline, size and face unchanged.
 QTextCharFormat linkformat(const QTextCharFormat &plain, const QColor &linkcolor);
 
-// Inserts 8-bit text at the cursor in the plain format or as link text.
+// Inserts 8-bit text at the cursor in the plain format or as link text. A
+// word wider than the lines of the cursor's document gets a line separator
+// at each end of a line where Qt would break it: Qt breaks such a word at the
+// edge, but finds each break by measuring the word to its end, so that a long
+// word without them took time that grew with its square. The line ends fit
+// the document's width at the time; the text is built again for another
+// width. Other text goes in unchanged.
 void inserttext(
     QTextCursor &cursor, std::string_view text, TTextKind kind, const QTextCharFormat &plain, const QColor &linkcolor);
 
-// Inserts text at the cursor. Literally: all of it in the plain format.
+// Inserts text at the cursor, long words made breakable as by inserttext.
+// Literally: all of it in the plain format.
 // With anchors: the anchors become link text, and addLink records each one,
 // with the cursor position where its shown text starts, before that text goes in.
 void insertmarkup(QTextCursor &cursor, std::string_view text, TMarkupMode mode, const QTextCharFormat &plain,
@@ -63,6 +71,9 @@ int charfrompos(const QTextDocument &document, QPointF point);
 int linkrunstart(const QTextDocument &document, int index);
 // The end (one past the last character) of the run of link text that begins at start.
 int linkrunend(const QTextDocument &document, int start);
+// The starts of all runs of link text, in ascending order: found in one walk
+// over the text, where asking linkrunstart of every link takes a walk each.
+std::vector<int> linkrunstarts(const QTextDocument &document);
 
 // The footer laid out in a width: its plain part broken into lines (at most
 // FooterMaxLines, the last one elided when more would follow), and with

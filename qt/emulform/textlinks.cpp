@@ -39,17 +39,20 @@ void TTextLinks::clear()
 {
     links_.clear();
     focused_ = -1;
+    stopsDocument_ = nullptr;
 }
 
 void TTextLinks::add(std::string target, int position)
 {
     links_.push_back({ std::move(target), position });
+    stopsDocument_ = nullptr;
 }
 
 void TTextLinks::setExtraText(int start, bool hidden)
 {
     extraStart_ = start;
     extraHidden_ = hidden;
+    stopsDocument_ = nullptr;
 }
 
 int TTextLinks::shownLength() const
@@ -58,23 +61,31 @@ int TTextLinks::shownLength() const
     return extraHidden_ ? std::clamp(extraStart_, 0, length) : length;
 }
 
-std::vector<int> TTextLinks::stops() const
+const std::vector<int> &TTextLinks::stops() const
 {
     const QTextDocument &document = *view_->document();
+    // Assistive technology asks for them link by link: each time over the
+    // whole text, its questions took time that grew with the square of the links.
+    if (stopsDocument_ == &document)
+        return stops_;
     const int length = document.characterCount() - 1;
-    std::vector<int> stops;
+    const std::vector<int> runs = richtext::linkrunstarts(document);
+    std::vector<int> &stops = stops_;
+    stops.clear();
     for (const TLink &link : links_) {
         const int p = link.position;
         // Links that follow each other form one run, which opens the first.
         // A link of the hidden extra text is no stop; one of the main texts
         // is, wherever the text view has scrolled: taking the focus scrolls
         // it into view.
-        if (p < 0 || p >= length || (extraHidden_ && p >= extraStart_) || richtext::linkrunstart(document, p) != p)
+        if (p < 0 || p >= length || (extraHidden_ && p >= extraStart_)
+            || !std::binary_search(runs.begin(), runs.end(), p))
             continue;
         stops.push_back(p);
     }
     std::sort(stops.begin(), stops.end());
     stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    stopsDocument_ = &document;
     return stops;
 }
 
@@ -178,7 +189,7 @@ void TTextLinks::mouseDown(Qt::MouseButton, QPointF point)
 
 void TTextLinks::focusIn(Qt::FocusReason reason)
 {
-    const std::vector<int> shown = stops();
+    const std::vector<int> &shown = stops();
     if (shown.empty()) {
         emit passFocus(reason != Qt::BacktabFocusReason);
         return;
@@ -208,7 +219,7 @@ bool TTextLinks::keyDown(int key, Qt::KeyboardModifiers modifiers)
     if (!tab && !backtab)
         return false;
     // Tab goes from link to link; past the last one it leaves the text view.
-    const std::vector<int> shown = stops();
+    const std::vector<int> &shown = stops();
     const auto at = std::find(shown.begin(), shown.end(), focused_);
     if (at == shown.end())
         return false;

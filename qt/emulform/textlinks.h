@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -39,8 +40,9 @@ public:
 
     // The document positions where the shown links begin, in text order: the
     // links of the extra text count only while it shows. Tab visits these,
-    // and assistive technology lists them.
-    std::vector<int> stops() const;
+    // and assistive technology lists them. Found once for the text; the list
+    // stays valid until the links or the shown part change.
+    const std::vector<int> &stops() const;
     // The start of the link run under a client point of the text view, or -1.
     int linkAt(QPointF point) const;
     // Opens the link whose run begins at start, as a click or Enter on it does.
@@ -90,4 +92,7 @@ private:
     int focused_ = -1;
     int extraStart_ = 0;
     bool extraHidden_ = false;
+    // The stops as last found, and the document they were found in (none: to be found).
+    mutable std::vector<int> stops_;
+    mutable const QTextDocument *stopsDocument_ = nullptr;
 };

@@ -87,6 +87,30 @@ TEST(WrapLinesShared, WidestAndTooWideAreKeptAcrossCalls)
     EXPECT_TRUE(tooWide);
 }
 
+// Each line is measured from its own start, not from the whole rest of the
+// caption back: what is measured stays a few times the caption, however long.
+TEST(WrapLinesShared, MeasuresEachLineNotTheRestOfTheCaption)
+{
+    // 200 nine-letter words, 1,999 bytes: four words a line.
+    std::string caption;
+    for (int i = 0; i < 200; ++i)
+        caption += (i ? " " : "") + std::string(9, static_cast<char>('a' + i % 26));
+    std::size_t measured = 0;
+    const TextWidthFunction counting = [&measured](std::string_view text, int pointSize) {
+        measured += text.size();
+        return fixedWidth(text, pointSize);
+    };
+    std::string text = caption;
+    int widest = 0;
+    bool tooWide = false;
+    EXPECT_EQ(wraplines(text, counting, 12, 486, widest, tooWide), 50);
+    std::string expected = caption;
+    for (std::size_t at = 39; at < expected.size(); at += 40)
+        expected[at] = '\n';
+    EXPECT_EQ(text, expected);
+    EXPECT_LT(measured, 10 * caption.size());
+}
+
 CmdLinkLayoutInput input(int windowWidth = 380, bool hasIcon = true)
 {
     CmdLinkLayoutInput in;

@@ -1,11 +1,16 @@
 // The emulated dialog at its edges: many push buttons, a long footer and a
-// long check box caption all stay inside the window, apart and usable.
+// long check box caption all stay inside the window, apart and usable, and a
+// word wider than the text breaks at the text's edge.
 #include "emulform/support/emulfixture.h"
 #include "support/casename.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <ostream>
@@ -325,6 +330,51 @@ TEST_F(EmulEdges, LongCheckBoxCaptionEndsInAnEllipsisWithTheFullTextForAssistive
         EXPECT_EQ(verifybox(f)->text(), "Remember");
         EXPECT_TRUE(verifybox(f)->toolTip().isEmpty());
     });
+}
+
+// A word wider than the text view, alone on its lines, each line as full of
+// its letters as the line holds, in a text shorter or taller than the screen
+// (which gives the text view a scroll bar and narrows its lines).
+TEST_F(EmulEdges, AWordWiderThanTheTextBreaksAtTheEdgeOfTheText)
+{
+    for (const int letters : { 2000, 30000 }) {
+        auto form = makeForm([&](TEmulatedHandOver &h) { h.Content = "Start " + std::string(letters, 'x') + " end"; });
+        runModal(*form, [&](Temulatedform &f) {
+            QTextEdit &edit = *redit(f);
+            EXPECT_EQ(edit.verticalScrollBar()->isVisible(), letters > 2000);
+            QTextDocument &document = *edit.document();
+            const qreal lineWidth = edit.lineWrapColumnOrWidth() - 2 * document.documentMargin();
+            const QTextBlock block = document.findBlock(document.toPlainText().indexOf(QStringLiteral("Start")));
+            ASSERT_TRUE(block.isValid()) << letters;
+            QTextCursor at(&document);
+            at.setPosition(block.position() + 6);
+            const qreal x = QFontMetricsF(at.charFormat().font()).horizontalAdvance(QLatin1Char('x'));
+            // As many letters as fit in the line, each of the same width.
+            const int full = static_cast<int>(lineWidth / x);
+
+            const QTextLayout &layout = *block.layout();
+            std::vector<QString> lines;
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                EXPECT_LE(line.naturalTextWidth(), lineWidth) << letters << ": line " << i;
+                lines.push_back(block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+            }
+            ASSERT_GT(lines.size(), 2u) << letters;
+            EXPECT_EQ(lines.front(), QStringLiteral("Start ")) << letters;
+            // Every line of the word but its last is full; what is left of it
+            // ends the text, with the last word on its line or the next.
+            const std::size_t fullLines = static_cast<std::size_t>(letters / full);
+            ASSERT_GE(lines.size(), 1 + fullLines) << letters;
+            for (std::size_t i = 1; i <= fullLines; ++i)
+                EXPECT_EQ(lines[i].trimmed(), QString(full, QLatin1Char('x'))) << letters << ": line " << i;
+            QString rest;
+            for (std::size_t i = 1 + fullLines; i < lines.size(); ++i)
+                rest += lines[i];
+            EXPECT_LE(lines.size(), 3 + fullLines) << letters;
+            EXPECT_EQ(rest.trimmed(), (QString(letters % full, QLatin1Char('x')) + QStringLiteral(" end")).trimmed())
+                << letters;
+        });
+    }
 }
 
 } // namespace

@@ -620,6 +620,23 @@ INSTANTIATE_TEST_SUITE_P(Table, LiveTexts,
             "A footer long enough to need a second line in the window, and even more words to be sure of it", false }),
     [](const ::testing::TestParamInfo<LiveTextCase> &info) { return std::string(info.param.name); });
 
+// Each new text replaces the one before: the text view keeps no text it no
+// longer shows, however often the host changes it.
+TEST_F(HostApi, ChangedTextsLeaveOnlyTheShownOne)
+{
+    TTaskDialog d;
+    d.Content = "Waiting";
+    ModalDriver driver;
+    inside(driver, [&](Temulatedform &f) {
+        for (int i = 1; i <= 20; ++i)
+            d.SetElementText(TTaskDialogElement::Content, "Copying file " + std::to_string(i) + " of 20");
+        EXPECT_EQ(redit(f)->findChildren<QTextDocument *>().size(), 1);
+        EXPECT_EQ(redit(f)->toPlainText().trimmed(), QStringLiteral("Copying file 20 of 20"));
+    });
+    d.Execute();
+    EXPECT_TRUE(driver.done());
+}
+
 TEST_F(HostApi, SetElementTextFromTheProgressHandlerShowsTheText)
 {
     TTaskDialog d;

@@ -2,6 +2,7 @@
 #include "support/casename.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -178,6 +179,108 @@ TEST(RichText, LinkRunsNeverReachIntoTheInstruction)
     const std::vector<int> starts = r.runStarts();
     EXPECT_EQ(starts.back(), static_cast<int>(r.text().size()) - 1); // the link's own start
     EXPECT_EQ(starts.front(), -1);
+}
+
+// --- Words wider than the lines. ---
+
+// The text of each line of the document, without the line ends that break
+// words too long for one line.
+std::vector<std::string> linesOf(QTextDocument &document)
+{
+    document.size(); // lays the text out
+    std::vector<std::string> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout &layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines.push_back(
+                block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).toStdString());
+        }
+    }
+    return lines;
+}
+
+struct LongWordCase {
+    const char *name;
+    std::string markup;
+    std::string shown; // the text without its anchors
+};
+
+class LongWords : public ::testing::TestWithParam<LongWordCase> { };
+
+// Qt breaks a word wider than the line where it meets the edge, but finds
+// each such break by measuring the word to its end: a word of a megabyte took
+// minutes. The text goes in with the ends of those lines marked, so that
+// lines broken at word boundaries alone, which never measure a word more than
+// once, are the lines Qt gives the text as it is.
+TEST_P(LongWords, BreakWhereTheyMeetTheEdgeWithoutMeasuringTheRest)
+{
+    const LongWordCase &c = GetParam();
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        Rendered qt;
+        Rendered r;
+        for (Rendered *each : { &qt, &r }) {
+            QTextOption option = each->document.defaultTextOption();
+            option.setTextDirection(direction);
+            each->document.setDefaultTextOption(option);
+        }
+        QTextCursor(&qt.document).insertText(QString::fromUtf8(c.shown), qt.plain);
+        const std::vector<std::string> expected = linesOf(qt.document);
+        ASSERT_GE(expected.size(), 3u) << "the case needs a word wider than a line";
+
+        r.add(c.markup);
+        QTextOption wordsOnly = r.document.defaultTextOption();
+        wordsOnly.setWrapMode(QTextOption::WordWrap);
+        r.document.setDefaultTextOption(wordsOnly);
+        EXPECT_EQ(linesOf(r.document), expected);
+        // The characters are those of the text: nothing is left out or changed.
+        QString characters = r.document.toRawText().remove(QChar::LineSeparator);
+        EXPECT_EQ(characters.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toStdString(), c.shown);
+    }
+}
+
+const std::string xs(600, 'x');
+const std::string ys(600, 'y');
+
+std::string repeated(const std::string &piece, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+const LongWordCase longWordCases[] = {
+    { "a word between others", "Start " + xs + " end of it.", "Start " + xs + " end of it." },
+    { "letters that kern", "Kerning " + repeated("AVTo", 150) + " done", "Kerning " + repeated("AVTo", 150) + " done" },
+    { "a link", "Go <a href=u>" + xs + "</a> now.", "Go " + xs + " now." },
+    { "a word running on into a link", "Go to" + xs + "<a href=u>" + ys + "</a>tail words.",
+        "Go to" + xs + ys + "tail words." },
+    { "after spaces that start the paragraph", "    " + xs + " after", "    " + xs + " after" },
+    { "after a tab", "\t" + xs + " tab", "\t" + xs + " tab" },
+    { "two long words", xs + " and " + ys, xs + " and " + ys },
+    { "in a later paragraph", "First line\r\n" + xs + " last", "First line\n" + xs + " last" },
+    { "accented letters", "Marks " + repeated("e\xcc\x81", 300) + " end",
+        "Marks " + repeated("e\xcc\x81", 300) + " end" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongWords, ::testing::ValuesIn(longWordCases), CaseName());
+
+TEST(RichText, OrdinaryWordsGoInUnchanged)
+{
+    Rendered r;
+    std::string words;
+    for (int i = 0; i < 100; ++i)
+        words += "word" + std::to_string(i) + " ";
+    // The longest word that still fits on a line.
+    Rendered measure;
+    const QFontMetricsF metrics(measure.plain.font());
+    std::string fits = "w";
+    while (metrics.horizontalAdvance(QString::fromStdString(fits + "w")) <= 298)
+        fits += 'w';
+    r.add(words + fits + " " + words);
+    EXPECT_EQ(r.text(), words + fits + " " + words);
 }
 
 // A text view lays out what changes in its document. Many links on one line
