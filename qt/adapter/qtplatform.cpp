@@ -248,18 +248,8 @@ namespace {
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-                if (const auto *widget = qobject_cast<const QWidget *>(watched); widget && widget->window() == &box_)
-                    stop();
-                break;
-            default:
-                break;
-            }
+            if (touchesWindow(watched, *event, &box_))
+                stop();
             return false;
         }
 
@@ -341,6 +331,22 @@ QString literalWindowTitle(const QString &title)
     // Qt shows a doubled placeholder as one literal "[*]".
     QString literal = title;
     return literal.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+bool touchesWindow(const QObject *watched, const QEvent &event, const QWidget *window)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        break;
+    default:
+        return false;
+    }
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return widget && widget->window() == window;
 }
 
 QWidget *widgetForHandle(TWindowHandle window)

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QApplication;
+class QEvent;
+class QObject;
 class QString;
 class QWidget;
 
@@ -71,6 +73,10 @@ void applyFontSubstitutions();
 // title as a window title that shows it literally: Qt reads "[*]" as the
 // place of the modified mark and would drop it from a host's text.
 QString literalWindowTitle(const QString &title);
+
+// Whether event, on a widget of window, is the user touching that window: a
+// key, a click or the wheel, which stops a countdown on it.
+bool touchesWindow(const QObject *watched, const QEvent &event, const QWidget *window);
 
 // The widget behind a window handle, or null.
 QWidget *widgetForHandle(TWindowHandle window);

@@ -1,6 +1,7 @@
 // The emulated form's countdown: a dialog with a timeout closes by itself as
 // if its default button were pressed, unless the user touches it first.
 #include "emulform_p.h"
+#include "qt/adapter/qtplatform.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -80,19 +81,6 @@ void Temulatedform::stopcountdown()
 
 void Temulatedform::countdowntouched(QObject *watched, const QEvent *event)
 {
-    if (!countdown_ || !countdown_->isActive())
-        return;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-        break;
-    default:
-        return;
-    }
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-    if (widget && widget->window() == this)
+    if (countdown_ && countdown_->isActive() && tdplatform::touchesWindow(watched, *event, this))
         stopcountdown();
 }
