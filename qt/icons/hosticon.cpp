@@ -213,7 +213,7 @@ QIcon iconFromTheme(const QString &name)
         if (!theme.isEmpty() && theme != QLatin1String("hicolor") && !themes.contains(theme))
             themes << theme;
     // Qt's own folders first (a program may have set them), without its
-    // resources, then the specification's.
+    // resources, then the freedesktop icon themes' own.
     QStringList folders;
     for (const QString &folder : QIcon::themeSearchPaths() + themeFolders())
         if (!folder.startsWith(QLatin1Char(':')) && !folders.contains(folder))

@@ -29,7 +29,7 @@ namespace {
     // unless it says otherwise.
     constexpr int DefaultThreshold = 2;
     constexpr qsizetype MaxNameLength = 255;
-    // In the order the specification prefers them.
+    // In the order the freedesktop icon themes prefer them.
     const char *const Extensions[] = { ".png", ".svg", ".xpm" };
 
     using Group = QHash<QString, QString>;
@@ -207,7 +207,7 @@ QList<ThemeIconFile> themeIconFiles(
 {
     if (!isPlainIconName(name))
         return {};
-    // Depth first, as the specification looks: a theme, then what it
+    // Depth first, as freedesktop themes are searched: a theme, then what it
     // inherits, before the next one asked for; each theme once.
     QStringList pending = themes;
     pending << QStringLiteral("hicolor");

@@ -21,8 +21,8 @@ struct ThemeIconFile {
     int maxSide = 0;
 };
 
-// The folders that hold the themes, in the order of the freedesktop
-// specification: the user's data folder, ~/.icons, then those of
+// The folders that hold the themes, in the order freedesktop icon themes
+// are searched: the user's data folder, ~/.icons, then those of
 // XDG_DATA_DIRS, each followed by "icons".
 QStringList themeFolders();
 

@@ -390,7 +390,7 @@ TEST_F(ThemeIcons, AThemeOfFifosIsPassedOverUnread)
     EXPECT_FALSE(index.opened());
 }
 
-TEST(ThemeFolders, FollowTheSpecificationsOrder)
+TEST(ThemeFolders, FollowTheFreedesktopOrder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
