@@ -1,5 +1,6 @@
-// What the README tells a new user about building and running the command,
-// held against the scripts it names, the build tree and the command itself.
+// What the README and the pages it links (CONTRIBUTING.md, docs/*.md) tell
+// a new user about building and running the command, held against the
+// scripts they name, the build tree and the command itself.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +26,20 @@ QString readText(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-// The README and every script, each as its lines with continued lines joined.
+// The README and the pages of documentation beside it.
+QStringList documentationPages()
+{
+    QStringList names { QStringLiteral("README.md"), QStringLiteral("CONTRIBUTING.md") };
+    for (const QString &page : QDir(sourceFile(QStringLiteral("docs"))).entryList({ "*.md" }, QDir::Files))
+        names << QStringLiteral("docs/") + page;
+    return names;
+}
+
+// The documentation and every script, each as its lines with continued lines
+// joined.
 QMap<QString, QStringList> commandTexts()
 {
-    QStringList names { QStringLiteral("README.md") };
+    QStringList names = documentationPages();
     for (const QString &script : QDir(sourceFile(QStringLiteral("scripts"))).entryList({ "*.sh" }, QDir::Files))
         names << QStringLiteral("scripts/") + script;
     QMap<QString, QStringList> texts;
@@ -139,7 +150,9 @@ TEST(Readme, TheCommandIsWhereItSaysAndTheDemoScriptBuildsIt)
 
 TEST(Readme, TheSourcePathsItNamesExist)
 {
-    const QString readme = readText(QStringLiteral("README.md"));
+    QString readme;
+    for (const QString &page : documentationPages())
+        readme += readText(page);
     const QStringList top
         = QDir(QStringLiteral(TD_SOURCE_DIR)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     static const QRegularExpression quoted(QStringLiteral("`([\\w.][\\w./*-]*/[\\w./*-]*)`"));
@@ -154,6 +167,56 @@ TEST(Readme, TheSourcePathsItNamesExist)
         EXPECT_TRUE(QFileInfo::exists(sourceFile(path)) || QFileInfo::exists(sourceFile(path + QStringLiteral(".in")))
             || (!leaf.isEmpty() && !folder.entryList({ leaf }, QDir::AllEntries).isEmpty()))
             << path.toStdString();
+    }
+}
+
+// A heading's anchor as GitHub makes it: lower case, punctuation dropped,
+// spaces as hyphens.
+QString anchorOf(QString heading)
+{
+    static const QRegularExpression punctuation(QStringLiteral("[^\\w\\- ]"));
+    return heading.toLower().remove(punctuation).replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+TEST(Readme, TheContentsListEverySectionAndEachLinkFindsItsHeading)
+{
+    const QString readme = readText(QStringLiteral("README.md"));
+    QStringList anchors;
+    bool inCode = false;
+    for (const QString &line : readme.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```")))
+            inCode = !inCode;
+        else if (!inCode && line.startsWith(QLatin1String("## ")))
+            anchors << anchorOf(line.mid(3));
+        else if (!inCode && line.startsWith(QLatin1String("### ")))
+            anchors << anchorOf(line.mid(4));
+    }
+    const qsizetype contentsAt = readme.indexOf(QLatin1String("\n## Contents\n"));
+    ASSERT_GE(contentsAt, 0) << "the README has no table of contents";
+    const QString contents
+        = readme.mid(contentsAt, readme.indexOf(QLatin1String("\n## "), contentsAt + 1) - contentsAt);
+    for (const QString &anchor : anchors)
+        if (anchor != QLatin1String("contents")) {
+            EXPECT_TRUE(contents.contains(QStringLiteral("](#%1)").arg(anchor))) << anchor.toStdString();
+        }
+    static const QRegularExpression link(QStringLiteral("\\]\\(#([^)]+)\\)"));
+    for (auto m = link.globalMatch(readme); m.hasNext();) {
+        const QString target = m.next().captured(1);
+        EXPECT_TRUE(anchors.contains(target)) << target.toStdString();
+    }
+}
+
+TEST(Readme, TheLocalPagesItLinksExist)
+{
+    static const QRegularExpression link(QStringLiteral("\\]\\(([^)#:]+)(#[^)]*)?\\)"));
+    for (const QString &page : documentationPages()) {
+        const QString folder = QFileInfo(page).path();
+        const QString text = readText(page);
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            EXPECT_TRUE(QFileInfo::exists(sourceFile(QDir(folder).filePath(target))))
+                << page.toStdString() << ": " << target.toStdString();
+        }
     }
 }
 
