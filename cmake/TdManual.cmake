@@ -2,7 +2,9 @@
 # time from what the built command prints for --help-all and --help, so that
 # neither lists an option the command lacks or misses one it has. Both need
 # to run the command, so a cross build has neither; without help2man the
-# build says so and goes on without the page.
+# build says so and goes on without the page. The sections the help does
+# not give (examples, the exit statuses, the environment) come from
+# apps/cli/taskdialog.h2m.
 set(td_manual_page "")
 set(td_bash_completion "")
 if(TARGET taskdialog_cli AND NOT CMAKE_CROSSCOMPILING AND UNIX)
@@ -19,9 +21,10 @@ if(TARGET taskdialog_cli AND NOT CMAKE_CROSSCOMPILING AND UNIX)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
       COMMAND ${td_run_command} ${TD_HELP2MAN} --no-info --section=1 --help-option=--help-all
         "--name=show a task dialog from a script and print the answer"
+        --include=${PROJECT_SOURCE_DIR}/apps/cli/taskdialog.h2m
         --output=${td_manual_page} $<TARGET_FILE_NAME:taskdialog_cli>
       COMMAND gzip -9nkf ${td_manual_page}
-      DEPENDS taskdialog_cli
+      DEPENDS taskdialog_cli ${PROJECT_SOURCE_DIR}/apps/cli/taskdialog.h2m
       COMMENT "Writing the manual page of taskdialog"
       VERBATIM)
     list(APPEND td_manual_outputs ${td_manual_page})

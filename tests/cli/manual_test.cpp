@@ -1,6 +1,8 @@
 // The taskdialog command's manual page and bash completion against the
-// options the built command lists, and its --version.
+// options the built command lists, and its --version; the page's examples
+// and exit statuses against the README's.
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -88,6 +90,111 @@ TEST(Manual, VersionNamesTheCommandAndTheProjectsVersion)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, QStringLiteral("taskdialog " TD_PROJECT_VERSION "\n"));
     EXPECT_TRUE(readFile(TD_CLI_MANUAL).contains(QLatin1String(TD_PROJECT_VERSION)));
+}
+
+// A section of a manual page (".SH EXAMPLES", ".SH "SEE ALSO""), without its
+// heading; empty when the page has none.
+QString manualSection(const QString &page, const QString &name)
+{
+    const QRegularExpression heading(
+        QStringLiteral("^\\.SH \"?%1\"?$").arg(QRegularExpression::escape(name)), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = heading.match(page);
+    if (!found.hasMatch())
+        return {};
+    const qsizetype start = found.capturedEnd() + 1;
+    const qsizetype end = page.indexOf(QLatin1String("\n.SH "), start);
+    return page.mid(start, end < 0 ? -1 : end - start);
+}
+
+// Roff text as it reads: escaped dashes and backslashes, font changes gone.
+QString asRead(QString roff)
+{
+    static const QRegularExpression font(QStringLiteral("\\\\f[BIRP]"));
+    return roff.remove(font)
+        .replace(QLatin1String("\\-"), QLatin1String("-"))
+        .replace(QLatin1String("\\e"), QLatin1String("\\"));
+}
+
+// A section of the README ("## The taskdialog command"), up to the next.
+QString readmeSection(const QString &heading)
+{
+    const QString readme = readFile(TD_SOURCE_DIR "/README.md");
+    const qsizetype start = readme.indexOf(QStringLiteral("\n## %1\n").arg(heading));
+    if (start < 0)
+        return {};
+    const qsizetype end = readme.indexOf(QLatin1String("\n## "), start + 1);
+    return readme.mid(start, end < 0 ? -1 : end - start);
+}
+
+TEST(Manual, HasTheSectionsAUserLooksFor)
+{
+    const QString page = readFile(TD_CLI_MANUAL);
+    ASSERT_FALSE(page.isEmpty()) << TD_CLI_MANUAL;
+    // Each section, and what it must name.
+    const std::pair<const char *, QStringList> sections[] = {
+        { "NAME", { QStringLiteral("taskdialog") } },
+        { "SYNOPSIS", {} },
+        { "DESCRIPTION", {} },
+        { "OPTIONS", {} },
+        { "PROGRESS INPUT", { QStringLiteral("\\fB#\\fR"), QStringLiteral(".B pulsate") } },
+        { "EXIT STATUS", {} },
+        { "ENVIRONMENT",
+            { QStringLiteral("LANGUAGE"), QStringLiteral("TASKDIALOG_TEST_ANSWER"), QStringLiteral("DISPLAY"),
+                QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM") } },
+        { "EXAMPLES", {} },
+        { "SEE ALSO", { QStringLiteral("vennabytaskdialog") } },
+    };
+    for (const auto &[name, named] : sections) {
+        const QString section = manualSection(page, QString::fromLatin1(name));
+        EXPECT_FALSE(section.trimmed().isEmpty()) << name;
+        for (const QString &word : named)
+            EXPECT_TRUE(section.contains(word)) << name << ": " << word.toStdString();
+    }
+}
+
+TEST(Manual, ShowsTheReadmesExamples)
+{
+    // The README's examples of the command: one block, an example a paragraph.
+    const QString command = readmeSection(QStringLiteral("The taskdialog command"));
+    static const QRegularExpression block(
+        QStringLiteral("```sh\\n(.*?)\\n```"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch shown = block.match(command);
+    ASSERT_TRUE(shown.hasMatch()) << "no script examples in the README";
+    const QStringList readmeExamples = shown.captured(1).split(QStringLiteral("\n\n"));
+
+    QStringList pageExamples;
+    static const QRegularExpression filled(QStringLiteral("^\\.nf\\n(.*?)\\n\\.fi$"),
+        QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString examples = manualSection(readFile(TD_CLI_MANUAL), QStringLiteral("EXAMPLES"));
+    for (auto m = filled.globalMatch(examples); m.hasNext();)
+        pageExamples << asRead(m.next().captured(1));
+    EXPECT_EQ(readmeExamples.size(), 4);
+    EXPECT_EQ(pageExamples.join(QLatin1String("\n\n")).toStdString(),
+        readmeExamples.join(QLatin1String("\n\n")).toStdString());
+}
+
+TEST(Manual, ListsTheReadmesExitStatuses)
+{
+    QMap<QString, QString> readmeStatuses;
+    static const QRegularExpression row(
+        QStringLiteral("^\\| (\\d+) \\| (.*) \\|$"), QRegularExpression::MultilineOption);
+    const QString command = readmeSection(QStringLiteral("The taskdialog command"));
+    const QString table = command.mid(command.indexOf(QLatin1String("| Exit status | Meaning |")));
+    for (auto m = row.globalMatch(table); m.hasNext();) {
+        const QRegularExpressionMatch status = m.next();
+        readmeStatuses.insert(status.captured(1), QString(status.captured(2)).remove(QLatin1Char('`')));
+    }
+    ASSERT_EQ(readmeStatuses.size(), 6) << "the README's table of exit statuses";
+
+    QMap<QString, QString> pageStatuses;
+    static const QRegularExpression entry(
+        QStringLiteral("^\\.TP\\n\\.B (\\d+)\\n(.*)$"), QRegularExpression::MultilineOption);
+    const QString section = manualSection(readFile(TD_CLI_MANUAL), QStringLiteral("EXIT STATUS"));
+    for (auto m = entry.globalMatch(section); m.hasNext();) {
+        const QRegularExpressionMatch status = m.next();
+        pageStatuses.insert(status.captured(1), asRead(status.captured(2)));
+    }
+    EXPECT_EQ(pageStatuses, readmeStatuses);
 }
 
 // What bash offers after the words typed so far (the last one being
