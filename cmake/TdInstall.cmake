@@ -45,6 +45,7 @@ if(TD_WITH_QT)
   install(TARGETS taskdialog_cli vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The demo in the desktop's menu, with the program's icon.
   install(FILES ${PROJECT_SOURCE_DIR}/apps/demo/vennabytaskdialog.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_BINARY_DIR}/man/vennabytaskdialog.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/qt/icons/mainicon.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME vennabytaskdialog.svg)
   # The library carries its catalogues; the files are there for tools and

@@ -16,6 +16,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >
 cmake --build "$build" -j "$jobs"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+echo "-- the manual pages of the command and the demo"
+for page in taskdialog vennabytaskdialog; do
+  [[ -s $prefix/share/man/man1/$page.1.gz ]] || { echo "FAILED: no manual page share/man/man1/$page.1.gz"; exit 1; }
+done
+
 echo "-- every installed header compiles on its own (flags from pkg-config)"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
 read -r -a cflags <<<"$(pkg-config --cflags vennabytaskdialog)"

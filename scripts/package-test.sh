@@ -16,7 +16,7 @@ echo "-- unpacked into a scratch root"
 dpkg -x "$deb" "$root"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 usr=$root/usr
-for file in bin/taskdialog bin/vennabytaskdialog share/man/man1/taskdialog.1.gz \
+for file in bin/taskdialog bin/vennabytaskdialog share/man/man1/taskdialog.1.gz share/man/man1/vennabytaskdialog.1.gz \
   share/bash-completion/completions/taskdialog share/applications/vennabytaskdialog.desktop \
   share/icons/hicolor/scalable/apps/vennabytaskdialog.svg include/VennabyTaskDialog/taskdialog.h; do
   [[ -e $usr/$file ]] || { echo "FAILED: the package has no $file"; exit 1; }
