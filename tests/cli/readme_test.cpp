@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What the README tells a new user about building and running the command,
 // held against the scripts it names, the build tree and the command itself.
 #include <QDir>
