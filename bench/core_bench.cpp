@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The component's text operations through its public API: converting the
 // escapes of a text, adding a custom button whose caption is all escapes,
 // and adding many radio buttons. Each runs at sizes that double, and the

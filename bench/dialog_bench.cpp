@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Usage: dialog_bench [--pairs N] [--dialogs N] [--heap-dialogs N]
 // [--expand-runs N] [--large-runs N] [--word-runs N] [--skip PARTS]. Runs emulated task
 // dialogs as a host runs them (the Qt adapter's set-up call, then

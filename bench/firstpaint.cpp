@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // firstpaint PROGRAM [ARGS...]: starts the program on the X display and
 // prints the milliseconds from just before its start to the first paint into
 // one of its top-level windows (the first damage the server reports on a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Scanning speed of the hyperlink markup: 1 MB with 10,000 anchors against
 // 2 MB with 20,000 should take about twice as long, and so should the
 // unfinished anchors that a careless scanner would turn quadratic; and the

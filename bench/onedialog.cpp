@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A process that shows one emulated task dialog as a host shows it: the Qt
 // adapter's set-up call, then Execute. Prints the button chosen.
 #include "VennabyTaskDialog/setup.h"

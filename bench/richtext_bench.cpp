@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Rendering a dialog's content into the text view's document: 1 MB with
 // 10,000 anchors against 2 MB with 20,000, inserted alone and then laid out
 // at the text view's width; many anchors on one line, and one word without

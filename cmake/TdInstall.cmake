@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # What `cmake --install` puts under the prefix: the libraries, named after
 # the project, with a package configuration (find_package(VennabyTaskDialog)
 # and its two targets VennabyTaskDialog::Core and VennabyTaskDialog::Widgets),

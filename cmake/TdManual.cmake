@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # The taskdialog command's manual page and bash completion, written at build
 # time from what the built command prints for --help-all and --help, so that
 # neither lists an option the command lacks or misses one it has. Both need

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # The Debian package (cpack -G DEB, see scripts/package.sh): everything the
 # installation holds, with the Qt libraries the programs link as its
 # dependencies (dpkg-shlibdeps reads them from the programs).

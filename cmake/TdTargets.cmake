@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # How a folder declares its target's headers.
 #
 # td_public_headers(<target> <files>...): the headers of the host's API, in

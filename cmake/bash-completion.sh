@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # bash-completion.sh <program> <output>: writes the bash completion of a
 # command from the options its --help lists, so that a new option is
 # completed without anyone listing it again. An option's value completes as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The native path: the description mapped onto the task dialog service's
 // record, the call, and the callback through which the service reports links,
 // timer ticks and its construction.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The task dialog service's interface as Microsoft publishes it: the
 // configuration record, its flags, notifications and messages. Written out
 // here so that the core builds without any platform header; the records are

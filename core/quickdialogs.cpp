@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The one-call dialogs: TaskDialog and its wrappers, and ProgressDialog.
 #include "VennabyTaskDialog/taskdialog.h"
 #include "decs/platform.h"

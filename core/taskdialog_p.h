@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The component's internals: the state behind TTaskDialog that its hosts do
 // not write, and the unit-wide state shared by every component. The native
 // bridge, the emulated run and the tests reach a component's internals

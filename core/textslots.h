@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fitting texts into the fixed slots that the service and the emulated form
 // read: never more than a slot holds, never half a character.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What the component hands to an emulated dialog form and what it needs of
 // one while it runs. The form itself lives with the widget toolkit; the core
 // only sees this interface.

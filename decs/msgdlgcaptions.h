@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The classic message box's captions, one per dialog type, worded once for
 // every platform that shows the box.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The component's only way out: the operating system's services and the
 // widget toolkit's application object, message box and form runner. The
 // Linux stand-in, the Qt adapter and the Win32 implementation fill it in.

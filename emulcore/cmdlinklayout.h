@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Layout arithmetic of the command links: wrapping a caption or note to a
 // width with line feeds, and the column of link boxes it gives. Pure
 // functions; the form measures with the font the links are drawn in and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The whole dialog as plain text, as Ctrl+C puts it on the clipboard: pure
 // functions over the texts the dialog shows, so that the layout of the copy
 // is tested without a window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Layout arithmetic of the emulated task dialog: the button table, window
 // widths, the push-button row, the lower area and the window position. Pure
 // functions over numbers and texts; the form measures and applies.

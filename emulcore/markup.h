@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Hyperlink markup of the dialog texts, as pure functions over 8-bit strings:
 // the anchor scanner behind addmarkup, the footer split behind
 // setupfooterlink and striptags. The emulated form only applies their results

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the emulated dialog's layout arithmetic with any button sets, counts
 // and texts, and with measured sizes anywhere a toolkit can report them (0 to
 // the largest widget size): the button table never outgrows the row, no size

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the footer split: the plain part and the target must come from the
 // caption, the link text must be the rest with its tags removed, and the
 // result must match the literal reading that edits a working copy.

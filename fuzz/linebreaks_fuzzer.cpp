@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the escape conversions of the texts and of the button captions
 // against slow, literal readings of their rules: 1-based positions, the
 // length read anew at every step, one character erased at a time.

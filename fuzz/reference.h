@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Slow, literal versions of the markup functions and of caption wrapping for
 // the fuzzers to compare against: they copy "the rest of the text" and search
 // again at every step, exactly as the rules are worded, with 1-based positions.

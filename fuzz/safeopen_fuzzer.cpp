@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the safe link check: whatever it accepts must be a well-formed
 // http, https or mailto address (a web address with a host, an IPv6 host as
 // the C library reads one), must not start with '-' (a program would read it

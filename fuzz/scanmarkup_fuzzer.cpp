@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the anchor scanner: the runs must tile the text, every view must lie
 // inside its run, and the result must match the literal, slow reading.
 #include "emulcore/markup.h"

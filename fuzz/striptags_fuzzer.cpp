@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes striptags: it must end, keep no '<' that has a '>' after it, be
 // idempotent and match the literal loop that deletes the first tag again and
 // again.

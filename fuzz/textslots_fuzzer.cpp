@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the cutting of texts into caption slots: the first two bytes give
 // the room, the rest is the text, read both as UTF-16 units and as an 8-bit
 // text of the built-in platform's code page (UTF-8). A cut text is always a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the UTF-8 <-> UTF-16 conversions against a slow reference that
 // decodes by trying every sequence length and re-encoding, and checks that a
 // well-formed text survives the round trip unchanged.

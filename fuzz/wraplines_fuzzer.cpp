@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fuzzes caption wrapping with a width function made from the input: the
 // first bytes give each byte value's width, the point size and the limit; the
 // rest is the text. Wrapping may only turn spaces into line feeds, every line

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Checks a program as a screen reader or GUI automation sees it: on a virtual
 # display of its own and a private session bus, a check script of tests/a11y
 # starts the accessibility bus and PROGRAM and inspects it there. By default

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks optimised and runs them: the component's text
 # operations, the markup scanner alone, rendering into a text document and
 # into the form's text view, then emulated dialogs against QMessageBox

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Cold start: the time from a process's start to its first painted window,
 # read from the X server's damage events (bench/firstpaint) under a fresh
 # Xvfb. Two tables, or the one named as the argument:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds the demo and the taskdialog command, and starts the demo. The
 # Release build without tests in build/release is the one the README's
 # installation makes too, so neither builds again what the other built.

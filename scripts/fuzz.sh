@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets with clang and runs each of them.
 #
 #   scripts/fuzz.sh [SECONDS]   each fuzzer for SECONDS (default 15): the test command's short run

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Installs the component (Release, libraries and programs, no tests) into a
 # temporary prefix, then builds the example host against that prefix with
 # CMake and compiles every installed header alone through the pkg-config

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package (scripts/package.sh, lintian included), unpacks
 # it into a scratch root with dpkg -x and runs what it installs from there:
 # the command's --version, its manual page and completion, and the example

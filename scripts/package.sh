@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package vennaby-taskdialog_<version>_amd64.deb from the
 # Release build (build/release, shared with the installation and
 # scripts/install-test.sh) into build/package, and has lintian check it: any

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Makes the README's pictures under docs/: five dialogs drawn by the
 # taskdialog command and the demo window, all offscreen (no display needed).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Installs what building, running and testing need, from Debian's packages,
 # when anything is missing. Safe to run again.
 set -euo pipefail
@@ -19,6 +22,8 @@ packages=(
   help2man bash-completion dpkg-dev fakeroot file lintian
   # the check that the demo's hand-kept manual page reads without warnings
   groff-base
+  # the licence check (every file names its licence)
+  reuse
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by

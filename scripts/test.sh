@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Builds everything and runs every test: the format check, the unit and
 # widget tests under AddressSanitizer and UndefinedBehaviorSanitizer with
 # warnings as errors, the installed package with an example host built
@@ -15,6 +18,12 @@ root=$PWD
 echo "== format check"
 if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
   failed+=("format check (run clang-format -i on the files above)")
+fi
+
+echo "== licences (reuse lint)"
+# Every file names its licence and copyright, in itself or in .reuse/dep5.
+if ! reuse lint; then
+  failed+=("licences (add the SPDX lines above, or the file to .reuse/dep5)")
 fi
 
 echo "== unit and widget tests (sanitizers)"

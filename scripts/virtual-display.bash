@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Starts a virtual X display for a check, robustly: sourced by the check
 # scripts, which set python to an interpreter (Debian's by default).
 python=${python:-/usr/bin/python3}

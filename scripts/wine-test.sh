@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # The native task dialog test: cross-builds the component core and the Windows
 # test program with MinGW-w64, runs the program under Wine on a virtual X
 # display in a fresh Wine prefix, and prints "N passed, N failed". Exits

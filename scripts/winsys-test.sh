@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # Runs PROGRAM (tests/winsys/ownerdialog: a main window and an emulated
 # dialog over it, which checks itself while the dialog is up) on a window
 # system of its own:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Which hyperlink targets may be opened: web and mail addresses only. Text
 // that reaches a dialog may come from anywhere, so a link must never start a
 // program or open a local file.

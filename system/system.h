@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The platform of the system the program is built for, without a toolkit:
 // the Win32 services on Windows, the stand-in elsewhere.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // UTF-8 <-> UTF-16 without a toolkit. Malformed input becomes U+FFFD.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Test main for widget tests: an offscreen QApplication unless a platform
 // was asked for, with the dialog fonts mapped as the program maps them.
 #include "qt/adapter/qtplatform.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # The component's catalogues: the texts it supplies itself (the dialogs' own
 # captions and questions, the taskdialog command's messages and help) in the
 # languages of translations/*.ts. Included by the emulated form's folder:

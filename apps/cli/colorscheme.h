@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The palettes of --color-scheme: the dialog under a light, a dark or a
 // high-contrast desktop, wherever the command runs (screenshots included).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The dialog that the command's arguments (or a JSON description) ask for,
 // how it is handed to a component, and what the command prints once the
 // dialog has been answered.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What the command meets outside itself: the standard descriptors it was
 // given, the display it is to open, Qt's share of its command line, and the
 // file a screenshot goes to.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The command's checks of what it reads: the size of a JSON description, its
 // keys and numbers, the lines of the progress input, and the quoting of bad
 // input in messages. Plain data in, plain results out; no widgets.

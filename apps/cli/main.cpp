@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The taskdialog command: shows one task dialog described on the command
 // line or as JSON, and prints what the user chose as one JSON object.
 #include "colorscheme.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Qt's standard options (-reverse, -platform, -style, ...), which the command
 // takes beside its own and passes on to Qt, and only those: the command's own
 // --icon and --title are no business of Qt's.

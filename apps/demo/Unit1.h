@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // TForm1: the demo's settings window. The user composes a task dialog from
 // its check boxes, radio buttons and edits, shows it with demodialog and
 // reads the result in resultlabel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The look the settings window was designed for, over the application's
 // style: small check and radio indicators with a narrow gap before their
 // captions, and group boxes whose caption sits on the frame line. The

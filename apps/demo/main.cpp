@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The demo program: the settings window on Qt, with the component's platform
 // served by the Qt adapter.
 #include "Unit1.h"

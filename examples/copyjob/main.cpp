@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A copy job in one dialog window, opened without blocking the program's own
 // window: the first page asks with command links, the second shows a busy
 // bar while the job is prepared and then a progress bar whose text names the

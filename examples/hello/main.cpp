@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A minimal host of the task dialog: one question with two command links
 // and a verification box. Prints the choice; exits 0 when a link was chosen.
 #include "VennabyTaskDialog/iconresources.h"

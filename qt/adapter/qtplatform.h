@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The platform on Qt Widgets: the application object, the classic message
 // box, the safe link opener and the emulated form runner.
 #pragma once

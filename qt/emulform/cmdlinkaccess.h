@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The command links as accessible objects: each link a push button child of
 // the white panel, with its caption as name, its note as description and a
 // press action, so that screen readers and GUI automation can use them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Command links: the column laid out from the wrapped captions, the links
 // painted in their four states, and the state machine that the mouse and the
 // keyboard drive. Link i is entry i - 1 of the form's buttons and of the

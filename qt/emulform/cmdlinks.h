@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // TCmdLinks: the command links of an emulated form, painted on its white
 // panel. It keeps the column the layout made, draws the links in their
 // states, follows the mouse and the keys on them, and tells the form when a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Every colour of the emulated dialog, in one place: the designed form's own
 // colours, kept under an ordinary light palette, and the same roles derived
 // from any other palette (dark, high contrast) so that every text stays

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Copy all: the texts the emulated form shows, gathered for the plain-text
 // copy that Ctrl+C puts on the clipboard.
 #include "emulform_p.h"

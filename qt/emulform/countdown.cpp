@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form's countdown: a dialog with a timeout closes by itself as
 // if its default button were pressed, unless the user touches it first.
 #include "emulform_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form: its shared state, construction, what the component
 // drives, geometry, the modal result, the push buttons and progress polling.
 #include "emulform_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Temulatedform: the task dialog built from ordinary widgets, shown wherever
 // the operating system's own task dialog is not used. The component creates
 // one per dialog, hands its description over, runs it and reads two results

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Internal to the emulated form's sources: the numbers of the designed form,
 // small helpers they share, and the text view's event filter. Nothing outside
 // emulform/ includes it.

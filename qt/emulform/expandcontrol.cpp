@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form at the keyboard and for assistive technology: the expand
 // control as a focusable button with a focus frame, the links of the text
 // view and the footer as Tab stops, and Ctrl+C.

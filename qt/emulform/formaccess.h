@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form's elements as assistive technology sees them, where Qt's
 // own presentation falls short: the icons by their meaning, the footer link and
 // the links of the text as links, and the footer icon, which is painted rather

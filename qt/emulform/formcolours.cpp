@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form's colours: taken from its palette when the form is made
 // and again whenever the palette changes, also while the dialog is shown.
 #include "emulform_p.h"

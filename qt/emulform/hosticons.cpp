@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The host's own icons in the emulated form: a name of the desktop's icon
 // theme or an SVG or PNG file, drawn where the numbered icons are.
 #include "emulform_p.h"

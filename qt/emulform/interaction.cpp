@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form on screen: the text view's mouse and the footer link,
 // finishing the display, expand and collapse, and the keyboard.
 #include "emulform_p.h"

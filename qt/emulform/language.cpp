@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The texts the form supplies itself, in the user's language: the expand
 // control's captions and hints and the common buttons' captions.
 #include "emulform_p.h"

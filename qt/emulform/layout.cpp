@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form's layout: the window built from the description, and
 // the text view filled with the main texts.
 #include "emulform_p.h"

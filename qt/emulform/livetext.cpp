@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Texts that the host changes while the dialog is shown: the form takes the
 // new text and lays out again what depends on it, by the rules that built it.
 #include "emulform_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Painting of the emulated form: the main icon, the expand picture and the
 // footer icon.
 #include "emulform_p.h"

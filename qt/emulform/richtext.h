@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog's rich text: inserting plain and link runs into a text
 // document, finding the character under the pointer and the link run under
 // it, and splitting the footer into its two labels. Text always goes in as

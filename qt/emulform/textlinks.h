@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The links of the emulated form's text view: which there are, which of them
 // show, the one the keyboard is on, and what the mouse and the keys do to them.
 #pragma once

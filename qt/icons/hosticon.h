@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The host's own icons: an image file by its path, or an icon of the
 // desktop's theme by name. Both are outside input, so each is read from its
 // own regular file alone and never waits.

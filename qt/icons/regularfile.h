@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Reading a file that outside input names: a regular file of bounded size,
 // opened so that nothing can make the read wait.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // An SVG document reduced to what it draws by itself, so that drawing it
 // reads no other file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Finding an icon by name in the freedesktop icon themes installed, as the
 // desktops' own toolkits do, for a platform that names no theme of its own.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The platform on Linux without a toolkit: a Windows-Vista-or-later version
 // and a comctl32 that loads but has no task dialog service, so the component
 // emulates by default. Without a toolkit there is no emulated form either, so

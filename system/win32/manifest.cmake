@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 # The application manifest of Windows programs. It asks for version 6 of the
 # common controls, the version that offers the task dialog service; without it
 # the component falls back to the classic message box.

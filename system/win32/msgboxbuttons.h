@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Which of Windows' message box button sets shows a set of TMsgDlgBtn.
 // Windows offers six fixed sets; a set with no exact counterpart gets the one
 // that shows most of its buttons, then the one with fewest buttons it did not

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The platform on Windows without a widget toolkit: the system's own
 // services, the classic message box for the old-style path and no emulated
 // form (Execute answers 0 where it would emulate).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program the accessibility tree check drives: one emulated dialog with
 // every kind of element (icon, instruction and content with a link, radio
 // buttons, a verification box, push buttons, the expand control and extra

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program the accessibility check drives: one emulated dialog with four
 // command links, the second with a note and the fourth disabled once the
 // dialog runs. It prints the number the dialog ended with and exits.

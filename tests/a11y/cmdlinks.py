@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 """Finds the emulated dialog's command links on the accessibility bus and
 presses one, as a screen reader or GUI automation would.
 

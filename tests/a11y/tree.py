@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 """Walks a program's accessibility tree as a screen reader would and checks
 that what a user meets there has a role and a name.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The taskdialog command, run as a script runs it: the answer it prints and
 // its exit status, the progress pipe, screenshots, and bad input.
 #include "support/fifowatch.h"

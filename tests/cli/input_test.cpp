@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The command's checks of what it reads, called directly: the quoting of bad
 // input, repeated JSON keys, whole numbers, the progress lines, the size
 // limit, and which options are Qt's.

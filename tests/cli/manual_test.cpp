@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The taskdialog command's manual page and bash completion against the
 // options the built command lists, and its --version; the page's examples
 // and exit statuses against the README's.

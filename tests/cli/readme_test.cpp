@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What the README and the pages it links (CONTRIBUTING.md, docs/*.md) tell
 // a new user about building and running the command, held against the
 // scripts they name, the build tree and the command itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A component destroyed while its dialog is on screen, on every path and by
 // every way a host can destroy it: the run answers 2 and touches nothing of
 // the freed component (the sanitizer build checks the second part).

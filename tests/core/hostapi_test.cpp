@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What the component offers hosts beyond the description and Execute: named
 // results, remembered answers, the countdown's report.
 #include "support/fakeplatform.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The Windows message box's button set for each TMsgDlgButtons value.
 #include "system/win32/msgboxbuttons.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The native path against a fake task dialog service: the record as the
 // component fills it, the call's results, and the callback's notifications.
 #include "VennabyTaskDialog/taskdialog.h"

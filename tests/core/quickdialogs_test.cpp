@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The one-call dialogs on every path: what reaches the service, the emulated
 // form or the classic box, and the result each answers with.
 #include "support/fakeplatform.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The component's data model, configuration, escapes and path selection.
 #include "support/fakeplatform.h"
 #include "support/servicebuttons.h"

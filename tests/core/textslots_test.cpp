@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Fitting texts into fixed slots, and the code-page conversion of the stand-in.
 #include "core/textslots.h"
 #include "system/linux/standin.h"

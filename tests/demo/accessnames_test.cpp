@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The settings window's edits as a screen reader announces them: each by its
 // own label, never by the group box around it.
 #include "demo/support/demofixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The settings window's group boxes as the design draws them: an etched frame
 // whose top line is left out behind the caption, and only there.
 #include "apps/demo/designstyle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The settings window itself: its designed layout and start state, tab
 // order, radio groups, the emulation check boxes, Enter, Quit, and the layout
 // mirrored right to left.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program started where there is no display: one clear line instead of
 // a toolkit error.
 #include <QFileInfo>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
 #include "demo/support/demofixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The guided demo, the quick-message tour and the About box, driven end to
 // end: each emulated dialog answers the next entry of a script, and the test
 // reads what every dialog was given and what the result label shows.

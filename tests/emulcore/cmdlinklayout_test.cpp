@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Command-link wrapping and the link column, measured with a fixed-width
 // font: 10 pixels a byte at the caption size, 8 at the note size.
 #include "emulcore/cmdlinklayout.h"

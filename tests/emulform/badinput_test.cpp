@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What a careless or hostile host may hand the component, run through the
 // real emulated form under the sanitizers: each row one input and the result
 // it must give, the dialog closed through the component.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The command links as assistive technology sees them: push buttons among
 // the white panel's children, named by caption and described by note, with a
 // press action that ends the dialog, focus reported as the keyboard moves it,

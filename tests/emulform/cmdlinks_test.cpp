@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Command links on screen: their layout through the form, the colours of the
 // four states, and the mouse and keyboard state machine.
 #include "emulform/support/emulfixture.h"

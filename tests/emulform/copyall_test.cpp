@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Ctrl+C in the emulated dialog: the whole dialog as plain text on the
 // clipboard, as the dialog shows it at that moment.
 #include "emulform/support/emulfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog at its edges: many push buttons, a long footer and a
 // long check box caption all stay inside the window, apart and usable, and a
 // word wider than the text breaks at the text's edge.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog on real widgets: its layout, its frame, and every way a run ends.
 #include "emulform/support/emulfixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The component runs the emulated form end to end: hand-over, results, the
 // progress event and the calls a host makes from inside it.
 #include "core/taskdialog_p.h"

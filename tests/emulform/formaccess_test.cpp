@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated form as assistive technology sees it: the icons named by their
 // meaning, the text named by the instruction and readable, the footer link a
 // link that can be followed, the text's links links too, and the painted footer

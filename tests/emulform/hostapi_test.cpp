@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // What hosts add to an emulated dialog beyond its description: the busy bar,
 // their own link handler, the countdown, their own icons and remembered answers.
 #include "emulform/support/emulfixture.h"

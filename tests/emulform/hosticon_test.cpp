@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The host's icons as the emulated form and the command read them: each
 // from its own regular file alone, an SVG document without anything it
 // refers to outside itself, and icons of the installed freedesktop themes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Links in the emulated dialog: their look in the text view, the hand cursor,
 // clicks that reach the opener, and the footer's two labels.
 #include "emulform/support/emulfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program's icon resources: lookup by name in any case, natural sizes, and renderings that
 // show the right symbol at the requested size and pixel density.
 #include "VennabyTaskDialog/iconresources.h"

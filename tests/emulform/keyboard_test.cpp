@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog at the keyboard and for assistive technology: the tab
 // order, the expand control (focus frame, Space and Enter, its accessible
 // button), the links of the text and the footer opened with Enter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The dialog in the user's language: with Qt's catalogue and the
 // component's loaded, the texts the component supplies itself are
 // translated, and the common buttons read as QMessageBox's do.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The heap over many emulated dialogs: whatever a dialog leaves behind
 // (pictures cached for it, say) shows as growth over 200 of them.
 #include "emulform/support/emulfixture.h"

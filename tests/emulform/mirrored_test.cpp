@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A right-to-left application sees the emulated dialog mirrored: every
 // control and every part the panels draw stands at the mirror image of its
 // left-to-right place, in a window of the same size, and the mouse finds the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Pages: one window that shows the descriptions of several components in
 // turn, and the host's handler of button presses that moves between them.
 #include "emulform/support/emulfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The dialog under light, dark and high-contrast palettes. Every text of a
 // full dialog is measured from the pixels: its contrast with what is behind
 // it, as a table of palette and element. Under the light palette the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog's window is a transient of its owner's window, the
 // window system's notion of whose dialog it is.
 #include "VennabyTaskDialog/setup.h"

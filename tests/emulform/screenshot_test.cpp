@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Renders a dialog with every element to emulform_screenshot.png beside the
 // test program, for a person to look at. Run the test program again to
 // regenerate the picture.

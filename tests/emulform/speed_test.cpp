@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog on screen at once and within the screen: its first
 // frame, a bounded expansion, texts taller than the screen, and a collapsed
 // text view that never scrolls the hidden extra text into view.

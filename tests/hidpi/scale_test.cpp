@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog at the scale factors desktops offer, fractional ones
 // included: its pictures are drawn from their scalable sources at the ratio
 // rather than scaled from one-to-one pixels, no caption is cut, and the layout

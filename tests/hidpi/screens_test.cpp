@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The emulated dialog moved between two screens of different pixel ratios:
 // its pictures are drawn again at the ratio of the screen it is on, not kept
 // from the screen it came from.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The Qt adapter's store of remembered answers: every key keeps its own
 // answer, byte for byte, forgetting a key forgets exactly that key, and answers
 // kept under the earlier spelling of a key stay readable where that spelling

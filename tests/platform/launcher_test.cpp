@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The Linux stand-in's link launcher: it hands the address to xdg-open as one
 // argument, returns at once however long the launcher takes, and leaves no
 // zombie behind. A fake xdg-open in a temporary folder at the front of PATH

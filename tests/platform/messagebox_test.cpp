@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The Qt adapter's classic message box: icons, captions, buttons, the numbers
 // it answers with, and a Help button that does not close it; the safe link
 // opener; the application object.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Test names for the cases of a parameterised test, from each case's description.
 #pragma once
 

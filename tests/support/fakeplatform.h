@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The test doubles of the component's platform, shared by every suite: a
 // platform whose answers a test sets (version, comctl32, a fake service,
 // messages, the message box, emulated forms, the link opener), built on the

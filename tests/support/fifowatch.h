@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A FIFO that nothing may open, and a watch that tells whether something
 // did. The watch keeps trying to open the FIFO's writing end without
 // blocking, which succeeds only while a reader has it open (or waits in

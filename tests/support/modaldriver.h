@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The one way the widget tests end a modal run from inside: a driver that
 // belongs to the test, acts in steps once each step's condition holds, gives
 // up at a deadline, and records what it did so that the test can assert it.

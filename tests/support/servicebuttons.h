@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A button list as the core tests' fake task dialog services copy it out of
 // the record they are handed: the record's buffers die with the call.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+# SPDX-License-Identifier: MIT
+
 """The source tree is the architecture: checks the project's own targets.
 
 Reads the targets as the build describes them (targets.txt: each target's

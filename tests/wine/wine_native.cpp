@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Real task dialogs through Execute, driven from OnDialogProgress, on
 // Windows or Wine. A plain program: one line per check ("PASS name" or
 // "FAIL name: detail"), a closing "done" line, and a non-zero exit status

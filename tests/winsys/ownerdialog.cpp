@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program the window-system checks run: a main window, given to
 // installQtPlatform, and one emulated dialog over it. While the dialog is up
 // it checks what the window system was told about the pair, prints what it

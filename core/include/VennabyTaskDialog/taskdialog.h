@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // TTaskDialog: the description of one task dialog, its configuration
 // operations and Execute, which shows it natively, emulated or as a classic
 // message box. Standard library only; the outside is reached through

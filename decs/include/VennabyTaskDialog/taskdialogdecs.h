@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Types shared by the task dialog component, its native bridge and the
 // emulated dialog: option and button sets, button records, the common-button
 // tables. Standard library only.

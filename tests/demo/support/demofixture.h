@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // A settings window on screen (offscreen) on the Qt adapter, with the test
 // platform's hooks recording what reaches it instead of showing dialogs: the
 // old-style message box is recorded in platform.boxes, and emulated dialogs

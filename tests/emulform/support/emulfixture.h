@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // Shared helpers of the emulated form's tests: a recording platform, forms
 // made from a few settings through the component's hand-over, the form's
 // controls by object name, and modal runs that the test's driver ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The one call that connects the component to a Qt Widgets program: the
 // font substitutions, the emulated form and the platform, in one step.
 #pragma once

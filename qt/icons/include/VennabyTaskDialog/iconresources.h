@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
+// SPDX-License-Identifier: MIT
+
 // The program's icon resources: the pictures that the emulated dialog shows (main and footer
 // icons, the command-link arrow, the expand/collapse buttons) and the window icon. They are
 // scalable drawings, rendered on demand at whatever size and pixel density a caller asks for.
