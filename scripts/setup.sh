@@ -17,6 +17,8 @@ packages=(
   libxdamage-dev
   # the command's manual page and completion, the Debian package and its check
   help2man bash-completion dpkg-dev fakeroot file lintian
+  # the ABI check of the shared libraries
+  abigail-tools
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by

@@ -2,8 +2,8 @@
 
 #include "emulform_p.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "emulcore/emullayout.h"
+#include "qt/icons/iconresources.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "VennabyTaskDialog/iconresources.h"
+#include "qt/icons/iconresources.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,6 +3,8 @@
 // tables. Standard library only.
 #pragma once
 
+#include "VennabyTaskDialog/core_export.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +30,7 @@ inline constexpr const char *TranslationContext = "TTaskDialog";
 using TWindowHandle = std::uintptr_t;
 
 // Root of the class tree, so that event senders can be checked with dynamic_cast.
-class TObject {
+class TD_CORE_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 };
