@@ -1,4 +1,5 @@
 #include "emullayout.h"
+#include "decs/emulbuttons.h"
 
 #include <algorithm>
 #include <cstring>

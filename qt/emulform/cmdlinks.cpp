@@ -12,6 +12,7 @@
 #include "emulform_p.h"
 
 #include "cmdlinkaccess.h"
+#include "decs/emulbuttons.h"
 #include "emulcore/cmdlinklayout.h"
 #include "expandslide.h"
 #include "qt/icons/iconresources.h"

@@ -5,6 +5,7 @@
 #include "textlinks.h"
 
 #include "VennabyTaskDialog/taskdialog.h"
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"

@@ -74,4 +74,9 @@ void uninstallQtPlatform()
     install(nullptr);
 }
 
+TWindowHandle windowHandle(QWidget *widget)
+{
+    return handleForWidget(widget);
+}
+
 } // namespace tdplatform

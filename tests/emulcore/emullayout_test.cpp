@@ -1,3 +1,4 @@
+#include "decs/emulbuttons.h"
 #include "emulcore/emullayout.h"
 
 #include <gtest/gtest.h>

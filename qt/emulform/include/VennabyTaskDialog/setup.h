@@ -2,6 +2,7 @@
 // font substitutions, the emulated form and the platform, in one step.
 #pragma once
 
+#include "VennabyTaskDialog/taskdialogdecs.h"
 #include "VennabyTaskDialog/widgets_export.h"
 
 class QString;
@@ -19,6 +20,15 @@ namespace tdplatform {
 // again sets the main window anew. The installed platform lives until the
 // program ends.
 TD_WIDGETS_EXPORT void installQtPlatform(QWidget *mainWindow = nullptr);
+
+// The handle by which a dialog names widget's window as its owner:
+// dialog.ParentWindow = tdplatform::windowHandle(this) attaches the dialog to
+// the window that holds this widget (a transient of it, centred on it with
+// doPositionRelativeToWindow), so that a program with several windows opens
+// each dialog over the right one. 0 for null, which leaves the choice to
+// Execute (the main window given to installQtPlatform, else the active
+// window). The handle stands for the widget while it lives.
+TD_WIDGETS_EXPORT TWindowHandle windowHandle(QWidget *widget);
 
 // Withdraws the platform installed by installQtPlatform; call before the
 // QApplication goes away.
