@@ -31,20 +31,34 @@ function(td_umbrella target name)
   endforeach()
 endfunction()
 
+# A shared build installs the two shared objects, exported as they are; the
+# archives they are made of stay in the build. A static build installs the
+# archives behind the two umbrella targets.
 set(td_core_libraries tdcore tdsystem)
-td_umbrella(td_core_umbrella Core ${td_core_libraries})
-if(WIN32)
-  target_link_libraries(td_core_umbrella INTERFACE shell32 user32)
+if(BUILD_SHARED_LIBS)
+  set(td_export_targets td_core_lib)
+  set(td_header_libraries ${td_core_libraries} tddecs)
+  set(td_installed_libraries)
+else()
+  td_umbrella(td_core_umbrella Core ${td_core_libraries})
+  if(WIN32)
+    target_link_libraries(td_core_umbrella INTERFACE shell32 user32)
+  endif()
+  set(td_export_targets td_core_umbrella)
+  set(td_installed_libraries ${td_core_libraries} tddecs)
 endif()
-set(td_export_targets td_core_umbrella)
-set(td_installed_libraries ${td_core_libraries} tddecs)
 
 if(TD_WITH_QT)
   set(td_widgets_libraries emulform tdqt tdicons emulcore)
-  td_umbrella(td_widgets_umbrella Widgets ${td_widgets_libraries})
-  target_link_libraries(td_widgets_umbrella INTERFACE td_core_umbrella Qt6::Widgets Qt6::Svg)
-  list(APPEND td_export_targets td_widgets_umbrella)
-  list(APPEND td_installed_libraries ${td_widgets_libraries})
+  if(BUILD_SHARED_LIBS)
+    list(APPEND td_export_targets td_widgets_lib)
+    list(APPEND td_header_libraries ${td_widgets_libraries})
+  else()
+    td_umbrella(td_widgets_umbrella Widgets ${td_widgets_libraries})
+    target_link_libraries(td_widgets_umbrella INTERFACE td_core_umbrella Qt6::Widgets Qt6::Svg)
+    list(APPEND td_export_targets td_widgets_umbrella)
+    list(APPEND td_installed_libraries ${td_widgets_libraries})
+  endif()
   install(TARGETS taskdialog_cli vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The demo in the desktop's menu, with the program's icon.
   install(FILES ${PROJECT_SOURCE_DIR}/apps/demo/vennabytaskdialog.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -64,7 +78,11 @@ if(TD_WITH_QT)
   endif()
 
   set(td_pc_libs)
-  foreach(library IN LISTS td_widgets_libraries td_core_libraries)
+  set(td_pc_libraries ${td_widgets_libraries} ${td_core_libraries})
+  if(BUILD_SHARED_LIBS)
+    set(td_pc_libraries td_widgets_lib td_core_lib)
+  endif()
+  foreach(library IN LISTS td_pc_libraries)
     string(APPEND td_pc_libs " -l$<TARGET_PROPERTY:${library},OUTPUT_NAME>")
   endforeach()
   file(RELATIVE_PATH td_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
@@ -75,13 +93,25 @@ endif()
 
 # The archives and the public headers (each target's HEADERS file set; the
 # shared headers stay in the build).
-install(TARGETS ${td_installed_libraries}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-)
-install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets)
+if(td_installed_libraries)
+  install(TARGETS ${td_installed_libraries}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  )
+  install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets)
+else()
+  # The headers only: the archives are not installed beside the shared objects.
+  install(TARGETS ${td_header_libraries}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT td_archives EXCLUDE_FROM_ALL
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  )
+  install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Unspecified
+  )
+endif()
 install(EXPORT ${td_package}Targets NAMESPACE ${td_package}:: DESTINATION ${td_package_dir})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/${td_package}Config.cmake.in

@@ -49,12 +49,21 @@ instruction, content, expandable text, common and custom buttons or command
 links, radio buttons, a verification check box and a progress bar, shown by
 its own Qt Widgets form. The package holds the taskdialog command, which shows
 one such dialog from a shell script and prints the answer, the demo that
-composes dialogs from their settings, and the headers, static libraries, CMake
+composes dialogs from their settings, and the headers, shared libraries, CMake
 package and pkg-config file to build programs with the component.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The shared libraries: a shlibs file, so that programs built against them
+# depend on this version or a later one, and the dynamic linker's cache
+# refreshed by dpkg's trigger.
+if(BUILD_SHARED_LIBS)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package/triggers CONTENT "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package/triggers)
+endif()
 # Qt finds its window-system plugins at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Building a program with the component needs Qt's development files too

@@ -5,6 +5,7 @@
 // record, the call, and the callback through which the service reports links,
 // timer ticks and its construction.
 #include "VennabyTaskDialog/taskdialog.h"
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 #include "nativerecords.h"
 #include "taskdialog_p.h"

@@ -3,6 +3,7 @@
 
 // The one-call dialogs: TaskDialog and its wrappers, and ProgressDialog.
 #include "VennabyTaskDialog/taskdialog.h"
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 #include "taskdialog_p.h"
 

@@ -3,6 +3,7 @@
 
 #include "VennabyTaskDialog/taskdialog.h"
 
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 #include "nativerecords.h"
 #include "taskdialog_p.h"

@@ -9,6 +9,7 @@
 
 #include "VennabyTaskDialog/taskdialog.h"
 #include "decs/emulatedlink.h"
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 
 #include <array>

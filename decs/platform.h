@@ -34,7 +34,7 @@ struct TMessageDialogAnswer {
     bool timedOut = false;
 };
 
-class Platform {
+class TD_CORE_EXPORT Platform {
 public:
     virtual ~Platform() = default;
 
@@ -110,9 +110,9 @@ public:
 };
 
 // The platform in use. Starts as the build's own implementation.
-Platform &current();
+TD_CORE_EXPORT Platform &current();
 // Installs another platform (tests, the Qt adapter); null restores the default.
 // The caller keeps it alive while it is installed.
-void install(Platform *platform);
+TD_CORE_EXPORT void install(Platform *platform);
 
 } // namespace tdplatform

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "emullayout.h"
+#include "decs/emulbuttons.h"
 
 #include <algorithm>
 #include <cstring>

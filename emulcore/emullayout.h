@@ -7,6 +7,7 @@
 #pragma once
 
 #include "VennabyTaskDialog/taskdialogdecs.h"
+#include "decs/emulbuttons.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,6 +6,7 @@
 // the largest widget size): the button table never outgrows the row, no size
 // turns negative, and no sum overflows (each is checked against 64-bit
 // arithmetic, and UndefinedBehaviorSanitizer stops at a signed overflow).
+#include "decs/emulbuttons.h"
 #include "emulcore/emullayout.h"
 #include "reference.h"
 

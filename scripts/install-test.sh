@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
 # SPDX-License-Identifier: MIT
 
-# Installs the component (Release, libraries and programs, no tests) into a
+# Installs the component (Release, shared libraries and programs, no tests) into a
 # temporary prefix, then builds the example host against that prefix with
 # CMake and compiles every installed header alone through the pkg-config
 # file, and runs the example offscreen with its answer hook. A broken
@@ -36,11 +36,15 @@ echo "-- the example host against the installed package"
 cmake -S examples/hello -B "$prefix/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$prefix/hello"
 QT_QPA_PLATFORM=offscreen HELLO_ANSWER=101 timeout 60 "$prefix/hello/hello"
+readelf -d "$prefix/hello/hello" | grep -q 'NEEDED.*libVennabyTaskDialogWidgets\.so\.2' \
+  || { echo "FAILED: the example host does not link the shared Widgets library"; exit 1; }
+echo "hello: $(stat -c %s "$prefix/hello/hello") bytes"
 
 echo "-- the example host linked through pkg-config"
 read -r -a libs <<<"$(pkg-config --libs vennabytaskdialog)"
 c++ -std=c++20 -fPIC "${cflags[@]}" examples/hello/main.cpp -o "$prefix/hello-pc" "${libs[@]}"
-QT_QPA_PLATFORM=offscreen HELLO_ANSWER=100 timeout 60 "$prefix/hello-pc"
+# Linked by -L alone, the program finds the shared libraries by the search path.
+LD_LIBRARY_PATH="$prefix/lib" QT_QPA_PLATFORM=offscreen HELLO_ANSWER=100 timeout 60 "$prefix/hello-pc"
 echo "-- the copy-job host: pages in one window opened without blocking"
 cmake -S examples/copyjob -B "$prefix/copyjob" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$prefix/copyjob"

@@ -21,11 +21,15 @@ dpkg-deb -f "$deb" Package Version Architecture Depends
 usr=$root/usr
 for file in bin/taskdialog bin/vennabytaskdialog share/man/man1/taskdialog.1.gz share/man/man1/vennabytaskdialog.1.gz \
   share/bash-completion/completions/taskdialog share/applications/vennabytaskdialog.desktop \
-  share/icons/hicolor/scalable/apps/vennabytaskdialog.svg include/VennabyTaskDialog/taskdialog.h; do
+  share/icons/hicolor/scalable/apps/vennabytaskdialog.svg include/VennabyTaskDialog/taskdialog.h \
+  lib/libVennabyTaskDialogCore.so.2 lib/libVennabyTaskDialogWidgets.so.2; do
   [[ -e $usr/$file ]] || { echo "FAILED: the package has no $file"; exit 1; }
 done
 ls "$usr"/lib/cmake/VennabyTaskDialog/VennabyTaskDialogConfig.cmake "$usr"/lib/pkgconfig/vennabytaskdialog.pc \
   "$usr"/share/vennabytaskdialog/translations/*.qm >/dev/null
+
+# The programs find the package's shared libraries in the scratch root.
+export LD_LIBRARY_PATH=$usr/lib
 
 echo "-- taskdialog --version from the package"
 version=$("$usr/bin/taskdialog" --version)

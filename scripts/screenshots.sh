@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --screenshots
 # The demo window is drawn by its widget test, so this build has the tests on.
 build=build/screenshots
-[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_SHARED_LIBS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target taskdialog_cli vennabytaskdialog demo_form1_test
 
 taskdialog() { "$build/apps/cli/taskdialog" --scale 1 "$@"; }

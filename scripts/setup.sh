@@ -24,6 +24,8 @@ packages=(
   groff-base
   # the licence check (every file names its licence)
   reuse
+  # the ABI check of the shared libraries
+  abigail-tools
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by

@@ -38,6 +38,9 @@ fi
 echo "== install and example host"
 scripts/install-test.sh || failed+=("install and example host")
 
+echo "== ABI of the shared libraries against abi/"
+scripts/abi-check.sh || failed+=("ABI check (abidiff against the baseline in abi/)")
+
 echo "== Debian package"
 scripts/package-test.sh || failed+=("Debian package (lintian, unpacked, example host)")
 

@@ -6,6 +6,8 @@
 // program or open a local file.
 #pragma once
 
+#include "VennabyTaskDialog/core_export.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +16,5 @@ namespace tdplatform {
 // The address to open for target, or nothing when it must not be opened.
 // http, https and mailto addresses pass as they are; a bare host and path
 // (no scheme, such as "www.example.com/page") becomes an http address.
-std::optional<std::string> safeOpenTarget(std::string_view target);
+TD_CORE_EXPORT std::optional<std::string> safeOpenTarget(std::string_view target);
 } // namespace tdplatform

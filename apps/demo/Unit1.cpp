@@ -5,6 +5,8 @@
 
 #include "designstyle.h"
 
+#include "VennabyTaskDialog/setup.h"
+
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"
 
@@ -464,7 +466,7 @@ void TForm1::showbuttonClick()
     dialog.setTestNonVista(nonvistacb->isChecked());
     dialog.EmulateVistaOnNonVista = vistaonnonvistacb->isChecked();
     dialog.Options = {};
-    dialog.ParentWindow = tdplatform::handleForWidget(this);
+    dialog.ParentWindow = tdplatform::windowHandle(this);
 
     dialog.Icon = selectedIcon(
         { { RadioButton1, IconNone }, { RadioButton3, IconWarning }, { RadioButton4, IconQuestion },
@@ -809,7 +811,7 @@ void TForm1::showEvent(QShowEvent *event)
 {
     // The native window exists from here on.
     if (demodialog && demodialog->ParentWindow == 0)
-        demodialog->ParentWindow = tdplatform::handleForWidget(this);
+        demodialog->ParentWindow = tdplatform::windowHandle(this);
     if (!centred_ && isWindow()) {
         centred_ = true;
         if (QScreen *s = screen()) {

@@ -5,10 +5,10 @@
 // served by the Qt adapter.
 #include "Unit1.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/setup.h"
 #include "qt/adapter/qtplatform.h"
 #include "qt/emulform/emulform.h"
+#include "qt/icons/iconresources.h"
 
 #include <QApplication>
 #include <QEvent>

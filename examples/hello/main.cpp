@@ -3,13 +3,13 @@
 
 // A minimal host of the task dialog: one question with two command links
 // and a verification box. Prints the choice; exits 0 when a link was chosen.
-#include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/setup.h"
 #include "VennabyTaskDialog/taskdialog.h"
 #include "VennabyTaskDialog/version.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,8 +26,10 @@ void answerWhenShown(int button)
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
-        // The icons come from resources that the installed libraries register.
-        if (emulicons::iconResource(QStringLiteral("ZQUESTION"), QSize(32, 32)).isNull()) {
+        // The icons come from resources that the installed libraries register:
+        // the main icon shows the question's picture.
+        auto *icon = dialog->findChild<QLabel *>(QStringLiteral("Image1"));
+        if (!icon || icon->pixmap().isNull()) {
             std::fputs("hello: the icon resources are missing\n", stderr);
             dialog->done(-2);
         } else {

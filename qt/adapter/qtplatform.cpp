@@ -3,8 +3,8 @@
 
 #include "qtplatform.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "decs/msgdlgcaptions.h"
+#include "qt/icons/iconresources.h"
 #include "system/safeopen.h"
 
 #include <QAbstractButton>

@@ -14,10 +14,11 @@
 
 #include "emulform_p.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "cmdlinkaccess.h"
+#include "decs/emulbuttons.h"
 #include "emulcore/cmdlinklayout.h"
 #include "expandslide.h"
+#include "qt/icons/iconresources.h"
 
 #include <QApplication>
 #include <QCheckBox>

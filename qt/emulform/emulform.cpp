@@ -12,11 +12,11 @@
 #include "formaccess.h"
 #include "textlinks.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
 #include "decs/platform.h"
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/icons/iconresources.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "decs/emulatedlink.h"
+#include "decs/emulbuttons.h"
 #include "emulcore/emullayout.h"
 #include "qt/emulform/cmdlinks.h"
 #include "qt/emulform/colours.h"

@@ -5,8 +5,8 @@
 
 #include "emulform_p.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "emulcore/emullayout.h"
+#include "qt/icons/iconresources.h"
 
 #include <QAccessible>
 

@@ -6,8 +6,8 @@
 #include "emulform_p.h"
 #include "richtext.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "emulcore/emullayout.h"
+#include "qt/icons/iconresources.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -7,11 +7,12 @@
 #include "footer.h"
 #include "textlinks.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
+#include "decs/emulbuttons.h"
 #include "decs/platform.h"
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/icons/iconresources.h"
 
 #include <QAbstractButton>
 #include <QApplication>

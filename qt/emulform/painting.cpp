@@ -8,11 +8,11 @@
 #include "footer.h"
 #include "formaccess.h"
 
-#include "VennabyTaskDialog/iconresources.h"
 #include "VennabyTaskDialog/taskdialog.h"
 #include "decs/platform.h"
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/icons/iconresources.h"
 
 #include <QAccessible>
 #include <QApplication>

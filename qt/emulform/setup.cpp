@@ -77,4 +77,9 @@ void uninstallQtPlatform()
     install(nullptr);
 }
 
+TWindowHandle windowHandle(QWidget *widget)
+{
+    return handleForWidget(widget);
+}
+
 } // namespace tdplatform

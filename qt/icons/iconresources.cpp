@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
 // SPDX-License-Identifier: MIT
 
-#include "VennabyTaskDialog/iconresources.h"
+#include "qt/icons/iconresources.h"
 
 #include <QImage>
 #include <QPainter>

@@ -13,7 +13,7 @@
 
 namespace tdplatform {
 
-class LinuxStandIn : public Platform {
+class TD_CORE_EXPORT LinuxStandIn : public Platform {
 public:
     bool getVersionEx(TOSVersionInfoA &info) override;
     std::uintptr_t loadLibrary(const char *name) override;

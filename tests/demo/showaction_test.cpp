@@ -3,6 +3,7 @@
 
 // The Show action: what the window's controls become in the component, the
 // path it takes, the result label, and the progress handler.
+#include "decs/emulbuttons.h"
 #include "demo/support/demofixture.h"
 #include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"

@@ -4,6 +4,7 @@
 // The guided demo, the quick-message tour and the About box, driven end to
 // end: each emulated dialog answers the next entry of a script, and the test
 // reads what every dialog was given and what the result label shows.
+#include "decs/emulbuttons.h"
 #include "demo/support/demofixture.h"
 #include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Vennaby developers <dev@vennaby.invalid>
 // SPDX-License-Identifier: MIT
 
+#include "decs/emulbuttons.h"
 #include "emulcore/emullayout.h"
 
 #include <gtest/gtest.h>

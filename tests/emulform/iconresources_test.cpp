@@ -3,7 +3,7 @@
 
 // The program's icon resources: lookup by name in any case, natural sizes, and renderings that
 // show the right symbol at the requested size and pixel density.
-#include "VennabyTaskDialog/iconresources.h"
+#include "qt/icons/iconresources.h"
 
 #include <QColor>
 #include <QImage>

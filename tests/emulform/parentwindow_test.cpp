@@ -5,7 +5,6 @@
 // window system's notion of whose dialog it is.
 #include "VennabyTaskDialog/setup.h"
 #include "VennabyTaskDialog/taskdialog.h"
-#include "qt/adapter/qtplatform.h"
 #include "qt/emulform/emulform.h"
 #include "support/modaldriver.h"
 
@@ -88,7 +87,8 @@ TEST_F(ParentWindowTest, TheDialogIsATransientOfItsOwner)
         tdplatform::installQtPlatform(c.withMainWindow ? &mainWindow : nullptr);
         TTaskDialog dialog;
         dialog.Instruction = "Replace the existing backup?";
-        dialog.ParentWindow = tdplatform::handleForWidget(c.parentWindow);
+        // The host names the owner through the public call.
+        dialog.ParentWindow = tdplatform::windowHandle(c.parentWindow);
         bool cameUp = false;
         QWindow *parent = transientParentOfDialog(dialog, cameUp);
         ASSERT_TRUE(cameUp);

@@ -4,8 +4,8 @@
 // The Qt adapter's classic message box: icons, captions, buttons, the numbers
 // it answers with, and a Help button that does not close it; the safe link
 // opener; the application object.
-#include "VennabyTaskDialog/iconresources.h"
 #include "qt/adapter/qtplatform.h"
+#include "qt/icons/iconresources.h"
 #include "support/modaldriver.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The component base: an owner frees the components it owns.
-class TComponent : public TObject {
+class TD_CORE_EXPORT TComponent : public TObject {
 public:
     explicit TComponent(TComponent *AOwner);
     ~TComponent() override;
@@ -34,7 +34,7 @@ private:
 
 class TTaskDialogPrivate;
 
-class TTaskDialog : public TComponent {
+class TD_CORE_EXPORT TTaskDialog : public TComponent {
 public:
     explicit TTaskDialog(TComponent *AOwner = nullptr);
     ~TTaskDialog() override;
@@ -219,32 +219,34 @@ private:
 // components (the test flag behind IsVista, the progress range, the current
 // dialog) is as the function found it.
 namespace TaskDialogs {
-std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content = {},
+TD_CORE_EXPORT std::int32_t ShowMessage(const std::string &Instruction, const std::string &Content = {},
     const std::string &Expandedtext = {}, const std::string &Footer = {});
-std::int32_t VerifyYesNo(const std::string &Title, const std::string &Instruction, const std::string &Content = {});
-std::int32_t VerifyYesNoCancel(
+TD_CORE_EXPORT std::int32_t VerifyYesNo(
     const std::string &Title, const std::string &Instruction, const std::string &Content = {});
-std::int32_t VerifySave(const std::string &Title = {});
-std::int32_t ShowInfoMessage(
+TD_CORE_EXPORT std::int32_t VerifyYesNoCancel(
+    const std::string &Title, const std::string &Instruction, const std::string &Content = {});
+TD_CORE_EXPORT std::int32_t VerifySave(const std::string &Title = {});
+TD_CORE_EXPORT std::int32_t ShowInfoMessage(
     const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
-std::int32_t ShowErrorMessage(
+TD_CORE_EXPORT std::int32_t ShowErrorMessage(
     const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
-std::int32_t ShowWarningMessage(
+TD_CORE_EXPORT std::int32_t ShowWarningMessage(
     const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
-std::int32_t ShowConfirmMessage(
+TD_CORE_EXPORT std::int32_t ShowConfirmMessage(
     const std::string &Instruction, const std::string &Content = {}, const std::string &Expandedtext = {});
 // The sender of OnProgress is the temporary component: ClickButton(2) on it ends the dialog.
-std::int32_t ProgressDialog(const std::string &Title, const std::string &Instruction, TUserCallback OnProgress);
+TD_CORE_EXPORT std::int32_t ProgressDialog(
+    const std::string &Title, const std::string &Instruction, TUserCallback OnProgress);
 } // namespace TaskDialogs
 
 // True on Windows Vista or later, unless a component's TestNonVista says otherwise.
-bool IsVista();
+TD_CORE_EXPORT bool IsVista();
 
 // Text escapes: a backslash and n (or N) become CR LF; a doubled backslash
 // before n leaves a literal backslash and n.
-void ConvertLineBreaks(std::string &Text);
+TD_CORE_EXPORT void ConvertLineBreaks(std::string &Text);
 // Caption escapes: a backslash and lower-case n become one line feed.
-std::string ConvertCaptionLineBreaks(std::string Caption);
-TMsgDlgType IconToDlgType(std::int32_t Icon);
+TD_CORE_EXPORT std::string ConvertCaptionLineBreaks(std::string Caption);
+TD_CORE_EXPORT TMsgDlgType IconToDlgType(std::int32_t Icon);
 // The message of the old-style box: instruction, an empty line, content.
-std::string OldStyleMessageText(const std::string &Instruction, const std::string &Content);
+TD_CORE_EXPORT std::string OldStyleMessageText(const std::string &Instruction, const std::string &Content);

@@ -6,6 +6,8 @@
 // tables. Standard library only.
 #pragma once
 
+#include "VennabyTaskDialog/core_export.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +33,7 @@ inline constexpr const char *TranslationContext = "TTaskDialog";
 using TWindowHandle = std::uintptr_t;
 
 // Root of the class tree, so that event senders can be checked with dynamic_cast.
-class TObject {
+class TD_CORE_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 };
@@ -133,19 +135,6 @@ using TTASKDIALOG_BUTTONS = std::vector<TTASKDIALOG_BUTTON>;
 inline constexpr std::int32_t FirstCustomButton = 100;
 inline constexpr std::int32_t FirstRadioButton = 200;
 
-// A button handed to the emulated form: number and a NUL-terminated 8-bit caption.
-inline constexpr std::size_t EmulCaptionBytes = 1000;
-struct TEmulDialog_Button {
-    std::int32_t id = 0;
-    char caption[EmulCaptionBytes] = {};
-};
-static_assert(sizeof(TEmulDialog_Button) == 1004);
-using TEmulDialog_Buttons = std::vector<TEmulDialog_Button>;
-
-// A caption slot of the component's caption stores: 1000 UTF-16 units and the terminating zero.
-inline constexpr std::size_t CaptionSlotUnits = 1001;
-using TCaptionSlot = std::array<char16_t, CaptionSlotUnits>;
-
 // Number and caption of each common button, indexed by TMsgDlgBtn. A
 // translated program shows Qt's own texts of the standard buttons instead,
 // as its message boxes do; Qt has none for "All", whose caption is the
@@ -182,17 +171,6 @@ inline constexpr std::array<std::string_view, MsgDlgBtnCount> CommonButtonCaptio
 };
 static_assert(CommonButtonIds.size() == static_cast<std::size_t>(TMsgDlgBtn::mbHelp) + 1);
 static_assert(CommonButtonCaptions.size() == CommonButtonIds.size());
-
-// text without the characters of codes 0 to 32 at both ends; a text is blank
-// when nothing is left.
-constexpr std::string_view TrimmedText(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // Standard icon numbers.
 inline constexpr std::int32_t IconNone = 0;

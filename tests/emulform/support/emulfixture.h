@@ -7,6 +7,7 @@
 #pragma once
 
 #include "VennabyTaskDialog/taskdialog.h"
+#include "decs/emulbuttons.h"
 #include "emulcore/emullayout.h"
 #include "qt/adapter/qtplatform.h"
 #include "qt/emulform/emulform.h"

@@ -5,6 +5,9 @@
 // font substitutions, the emulated form and the platform, in one step.
 #pragma once
 
+#include "VennabyTaskDialog/taskdialogdecs.h"
+#include "VennabyTaskDialog/widgets_export.h"
+
 class QString;
 class QWidget;
 
@@ -19,24 +22,33 @@ namespace tdplatform {
 // with doPositionRelativeToWindow, otherwise on the screen. Calling it
 // again sets the main window anew. The installed platform lives until the
 // program ends.
-void installQtPlatform(QWidget *mainWindow = nullptr);
+TD_WIDGETS_EXPORT void installQtPlatform(QWidget *mainWindow = nullptr);
+
+// The handle by which a dialog names widget's window as its owner:
+// dialog.ParentWindow = tdplatform::windowHandle(this) attaches the dialog to
+// the window that holds this widget (a transient of it, centred on it with
+// doPositionRelativeToWindow), so that a program with several windows opens
+// each dialog over the right one. 0 for null, which leaves the choice to
+// Execute (the main window given to installQtPlatform, else the active
+// window). The handle stands for the widget while it lives.
+TD_WIDGETS_EXPORT TWindowHandle windowHandle(QWidget *widget);
 
 // Withdraws the platform installed by installQtPlatform; call before the
 // QApplication goes away.
-void uninstallQtPlatform();
+TD_WIDGETS_EXPORT void uninstallQtPlatform();
 
 // Installs into the application the catalogue folder/name_LANGUAGE.qm of
 // the first of the user's languages (QLocale().uiLanguages()) that has one,
 // once per name. English, the language of the texts themselves, needs none:
 // a user who puts it before another language keeps it. Answers whether a
 // catalogue of that name is installed. Needs the application object.
-bool installCatalogue(const QString &name, const QString &folder);
+TD_WIDGETS_EXPORT bool installCatalogue(const QString &name, const QString &folder);
 
 // Installs the component's own catalogue (its dialogs' texts and the
 // taskdialog command's), which the library carries. Qt's own catalogue
 // (qtbase), which translates the common buttons, is the host's to install,
 // as every Qt program does.
-bool installTranslations();
+TD_WIDGETS_EXPORT bool installTranslations();
 
 // installQtPlatform for as long as it lives: made after the QApplication,
 // gone before it.
