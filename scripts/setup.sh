@@ -26,6 +26,8 @@ packages=(
   reuse
   # the ABI check of the shared libraries
   abigail-tools
+  # the API reference from the installed headers
+  doxygen
 )
 # The demo (built without its tests) needs far less than the tests; the
 # README's pictures also need GoogleTest, since the demo window is drawn by
