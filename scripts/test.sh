@@ -5,7 +5,8 @@
 # Builds everything and runs every test: the format check, the unit and
 # widget tests under AddressSanitizer and UndefinedBehaviorSanitizer with
 # warnings as errors, the installed package with an example host built
-# against it, the native dialog test under Wine, and a short fuzzing run.
+# against it, the API reference (no undocumented declaration), the native
+# dialog test under Wine, and a short fuzzing run.
 # Ends by naming every step that failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,13 @@ elif ! cmake --build build/asan -j "$jobs"; then
   failed+=("building the sanitizer build")
 elif ! (cd build/asan && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --output-on-failure --timeout 120 -j "$jobs"); then
   failed+=("unit and widget tests")
+fi
+
+echo "== API reference (Doxygen)"
+# Fails on any warning, an undocumented declaration of the installed headers
+# among them; the reference is written to build/asan/api-docs/html.
+if ! cmake --build build/asan --target api-docs; then
+  failed+=("API reference (document the declarations named above)")
 fi
 
 echo "== install and example host"
