@@ -4,8 +4,7 @@
 /// \file
 /// TTaskDialog: the description of one task dialog, its configuration
 /// operations and Execute, which shows it natively, emulated or as a classic
-/// message box. Standard library only; the outside is reached through
-/// platform/platform.h.
+/// message box. Standard library only.
 #pragma once
 
 #include "VennabyTaskDialog/taskdialogdecs.h"
