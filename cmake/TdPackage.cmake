@@ -88,11 +88,14 @@ if(BUILD_SHARED_LIBS)
 libVennabyTaskDialogWidgets ${PROJECT_VERSION_MAJOR} ${td_deb_runtime} (>= ${PROJECT_VERSION})
 ")
   set(CPACK_DEBIAN_TD_RUNTIME_PACKAGE_CONTROL_EXTRA ${td_deb_control}/triggers ${td_deb_control}/shlibs)
-  # One package carries both libraries, which always change together, so
-  # its name follows neither soname alone. Only the package holds this.
+  # What lintian is told to accept, with the reasons; the file goes into the
+  # package only, not into a plain installation.
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package/lintian/${td_deb_runtime} CONTENT
 "# Both libraries share one version and change together.
 ${td_deb_runtime}: package-name-doesnt-match-sonames libVennabyTaskDialogCore${PROJECT_VERSION_MAJOR} libVennabyTaskDialogWidgets${PROJECT_VERSION_MAJOR}
+# Built with _FORTIFY_SOURCE (scripts/package.sh); the library copies only
+# into buffers whose size the compiler cannot know, so no call is fortified.
+${td_deb_runtime}: hardening-no-fortify-functions [usr/${CMAKE_INSTALL_LIBDIR}/libVennabyTaskDialogWidgets.so.${PROJECT_VERSION}]
 ")
   install(FILES ${CMAKE_BINARY_DIR}/package/lintian/${td_deb_runtime} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
     COMPONENT td_runtime EXCLUDE_FROM_ALL)
