@@ -60,6 +60,11 @@ said=$("$usr/bin/taskdialog" --version)
 echo "$said"
 zcat "$usr/share/man/man1/taskdialog.1.gz" | grep -q '^\.TH TASKDIALOG' || { echo "FAILED: no manual page"; exit 1; }
 
+echo "-- the development package's pkg-config file"
+# It finds the libraries beside it, wherever the tree was unpacked.
+pc_libdir=$(PKG_CONFIG_PATH=$usr/$lib/pkgconfig pkg-config --variable=libdir vennabytaskdialog)
+[[ -e $pc_libdir/libVennabyTaskDialogWidgets.so ]] || { echo "FAILED: pkg-config's libdir is $pc_libdir"; exit 1; }
+
 echo "-- the example host against the development package"
 cmake -S examples/hello -B "$root/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$usr" >/dev/null
 cmake --build "$root/hello"
