@@ -45,15 +45,23 @@ libraries=$(find "$PWD/$build" -name 'libVennabyTaskDialog*.so.*' -printf '%h\n'
 (cd "$build" && LD_LIBRARY_PATH=$libraries cpack -G DEB -B "$out/cpack" >/dev/null)
 mv "$out"/cpack/*.deb "$out"/
 rm -rf "$out/cpack"
-# CPack gives a package with libraries under /usr/lib maintainer scripts
-# that call ldconfig; the package's ldconfig trigger does that now, so the
-# package is built again without them.
-runtime=$(ls "$out"/libvennabytaskdialog2_*.deb)
-tree=$(mktemp -d)
-dpkg-deb -R "$runtime" "$tree/root"
-rm -f "$tree/root/DEBIAN/postinst" "$tree/root/DEBIAN/postrm"
-dpkg-deb --root-owner-group -b "$tree/root" "$runtime" >/dev/null
-rm -rf "$tree"
+# Each package is built again with two things CPack does not do as
+# Debian's tools do: the compiler's .comment section is taken out of the
+# programs and libraries (CPack strips only the symbols), and the library
+# package loses the maintainer scripts CPack gives it to call ldconfig, which
+# its ldconfig trigger does now.
+for name in "${names[@]}"; do
+  deb=$(ls "$out/${name}"_*.deb)
+  tree=$(mktemp -d)
+  dpkg-deb -R "$deb" "$tree"
+  while IFS= read -r -d '' file; do
+    [[ $(head -c 4 "$file") == $'\x7fELF' ]] && strip --remove-section=.comment "$file"
+  done < <(find "$tree/usr" -type f -print0)
+  rm -f "$tree/DEBIAN/postinst" "$tree/DEBIAN/postrm"
+  (cd "$tree" && find usr -type f -print0 | sort -z | xargs -0 md5sum > DEBIAN/md5sums)
+  dpkg-deb --root-owner-group -b "$tree" "$deb" >/dev/null
+  rm -rf "$tree"
+done
 
 failed=0
 debs=()
