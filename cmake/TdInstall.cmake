@@ -6,6 +6,11 @@
 # and its two targets VennabyTaskDialog::Core and VennabyTaskDialog::Widgets),
 # a pkg-config file, the headers of the host's API under
 # include/VennabyTaskDialog, the catalogues and the two programs.
+#
+# Each file belongs to one component, as the Debian packages split them
+# (cmake/TdPackage.cmake): td_runtime (the shared libraries and the
+# catalogues), td_dev (what building a host needs), td_command (taskdialog)
+# and td_demo (the demo). A plain `cmake --install` installs them all.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -59,22 +64,26 @@ if(TD_WITH_QT)
     list(APPEND td_export_targets td_widgets_umbrella)
     list(APPEND td_installed_libraries ${td_widgets_libraries})
   endif()
-  install(TARGETS taskdialog_cli vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS taskdialog_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT td_command)
+  install(TARGETS vennabytaskdialog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT td_demo)
   # The demo in the desktop's menu, with the program's icon.
-  install(FILES ${PROJECT_SOURCE_DIR}/apps/demo/vennabytaskdialog.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_BINARY_DIR}/man/vennabytaskdialog.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/apps/demo/vennabytaskdialog.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+    COMPONENT td_demo)
+  install(FILES ${CMAKE_BINARY_DIR}/man/vennabytaskdialog.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT td_demo)
   install(FILES ${PROJECT_SOURCE_DIR}/qt/icons/mainicon.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME vennabytaskdialog.svg)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME vennabytaskdialog.svg COMPONENT td_demo)
   # The library carries its catalogues; the files are there for tools and
   # for hosts that ship translations of their own.
   get_property(td_catalogue_files GLOBAL PROPERTY TD_CATALOGUE_FILES)
-  install(FILES ${td_catalogue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vennabytaskdialog/translations)
+  install(FILES ${td_catalogue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vennabytaskdialog/translations
+    COMPONENT td_runtime)
   # The command's manual page and bash completion, where man and bash-completion look.
   if(td_manual_page)
-    install(FILES ${td_manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${td_manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT td_command)
   endif()
   if(td_bash_completion)
-    install(FILES ${td_bash_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+    install(FILES ${td_bash_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+      COMPONENT td_command)
   endif()
 
   set(td_pc_libs)
@@ -88,31 +97,31 @@ if(TD_WITH_QT)
   file(RELATIVE_PATH td_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/vennabytaskdialog.pc.in ${CMAKE_BINARY_DIR}/vennabytaskdialog.pc.in @ONLY)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/vennabytaskdialog.pc INPUT ${CMAKE_BINARY_DIR}/vennabytaskdialog.pc.in)
-  install(FILES ${CMAKE_BINARY_DIR}/vennabytaskdialog.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  install(FILES ${CMAKE_BINARY_DIR}/vennabytaskdialog.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT td_dev)
 endif()
 
 # The archives and the public headers (each target's HEADERS file set; the
 # shared headers stay in the build).
 if(td_installed_libraries)
   install(TARGETS ${td_installed_libraries}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT td_dev
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT td_dev
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT td_dev
+    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT td_dev
   )
-  install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets)
+  install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets COMPONENT td_dev)
 else()
   # The headers only: the archives are not installed beside the shared objects.
   install(TARGETS ${td_header_libraries}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT td_archives EXCLUDE_FROM_ALL
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT td_dev
+    FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT td_dev
   )
   install(TARGETS ${td_export_targets} EXPORT ${td_package}Targets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Unspecified
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT td_runtime NAMELINK_COMPONENT td_dev
   )
 endif()
-install(EXPORT ${td_package}Targets NAMESPACE ${td_package}:: DESTINATION ${td_package_dir})
+install(EXPORT ${td_package}Targets NAMESPACE ${td_package}:: DESTINATION ${td_package_dir} COMPONENT td_dev)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/${td_package}Config.cmake.in
   ${CMAKE_BINARY_DIR}/${td_package}Config.cmake
@@ -120,5 +129,5 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/${td_package}Config.cm
 )
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/${td_package}ConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/${td_package}Config.cmake ${CMAKE_BINARY_DIR}/${td_package}ConfigVersion.cmake
-  DESTINATION ${td_package_dir}
+  DESTINATION ${td_package_dir} COMPONENT td_dev
 )
