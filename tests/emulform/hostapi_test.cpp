@@ -5,6 +5,7 @@
 // their own link handler, the countdown, their own icons and remembered answers.
 #include "emulform/support/emulfixture.h"
 #include "support/fifowatch.h"
+#include "support/scratchsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -416,13 +417,7 @@ class RememberedAnswers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        organization = QCoreApplication::organizationName();
-        application = QCoreApplication::applicationName();
-        QCoreApplication::setOrganizationName(QStringLiteral("tdtest"));
-        QCoreApplication::setApplicationName(QStringLiteral("hostapi"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        ASSERT_TRUE(settings.isValid());
         platform.emulatedFormFactory = [this](TTaskDialog &d) {
             ++formsMade;
             return CreateEmulatedForm(d);
@@ -432,9 +427,6 @@ protected:
     void TearDown() override
     {
         tdplatform::install(nullptr);
-        QCoreApplication::setOrganizationName(organization);
-        QCoreApplication::setApplicationName(application);
-        QSettings::setDefaultFormat(QSettings::NativeFormat);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
     }
@@ -460,9 +452,7 @@ protected:
         return d.Execute();
     }
 
-    QTemporaryDir dir;
-    QString organization;
-    QString application;
+    ScratchSettings settings { QStringLiteral("hostapi") };
     FakePlatform<tdplatform::QtPlatform> platform;
     int formsMade = 0;
 };

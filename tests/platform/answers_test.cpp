@@ -7,6 +7,7 @@
 // was the key's alone.
 #include "VennabyTaskDialog/taskdialogdecs.h"
 #include "qt/adapter/qtplatform.h"
+#include "support/scratchsettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -26,22 +27,10 @@ class AnswerStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        organization = QCoreApplication::organizationName();
-        application = QCoreApplication::applicationName();
-        QCoreApplication::setOrganizationName(QStringLiteral("tdtest"));
-        QCoreApplication::setApplicationName(QStringLiteral("answers"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        ASSERT_TRUE(settings.isValid());
         tdplatform::install(&platform);
     }
-    void TearDown() override
-    {
-        tdplatform::install(nullptr);
-        QCoreApplication::setOrganizationName(organization);
-        QCoreApplication::setApplicationName(application);
-        QSettings::setDefaultFormat(QSettings::NativeFormat);
-    }
+    void TearDown() override { tdplatform::install(nullptr); }
     std::optional<std::int32_t> button(const std::string &key) { return buttonOf(platform.rememberedAnswer(key)); }
     static std::optional<std::int32_t> buttonOf(const std::optional<TRememberedAnswer> &answer)
     {
@@ -58,9 +47,7 @@ protected:
         settings.setValue(QStringLiteral("radio"), radio);
     }
 
-    QTemporaryDir dir;
-    QString organization;
-    QString application;
+    ScratchSettings settings { QStringLiteral("answers") };
     tdplatform::QtPlatform platform;
 };
 
